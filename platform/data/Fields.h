@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/data/Json.h"
+#include "platform/data/ReadContext.h"
+
+namespace pelto {
+
+class Component;
+class CopyMap;
+
+/// How a type is stored. A specialisation has
+///
+///     static void Read(T& value, const Json& json, ReadContext& context);
+///     static Json Write(const T& value);
+///
+/// and, if the type can hold references to scene objects, `static void Relink(T& value, const CopyMap& copies)`.
+template <class T>
+struct FieldTraits;
+
+/// The operations of one type of field, so that the readers and writers need not be templates.
+struct FieldType {
+    void (*read)(void* value, const Json& json, ReadContext& context);
+    Json (*write)(const void* value);
+    void (*copy)(void* value, const void* original);
+    void (*relink)(void* value, const CopyMap& copies);
+};
+
+template <class T>
+concept Relinkable = requires(T& value, const CopyMap& copies) { FieldTraits<T>::Relink(value, copies); };
+
+template <class T>
+inline constexpr FieldType FieldTypeOf = {
+    [](void* value, const Json& json, ReadContext& context) { FieldTraits<T>::Read(*static_cast<T*>(value), json, context); },
+    [](const void* value) { return FieldTraits<T>::Write(*static_cast<const T*>(value)); },
+    [](void* value, const void* original) { *static_cast<T*>(value) = *static_cast<const T*>(original); },
+    []([[maybe_unused]] void* value, [[maybe_unused]] const CopyMap& copies) {
+        if constexpr (Relinkable<T>) {
+            FieldTraits<T>::Relink(*static_cast<T*>(value), copies);
+        }
+    },
+};
+
+/// What a record or component lists its stored fields into, once: `fields("turnRate", turnRate);`. That one list reads,
+/// writes and copies it, so it must name the same members every time. Keys are literals.
+class Fields {
+public:
+    template <class T>
+    void operator()(std::string_view key, T& value) {
+        Visit(key, &value, FieldTypeOf<T>);
+    }
+
+    /// True when the listed members may have just been changed, and whatever is derived from them is stale.
+    bool IsLoading() const { return _loading; }
+
+protected:
+    explicit Fields(bool loading) : _loading(loading) {}
+    ~Fields() = default;
+
+    virtual void Visit(std::string_view key, void* value, const FieldType& type) = 0;
+
+private:
+    bool _loading;
+};
+
+/// A class with a field list.
+template <class T>
+concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+
+/// Any record, seen through its field list alone.
+class RecordView {
+public:
+    template <Described T>
+    RecordView(const T& record)
+        : _record(const_cast<T*>(&record)),
+          _describe([](void* self, Fields& fields) { static_cast<T*>(self)->Describe(fields); }) {}
+
+    void Read(const Json& json, ReadContext& context) const;
+    Json Write() const;
+    /// `original` must be of the same class.
+    void CopyFrom(RecordView original) const;
+    void Relink(const CopyMap& copies) const;
+
+private:
+    void* _record;
+    void (*_describe)(void*, Fields&);
+};
+
+template <class T>
+Json ToJson(const T& value) {
+    return FieldTraits<T>::Write(value);
+}
+
+/// Reads over what `value` holds: missing keys keep it, lists replace it.
+template <class T>
+void FromJson(const Json& json, T& value, ReadContext& context) {
+    FieldTraits<T>::Read(value, json, context);
+}
+
+struct ReadResult {
+    /// False when the text was not a JSON object, and nothing was read.
+    bool parsed = false;
+    /// Why it was not, or else the values of the wrong type that were passed over.
+    std::vector<std::string> problems;
+
+    bool IsClean() const { return parsed && problems.empty(); }
+};
+
+/// Reads a text over a record, ignoring unknown keys.
+ReadResult ReadRecord(std::string_view text, RecordView record);
+std::string WriteRecord(RecordView record);
+
+}  // namespace pelto
+
+#include "platform/data/FieldTraits.h"

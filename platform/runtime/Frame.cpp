@@ -1,0 +1,27 @@
+#include "platform/base/Clock.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/Scheduler.h"
+
+namespace pelto {
+namespace {
+
+/// A longer frame is cut to this, so that a slow machine slows the game down instead of falling ever further behind.
+constexpr float LongestFrame = 0.1f;
+
+}  // namespace
+
+void Runtime::Tick(float realSeconds) {
+    Clock::Advance(std::min(realSeconds, LongestFrame));
+    SceneGraph::StartComponents();
+
+    Scene::Run(Phase::Update);
+    Scheduler::RunCalls();
+    Scheduler::RunRoutines();
+
+    Scene::Run(Phase::LateUpdate);
+
+    SceneGraph::EndFrame();
+}
+
+}  // namespace pelto
