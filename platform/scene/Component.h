@@ -50,6 +50,8 @@ public:
     virtual void OnPoseChanged() { _watchesPose = false; }
     /// While it runs: its object or an ancestor has a new parent.
     virtual void OnHierarchyChanged() {}
+    /// Running or not: its object has a new parent, or is part of a tree that was just built (`Keep::Local`).
+    virtual void OnPlaced(Keep) {}
     /// While it runs: its object has a new layer.
     virtual void OnLayerChanged() {}
 
