@@ -1,0 +1,17 @@
+#pragma once
+
+#include "castle/blocks/CompositeBlock.h"
+
+namespace pelto {
+
+/// A composite of one stretched plank between end pieces.
+class CompositeWoodenBlock final : public CompositeBlock {
+public:
+    void FitToPrototype() override;
+
+private:
+    void PositionToWidth(float width);
+    void PositionToHeight(float height);
+};
+
+}  // namespace pelto

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "platform/scene/Layers.h"
+
+namespace pelto {
+
+class CastleBlock;
+class Collider;
+class Mesh;
+class RigidBody;
+class SceneObject;
+struct PhysicsSurface;
+
+/// The game's own physics: blasts, throws, and the measuring of blocks.
+namespace PhysicsUtils {
+
+/// The layers that a blast usually reaches.
+LayerMask CastleAndChunks();
+
+/// Damages and pushes the blocks within `radius`, and the chunks of those that it breaks. Damage and force hold up
+/// well near the centre and fall steeply to nothing at the edge.
+void EmulateExplosion(const Vec3& center, float radius, float epicenterDamage, float force, LayerMask mask,
+                      const RigidBody* ignore, bool causeDamage);
+
+/// On the object or its nearest ancestor; null for null.
+CastleBlock* TryGetCastleBlock(const SceneObject* object);
+RigidBody* TryGetRigidbody(const SceneObject* object);
+
+/// Around every collider of the subtree, or a point at the object when it has none.
+Bounds GetColliderBounds(const SceneObject& object, bool includeInactive);
+float CalcVolume(const SceneObject& object);
+/// At scale 1.
+float GetColliderVolume(const Collider* collider);
+float VolumeOfMesh(const Mesh& mesh);
+float SignedVolumeOfTriangle(const Vec3& p1, const Vec3& p2, const Vec3& p3);
+
+/// Where something thrown is after that many physics steps.
+Vec3 GetTrajectoryPoint(const Vec3& startPosition, const Vec3& startVelocity, float steps);
+/// Thrown `precisely`, the body hits the camera and shakes it; otherwise it whistles past.
+void ThrowRigidbodyAtCamera(RigidBody& body, bool precisely, float cameraShakeStrength);
+
+/// Switches the subtree's colliders and gravity.
+void EnablePhysics(SceneObject& object, bool enabled, bool kinematic);
+void SetPhysicsSharedMaterial(SceneObject& object, const PhysicsSurface& surface);
+/// Breaks a block as if it had been shot.
+void CrushBlock(CastleBlock* block);
+
+}  // namespace PhysicsUtils
+}  // namespace pelto
