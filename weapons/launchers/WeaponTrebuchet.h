@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "weapons/launchers/Weapon.h"
+
+namespace pelto {
+
+class RigidBody;
+
+/// The launcher of every battle: a rig of four bodies that holds its pose until the first tap hands it to physics. The
+/// second tap releases the shot with the sling's own velocity, so the player's timing is the aim. Time slows as the
+/// sling rises, and a swing that is left too long is reset.
+class WeaponTrebuchet final : public Weapon {
+public:
+    Ref<RigidBody> chain;
+    Ref<RigidBody> arm;
+    Ref<RigidBody> projectile;  ///< The sling. Its children are the projectiles on display.
+    Ref<RigidBody> cargo;       ///< The counterweight.
+    Ref<SceneObject> chainRender;
+    Ref<SceneObject> dayTorches;
+    Ref<SceneObject> nightTorches;
+    Ref<SceneObject> spikes;
+    float aimingTimeScale = 1;       ///< The time scale at the top of the swing. Lower makes aiming easier.
+    float minFireDelay = 0.5f;       ///< Seconds from the first tap to the earliest release.
+    float timeUntilReset = 4;        ///< Seconds from the first tap until the swing is given up.
+    float path_sample_size = 0.05f;  ///< Seconds of flight between two dots of the aiming guide.
+    float path_point_number = 10;
+    Template pathDotPrefab;
+
+    void Describe(Fields& fields) override;
+    void OnPhysicsStep() override;
+
+    void Initialize() override;
+    void UpdateLighting() override;
+    void Reset() override;
+    void UpdateProjectile() override;
+    /// The first call starts the swing and the next releases the shot.
+    void Fire(const Vec3& world_pos, bool invoke_reset) override;
+
+    void StartAiming();
+    void ClearProjectiles();
+    /// Draws the start of the flight that a release now would give.
+    void BuildProjectilePath();
+    void ClearProjectilePath();
+
+    /// While set, the height of the sling drives the time scale.
+    bool TimeScaleAdjustment() const { return _timeScaleAdjustment; }
+    void SetTimeScaleAdjustment(bool adjust) { _timeScaleAdjustment = adjust; }
+
+private:
+    struct RestPose {
+        Ref<RigidBody> body;
+        Vec3 localPosition;
+        Quat rotation;
+    };
+
+    float SwingSeconds() const;
+    void FollowSwing();
+    void CancelAiming();
+    void Release();
+    void RestoreTimeScale();
+
+    std::vector<RestPose> _rig;
+    std::vector<Ref<SceneObject>> _path_points;
+    float _aiming_start_time = 0;
+    bool _timeScaleAdjustment = false;
+};
+
+}  // namespace pelto
