@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "level/file/SublevelSettings.h"
+#include "platform/scene/Component.h"
+
+namespace pelto {
+
+class Character;
+
+/// One castle of a level, and the parent of all its objects.
+class Sublevel final : public Component, public SublevelSettings {
+public:
+    void Describe(Fields& fields) override { SublevelSettings::Describe(fields); }
+
+    /// Raises the castle; with `immediate`, it is simply there.
+    void Initialize(bool immediate);
+    void InitBlocks();
+    /// Wakes the defenders, so that one whose footing has gone notices.
+    void NudgeCharacters();
+    void StabilizeScene();
+    void Stabilized();
+
+    /// Whether effects take their night form. The nights of the bog, the mountains and the islands are too light for
+    /// it.
+    bool IsNight() const;
+    /// Null before `Initialize`.
+    SceneObject* EffectParent() const { return _effect_parent; }
+    Vec3 WeaponPosition() const { return Position() - Axis::Right * distanceToWeapon; }
+    /// Relative to its position, as it was when first asked for.
+    const Bounds& LevelBounds();
+    /// The defenders that it began with.
+    int SublevelUnitCount() const { return static_cast<int>(_characters.size()); }
+    int LivingUnitCount() const;
+
+private:
+    std::optional<Bounds> _levelBounds;
+    std::vector<Ref<Character>> _characters;
+    Ref<SceneObject> _effect_parent;
+};
+
+}  // namespace pelto
