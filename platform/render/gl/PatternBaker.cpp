@@ -1,6 +1,7 @@
 #include "platform/render/gl/PatternBaker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/Noise.h"
@@ -26,7 +27,7 @@ float Signed(int x, int y, int seed) {
 
 /// 0 at `from`, rising smoothly to 1 at `to`.
 float Ramp(float from, float to, float x) {
-    const float t = std::clamp((x - from) / (to - from), 0.0F, 1.0F);
+    const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 
@@ -34,10 +35,10 @@ float Ramp(float from, float to, float x) {
 float Slab(float x, float y, float halfWidth, float halfHeight, float corner, float gap) {
     const float dx = std::abs(x) - halfWidth + corner;
     const float dy = std::abs(y) - halfHeight + corner;
-    const float inside = corner - std::hypot(std::max(dx, 0.0F), std::max(dy, 0.0F)) - std::min(std::max(dx, dy), 0.0F);
+    const float inside = corner - std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) - std::min(std::max(dx, dy), 0.0f);
     const bool facesLight = dx > dy ? x < 0 : y > 0;
-    const float rim = (1 - Ramp(gap * 2, gap * 4.5F, inside)) * (facesLight ? 0.15F : -0.13F);
-    return std::lerp(0.6F, 1.02F + rim, Ramp(gap * 0.5F, gap * 1.5F, inside));
+    const float rim = (1 - Ramp(gap * 2, gap * 4.5f, inside)) * (facesLight ? 0.15f : -0.13f);
+    return std::lerp(0.6f, 1.02f + rim, Ramp(gap * 0.5f, gap * 1.5f, inside));
 }
 
 /// One dot in each of a share of the cells of a grid: 1 inside it, 0 outside.
@@ -47,30 +48,30 @@ float Specks(float u, float v, int cells, float share, float radius, int seed) {
     if (HashNoise(Cell(x), Cell(y), seed) > share) {
         return 0;
     }
-    const float room = 0.5F - radius;
-    const float dx = Fraction(x) - 0.5F - room * Signed(Cell(x), Cell(y), seed + 1);
-    const float dy = Fraction(y) - 0.5F - room * Signed(Cell(x), Cell(y), seed + 2);
-    const float size = radius * (0.6F + 0.4F * HashNoise(Cell(x), Cell(y), seed + 3));
-    return 1 - Ramp(size * 0.7F, size, std::hypot(dx, dy * 1.3F));
+    const float room = 0.5f - radius;
+    const float dx = Fraction(x) - 0.5f - room * Signed(Cell(x), Cell(y), seed + 1);
+    const float dy = Fraction(y) - 0.5f - room * Signed(Cell(x), Cell(y), seed + 2);
+    const float size = radius * (0.6f + 0.4f * HashNoise(Cell(x), Cell(y), seed + 3));
+    return 1 - Ramp(size * 0.7f, size, std::hypot(dx, dy * 1.3f));
 }
 
 Texel Wood(float u, float v) {
-    const float bent = v + 0.035F * TilingNoise(u, v, 2, 5, 1) + 0.008F * TilingNoise(u, v, 5, 9, 2);
-    const float line = 1 - Ramp(0.04F, 0.2F, std::abs(Fraction(bent * 14) - 0.5F));
-    const float strength = Ramp(-0.5F, 0.6F, TilingNoise(u, bent, 3, 14, 3));
+    const float bent = v + 0.035f * TilingNoise(u, v, 2, 5, 1) + 0.008f * TilingNoise(u, v, 5, 9, 2);
+    const float line = 1 - Ramp(0.04f, 0.2f, std::abs(Fraction(bent * 14) - 0.5f));
+    const float strength = Ramp(-0.5f, 0.6f, TilingNoise(u, bent, 3, 14, 3));
     const float band = TilingNoise(u, bent, 1, 9, 4);
-    const float shade = 1.04F + 0.07F * band + 0.025F * TilingNoise(u, bent, 4, 60, 5) - 0.2F * line * strength;
-    return {shade, 0.05F * line * strength - 0.015F * band};
+    const float shade = 1.04f + 0.07f * band + 0.025f * TilingNoise(u, bent, 4, 60, 5) - 0.2f * line * strength;
+    return {shade, 0.05f * line * strength - 0.015f * band};
 }
 
 Texel Plank(float u, float v) {
     const int row = Cell(v * 6);
     const float along = Fraction(u + HashNoise(row, 0, 6));
     Texel texel = Wood(along, v);
-    texel.shade = std::lerp(1.0F, texel.shade, 0.7F) * (1 + 0.08F * Signed(row, 0, 7));
-    const float y = Fraction(v * 6) - 0.5F;
-    texel.shade *= Slab((along - 0.5F) * 6, y, 3, 0.5F, 0.08F, 0.04F);
-    texel.shade *= std::lerp(0.6F, 1.0F, Ramp(0.04F, 0.08F, std::hypot(std::abs(along - 0.5F) * 6 - 2.72F, y)));
+    texel.shade = std::lerp(1.0f, texel.shade, 0.7f) * (1 + 0.08f * Signed(row, 0, 7));
+    const float y = Fraction(v * 6) - 0.5f;
+    texel.shade *= Slab((along - 0.5f) * 6, y, 3, 0.5f, 0.08f, 0.04f);
+    texel.shade *= std::lerp(0.6f, 1.0f, Ramp(0.04f, 0.08f, std::hypot(std::abs(along - 0.5f) * 6 - 2.72f, y)));
     return texel;
 }
 
@@ -78,98 +79,98 @@ Texel Stone(float u, float v) {
     constexpr int Courses = 6;
     constexpr int Stones = 4;
     const int row = Cell(v * Courses);
-    const float x = Fraction(u + 0.125F * static_cast<float>(row % 2) + 0.04F * Signed(row, 0, 8)) * Stones;
+    const float x = Fraction(u + 0.125f * static_cast<float>(row % 2) + 0.04f * Signed(row, 0, 8)) * Stones;
     const auto joint = [row](int index) {
-        return static_cast<float>(index) + 0.24F * Signed((index + Stones) % Stones, row, 9);
+        return static_cast<float>(index) + 0.24f * Signed((index + Stones) % Stones, row, 9);
     };
     int index = Cell(x);
     index += x < joint(index) ? -1 : (x > joint(index + 1) ? 1 : 0);
     const float aspect = static_cast<float>(Courses) / Stones;
-    const float across = (x - (joint(index) + joint(index + 1)) / 2) * aspect + 0.03F * TilingNoise(u, v, 14, 14, 10);
-    const float up = Fraction(v * Courses) - 0.5F + 0.025F * TilingNoise(u, v, 12, 12, 11);
-    const float slab = Slab(across, up, (joint(index + 1) - joint(index)) / 2 * aspect, 0.5F, 0.22F, 0.04F);
+    const float across = (x - (joint(index) + joint(index + 1)) / 2) * aspect + 0.03f * TilingNoise(u, v, 14, 14, 10);
+    const float up = Fraction(v * Courses) - 0.5f + 0.025f * TilingNoise(u, v, 12, 12, 11);
+    const float slab = Slab(across, up, (joint(index + 1) - joint(index)) / 2 * aspect, 0.5f, 0.22f, 0.04f);
     const int stone = (index + Stones) % Stones;
-    const float tone = 1.03F + 0.09F * Signed(stone, row, 12) + 0.03F * TilingNoise(u, v, 20, 20, 13);
-    return {slab * tone * (1 - 0.1F * Specks(u, v, 14, 0.25F, 0.2F, 14)), 0.03F * Signed(stone, row, 15)};
+    const float tone = 1.03f + 0.09f * Signed(stone, row, 12) + 0.03f * TilingNoise(u, v, 20, 20, 13);
+    return {slab * tone * (1 - 0.1f * Specks(u, v, 14, 0.25f, 0.2f, 14)), 0.03f * Signed(stone, row, 15)};
 }
 
 Texel Metal(float u, float v) {
-    const float x = Fraction(u * 2) - 0.5F;
-    const float y = Fraction(v * 2) - 0.5F;
-    Texel texel{Slab(x, y, 0.5F, 0.5F, 0.05F, 0.016F) * (1.05F + 0.06F * Signed(Cell(u * 2), Cell(v * 2), 16))};
-    texel.shade *= 1 + 0.16F * (y - x * 0.5F) + 0.02F * TilingNoise(u, v, 3, 70, 17);
-    const float dx = x - std::copysign(0.34F, x);
-    const float dy = y - std::copysign(0.34F, y);
-    const float rivet = 1 - Ramp(0.048F, 0.06F, std::hypot(dx, dy));
-    texel.shade *= std::lerp(0.62F, 1.0F, Ramp(0.05F, 0.08F, std::hypot(dx - 0.012F, dy + 0.016F)));
-    texel.shade = std::lerp(texel.shade, 1.4F + 5 * (dy - dx), rivet);
-    texel.glint = 0.06F * (1 - Ramp(0.04F, 0.16F, std::abs(x - y + 0.1F))) + 0.1F * rivet;
+    const float x = Fraction(u * 2) - 0.5f;
+    const float y = Fraction(v * 2) - 0.5f;
+    Texel texel{Slab(x, y, 0.5f, 0.5f, 0.05f, 0.016f) * (1.05f + 0.06f * Signed(Cell(u * 2), Cell(v * 2), 16))};
+    texel.shade *= 1 + 0.16f * (y - x * 0.5f) + 0.02f * TilingNoise(u, v, 3, 70, 17);
+    const float dx = x - std::copysign(0.34f, x);
+    const float dy = y - std::copysign(0.34f, y);
+    const float rivet = 1 - Ramp(0.048f, 0.06f, std::hypot(dx, dy));
+    texel.shade *= std::lerp(0.62f, 1.0f, Ramp(0.05f, 0.08f, std::hypot(dx - 0.012f, dy + 0.016f)));
+    texel.shade = std::lerp(texel.shade, 1.4f + 5 * (dy - dx), rivet);
+    texel.glint = 0.06f * (1 - Ramp(0.04f, 0.16f, std::abs(x - y + 0.1f))) + 0.1f * rivet;
     return texel;
 }
 
 Texel Tiles(float u, float v) {
     constexpr int Count = 6;
-    const auto across = [u](int row) { return Fraction(u + 0.5F * static_cast<float>(row % 2) / Count) * Count; };
+    const auto across = [u](int row) { return Fraction(u + 0.5f * static_cast<float>(row % 2) / Count) * Count; };
     // How far above the rounded lower edge of that row's tile the texel lies.
     const auto height = [&](int row) {
         const float x = Fraction(across(row)) * 2 - 1;
-        return v * Count - static_cast<float>(row) - 0.6F * (1 - std::sqrt(1 - x * x));
+        return v * Count - static_cast<float>(row) - 0.6f * (1 - std::sqrt(1 - x * x));
     };
     int row = Cell(v * Count);
     row -= height(row) < 0 ? 1 : 0;
-    const float lip = 1 - Ramp(0.05F, 0.3F, height(row));
-    const float overhang = Ramp(-0.3F, 0, height(row + 1));
-    const float tone = 1.02F + 0.08F * Signed(Cell(across(row)), (row + Count) % Count, 18);
-    return {tone * (1 + 0.14F * lip - 0.36F * overhang)};
+    const float lip = 1 - Ramp(0.05f, 0.3f, height(row));
+    const float overhang = Ramp(-0.3f, 0, height(row + 1));
+    const float tone = 1.02f + 0.08f * Signed(Cell(across(row)), (row + Count) % Count, 18);
+    return {tone * (1 + 0.14f * lip - 0.36f * overhang)};
 }
 
 Texel Glass(float u, float v) {
     const float diagonal = Fraction(u * 2 - v);
     const auto streak = [diagonal](float at, float width) {
-        return 1 - Ramp(width - 0.01F, width + 0.01F, std::abs(diagonal - at));
+        return 1 - Ramp(width - 0.01f, width + 0.01f, std::abs(diagonal - at));
     };
-    return {1 + 0.04F * TilingNoise(u, v, 2, 2, 19), 0, 0.3F * streak(0.3F, 0.085F) + 0.36F * streak(0.48F, 0.022F)};
+    return {1 + 0.04f * TilingNoise(u, v, 2, 2, 19), 0, 0.3f * streak(0.3f, 0.085f) + 0.36f * streak(0.48f, 0.022f)};
 }
 
 Texel Straw(float u, float v) {
-    const float stalks = TilingNoise(u + 0.01F * TilingNoise(u, v, 6, 6, 20), v, 56, 4, 21);
-    const float layer = Fraction(v * 4 + 0.14F * TilingNoise(u, v, 36, 4, 22));
-    return {1.1F + 0.13F * stalks - 0.3F * Ramp(0.45F, 1, layer), 0.05F * layer};
+    const float stalks = TilingNoise(u + 0.01f * TilingNoise(u, v, 6, 6, 20), v, 56, 4, 21);
+    const float layer = Fraction(v * 4 + 0.14f * TilingNoise(u, v, 36, 4, 22));
+    return {1.1f + 0.13f * stalks - 0.3f * Ramp(0.45f, 1, layer), 0.05f * layer};
 }
 
 Texel Grass(float u, float v) {
-    const float patch = Ramp(-0.12F, 0.12F, TilingNoise(u, v, 4, 4, 23) + 0.35F * TilingNoise(u, v, 13, 13, 24));
-    const float tufts = 0.1F * Specks(u, v, 22, 0.3F, 0.26F, 25) - 0.1F * Specks(u, v, 18, 0.3F, 0.26F, 30);
-    return {0.965F + 0.07F * patch + 0.025F * TilingNoise(u, v, 48, 48, 26) + tufts, 0.07F * (patch - 0.5F)};
+    const float patch = Ramp(-0.12f, 0.12f, TilingNoise(u, v, 4, 4, 23) + 0.35f * TilingNoise(u, v, 13, 13, 24));
+    const float tufts = 0.1f * Specks(u, v, 22, 0.3f, 0.26f, 25) - 0.1f * Specks(u, v, 18, 0.3f, 0.26f, 30);
+    return {0.965f + 0.07f * patch + 0.025f * TilingNoise(u, v, 48, 48, 26) + tufts, 0.07f * (patch - 0.5f)};
 }
 
 Texel Sand(float u, float v) {
-    const float ripple = Fraction(v * 7 + 0.7F * TilingNoise(u, v, 4, 3, 35));
-    const float dune = Ramp(0, 0.75F, ripple) - Ramp(0.75F, 1, ripple);
-    return {0.96F + 0.08F * dune - 0.1F * Specks(u, v, 26, 0.2F, 0.18F, 36), 0.02F * (0.5F - dune)};
+    const float ripple = Fraction(v * 7 + 0.7f * TilingNoise(u, v, 4, 3, 35));
+    const float dune = Ramp(0, 0.75f, ripple) - Ramp(0.75f, 1, ripple);
+    return {0.96f + 0.08f * dune - 0.1f * Specks(u, v, 26, 0.2f, 0.18f, 36), 0.02f * (0.5f - dune)};
 }
 
 Texel Snow(float u, float v) {
-    const float hollow = Ramp(-0.1F, 0.6F, TilingNoise(u, v, 4, 6, 40) + 0.3F * TilingNoise(u, v, 11, 13, 41));
-    return {1 - 0.06F * hollow, -0.04F * hollow, 0.25F * Specks(u, v, 30, 0.15F, 0.16F, 42)};
+    const float hollow = Ramp(-0.1f, 0.6f, TilingNoise(u, v, 4, 6, 40) + 0.3f * TilingNoise(u, v, 11, 13, 41));
+    return {1 - 0.06f * hollow, -0.04f * hollow, 0.25f * Specks(u, v, 30, 0.15f, 0.16f, 42)};
 }
 
 Texel Soil(float u, float v) {
-    const float strata = Ramp(-0.15F, 0.15F, TilingNoise(u, v + 0.04F * TilingNoise(u, v, 6, 2, 46), 1, 7, 47));
-    const float pebble = Specks(u, v, 8, 0.45F, 0.24F, 48);
-    const float shadow = Specks(u - 0.003F, v + 0.008F, 8, 0.45F, 0.24F, 48);
-    const float earth = 0.92F + 0.13F * strata + 0.04F * TilingNoise(u, v, 30, 30, 52) - 0.2F * shadow;
-    return {std::lerp(earth, 1.25F, pebble), -0.1F * pebble};
+    const float strata = Ramp(-0.15f, 0.15f, TilingNoise(u, v + 0.04f * TilingNoise(u, v, 6, 2, 46), 1, 7, 47));
+    const float pebble = Specks(u, v, 8, 0.45f, 0.24f, 48);
+    const float shadow = Specks(u - 0.003f, v + 0.008f, 8, 0.45f, 0.24f, 48);
+    const float earth = 0.92f + 0.13f * strata + 0.04f * TilingNoise(u, v, 30, 30, 52) - 0.2f * shadow;
+    return {std::lerp(earth, 1.25f, pebble), -0.1f * pebble};
 }
 
 Texel Rock(float u, float v) {
-    const float field = TilingNoise(u, v, 3, 6, 53) + 0.3F * TilingNoise(u, v, 10, 12, 54);
-    const float crack = (1 - Ramp(0.01F, 0.06F, std::abs(field))) * Ramp(-0.2F, 0.4F, TilingNoise(u, v, 4, 4, 55));
-    return {0.97F + 0.08F * Ramp(-0.05F, 0.05F, field) - 0.2F * crack - 0.08F * Specks(u, v, 16, 0.3F, 0.2F, 56)};
+    const float field = TilingNoise(u, v, 3, 6, 53) + 0.3f * TilingNoise(u, v, 10, 12, 54);
+    const float crack = (1 - Ramp(0.01f, 0.06f, std::abs(field))) * Ramp(-0.2f, 0.4f, TilingNoise(u, v, 4, 4, 55));
+    return {0.97f + 0.08f * Ramp(-0.05f, 0.05f, field) - 0.2f * crack - 0.08f * Specks(u, v, 16, 0.3f, 0.2f, 56)};
 }
 
 Texel Cloth(float u, float v) {
-    return {1 + 0.04F * TilingNoise(u, v, 48, 5, 60) + 0.04F * TilingNoise(u, v, 5, 48, 61)};
+    return {1 + 0.04f * TilingNoise(u, v, 48, 5, 60) + 0.04f * TilingNoise(u, v, 5, 48, 61)};
 }
 
 struct Recipe {
@@ -177,15 +178,15 @@ struct Recipe {
     PatternLayout layout;
 };
 
-constexpr std::array<Recipe, PatternNames.size()> Recipes = {{
+constexpr std::array<Recipe, PatternCount> Recipes = {{
     {[](float, float) { return Texel{}; }, {}},
     {Wood, {.tileSize = 4, .grain = true}},
-    {Plank, {.tileSize = 4.2F, .rows = 6, .grain = true}},
-    {Stone, {.tileSize = 4.8F, .rows = 6}},
+    {Plank, {.tileSize = 4.2f, .rows = 6, .grain = true}},
+    {Stone, {.tileSize = 4.8f, .rows = 6}},
     {Metal, {.tileSize = 3, .columns = 2, .rows = 2}},
-    {Tiles, {.tileSize = 3.6F, .columns = 6, .rows = 6}},
+    {Tiles, {.tileSize = 3.6f, .columns = 6, .rows = 6}},
     {Glass, {.tileSize = 5}},
-    {Straw, {.tileSize = 3.2F}},
+    {Straw, {.tileSize = 3.2f}},
     {Grass, {.tileSize = 16}},
     {Sand, {.tileSize = 14}},
     {Snow, {.tileSize = 16}},
@@ -195,7 +196,7 @@ constexpr std::array<Recipe, PatternNames.size()> Recipes = {{
 }};
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 }  // namespace
@@ -205,7 +206,7 @@ PatternLayout LayoutOf(Pattern pattern) {
 }
 
 std::vector<std::uint8_t> BakePattern(Pattern pattern) {
-    const auto centre = [](int texel) { return (static_cast<float>(texel) + 0.5F) / PatternTexels; };
+    const auto centre = [](int texel) { return (static_cast<float>(texel) + 0.5f) / PatternTexels; };
     std::vector<std::uint8_t> pixels;
     pixels.reserve(size_t{4} * PatternTexels * PatternTexels);
     for (int y = 0; y < PatternTexels; ++y) {
@@ -213,7 +214,7 @@ std::vector<std::uint8_t> BakePattern(Pattern pattern) {
             const Texel texel = Recipes[static_cast<size_t>(pattern)].paint(centre(x), centre(y));
             const float grey = texel.shade / 2;
             pixels.insert(pixels.end(), {ToByte(grey * (1 + texel.warmth)), ToByte(grey),
-                                         ToByte(grey * (1 - 1.5F * texel.warmth)), ToByte(texel.glint)});
+                                         ToByte(grey * (1 - 1.5f * texel.warmth)), ToByte(texel.glint)});
         }
     }
     return pixels;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/Bitmap.h"
+
+/// Draws the scene. OpenGL is started by the first picture asked for, so a run that takes none never needs it.
+namespace pelto::Graphics {
+
+/// The frame at the size of `Screen`. Empty, with an error in the log, when there is no OpenGL.
+Bitmap Capture();
+bool SaveScreenshot(const std::filesystem::path& file);
+
+/// What the last frame took.
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+Statistics LastFrame();
+
+}  // namespace pelto::Graphics

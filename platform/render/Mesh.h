@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/data/ReadContext.h"
+#include "platform/data/Resource.h"
+#include "platform/math/Math.h"
+#include "platform/render/Pattern.h"
+
+namespace pelto {
+
+struct MeshBuffers;
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal = Axis::Up;
+    Vec3 color{1};
+    /// The part of `position` that the object's scale leaves alone, which keeps a bevel's width.
+    Vec3 inset;
+
+    Vec2 uv;  ///< From the middle of its face, in the mesh's units along `uAxis` and `vAxis`.
+    float pattern = static_cast<float>(Pattern::Unset);
+    float patternScale = 1;
+    Vec3 uAxis = Axis::Right;
+    Vec3 vAxis = Axis::Forward;
+    /// Half the face's size along the two axes, and half the depth behind it; a negative depth marks a round face.
+    Vec3 extent{1, 1, 0};
+
+    float gloss = 0;
+    float glow = 0;
+};
+
+/// Coloured triangles, grouped by material slot. A front face is clockwise. README.md describes the JSON form.
+class Mesh final : public Resource {
+public:
+    using Indices = std::vector<std::uint32_t>;
+
+    static constexpr std::string_view Folder = "Meshes";
+    static std::shared_ptr<Mesh> FromFile(const std::filesystem::path& file);
+    static std::shared_ptr<Mesh> FromJson(const Json& json, ReadContext& context);
+
+    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    /// For changing them now; ask again for the next change.
+    std::vector<MeshVertex>& EditVertices();
+    std::vector<Vec3> Positions() const;
+    /// Moves the vertices, or adds plain white ones.
+    void SetPositions(std::span<const Vec3> positions);
+
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
+    /// Three indices a triangle.
+    const Indices& Triangles(int slot = 0) const;
+    void SetTriangles(Indices indices, int slot = 0);
+    int TriangleCount() const;
+
+    /// Adds another mesh under a transform, slot for slot.
+    void Append(const Mesh& other, const Mat4& transform);
+    /// Averages the triangles round each vertex.
+    void RecalculateNormals();
+    /// Lays patterns on each vertex along the axis that its normal is nearest to.
+    void ProjectPatterns();
+
+    const Bounds& LocalBounds() const;
+
+    /// Its copy on the graphics card, which is dropped at every change.
+    std::shared_ptr<MeshBuffers>& Buffers() const { return _buffers; }
+
+private:
+    void Changed();
+
+    std::vector<MeshVertex> _vertices;
+    std::vector<Indices> _slots;
+    mutable std::optional<Bounds> _bounds;
+    mutable std::shared_ptr<MeshBuffers> _buffers;
+};
+
+}  // namespace pelto

@@ -1,0 +1,31 @@
+#pragma once
+
+/// How much drawing may cost. It starts at the highest level.
+namespace pelto::Quality {
+
+inline constexpr int LevelCount = 4;
+inline constexpr int Highest = LevelCount - 1;
+
+struct Settings {
+    int shadowMapSize;  ///< Texels across; 0 for no shadows.
+    bool softShadows;
+    int pointLights;
+    bool blendMipmaps;
+    int samples;  ///< Of anti-aliasing; 0 for none.
+};
+
+int Level();
+/// Clamped to the levels that exist. Anti-aliasing goes back to that level's own.
+void SetLevel(int level);
+inline bool IsHighest() {
+    return Level() == Highest;
+}
+const Settings& Current();
+
+int AntiAliasing();
+void SetAntiAliasing(int samples);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+}  // namespace pelto::Quality

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/data/Resource.h"
+#include "platform/math/Math.h"
+
+namespace pelto {
+
+struct Bitmap;
+
+/// A picture from "Textures". An SVG is drawn afresh for the size at which it appears, so it is sharp on any screen.
+/// Its root element may carry `data-slice="left top right bottom"` in its own units, and `data-pivot="x y"` as shares
+/// of its size from the bottom left.
+class Sprite final : public Resource {
+public:
+    static constexpr std::string_view Folder = "Textures";
+    static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
+    /// Null unless the root element states a size.
+    static std::shared_ptr<Sprite> FromSvg(std::string svg);
+    /// A white spot that fades towards its rim.
+    static const Sprite& SoftDot();
+
+    /// The margins that keep their size when the sprite is sliced.
+    struct Border {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    /// In its own units.
+    Vec2 Size() const { return _size; }
+    const Border& Borders() const { return _borders; }
+    bool HasBorders() const { return _borders.left + _borders.top + _borders.right + _borders.bottom > 0; }
+    Vec2 Pivot() const { return _pivot; }
+
+    /// With premultiplied alpha. Empty when the file is damaged.
+    Bitmap Rasterize(int width, int height) const;
+    bool IsVector() const { return _vector; }
+    /// Never shared with another sprite, even a later one.
+    int Serial() const { return _serial; }
+
+private:
+    static inline int _lastSerial = 0;
+
+    int _serial = ++_lastSerial;
+    std::string _source;
+    bool _vector = true;
+    Vec2 _size;
+    Border _borders;
+    Vec2 _pivot{0.5f};
+};
+
+}  // namespace pelto
