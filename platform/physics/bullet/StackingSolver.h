@@ -1,0 +1,122 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace pelto {
+
+/// Bullet's sequential-impulse solver, changed so that tall stacks stand still.
+///
+/// The stock solver forgets friction between steps and pushes out every overlap, however small.
+/// Together these make a ten-storey tower creep until it falls.
+class StackingSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    /// The world settings that this solver depends on.
+    static void Configure(btContactSolverInfo& info) {
+        info.m_numIterations = 10;
+        info.m_warmstartingFactor = 1;
+        info.m_splitImpulse = true;
+        info.m_splitImpulsePenetrationThreshold = 0;  // The default inflates impulses by up to 12 %.
+        info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+    }
+
+protected:
+    void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override {
+        _distances.clear();
+        for (int i = 0; i < count; ++i) {
+            SoftenContacts(*manifolds[i], info.m_timeStep);
+        }
+        btSequentialImpulseConstraintSolver::convertContacts(manifolds, count, info);
+        for (const auto& [point, distance] : _distances) {
+            point->m_distance1 = distance;
+        }
+        WarmStartFriction();
+    }
+
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
+                                  btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** joints,
+                                  int jointCount, const btContactSolverInfo& info, btIDebugDraw* draw) override {
+        const btScalar residual = btSequentialImpulseConstraintSolver::solveSingleIteration(
+            iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info, draw);
+        // Joints ask for more iterations than contacts get.
+        if (iteration < info.m_numIterations) {
+            ReleaseUnloadedFriction();
+        }
+        return residual;
+    }
+
+private:
+    /// Share of the last step's friction impulse that the next step starts from.
+    static constexpr btScalar FrictionMemory = 0.9f;
+    /// Overlap in world units that is left alone. Correcting it makes resting blocks jitter.
+    static constexpr btScalar AllowedOverlap = 0.02f;
+    /// Bounds, in units/s², how fast a remembered impulse grows, so that weight is remembered but an
+    /// impact is not replayed. At 50 a heavy block ploughs through a stack.
+    static constexpr btScalar MaxImpulseRise = 100;
+
+    struct TrueDistance {
+        btManifoldPoint* point;
+        btScalar distance;
+    };
+
+    static btScalar MassOf(const btCollisionObject* object) {
+        const btRigidBody* body = btRigidBody::upcast(object);
+        return body && body->getInvMass() > 0 ? 1 / body->getInvMass() : 0;
+    }
+
+    void SoftenContacts(btPersistentManifold& manifold, btScalar step) {
+        const btScalar rise = btMax(MassOf(manifold.getBody0()), MassOf(manifold.getBody1())) * MaxImpulseRise * step;
+        for (int i = 0; i < manifold.getNumContacts(); ++i) {
+            btManifoldPoint& point = manifold.getContactPoint(i);
+            _distances.push_back({&point, point.m_distance1});
+            if (point.m_distance1 < 0) {
+                point.m_distance1 = btMin(btScalar(0), point.m_distance1 + AllowedOverlap);
+            }
+            // m_prevRHS survives contact updates and is otherwise unused here: it holds the last warm start.
+            point.m_appliedImpulse = btMin(point.m_appliedImpulse, point.m_prevRHS + rise);
+            point.m_prevRHS = point.m_appliedImpulse;
+        }
+    }
+
+    void WarmStartFriction() {
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
+            const auto& point = *static_cast<btManifoldPoint*>(contact.m_originalContactPoint);
+            const btScalar limit = contact.m_friction * contact.m_appliedImpulse;
+            SetFriction(contact, btClamped(point.m_appliedImpulseLateral1 * FrictionMemory, -limit, limit),
+                        btClamped(point.m_appliedImpulseLateral2 * FrictionMemory, -limit, limit));
+        }
+    }
+
+    /// The base class skips the friction of a point that bears no load, which would leave its warm start applied.
+    void ReleaseUnloadedFriction() {
+        for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+            const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[i];
+            if (contact.m_appliedImpulse <= 0) {
+                SetFriction(contact, 0, 0);
+            }
+        }
+    }
+
+    void SetFriction(const btSolverConstraint& contact, btScalar first, btScalar second) {
+        SetImpulse(m_tmpSolverContactFrictionConstraintPool[contact.m_frictionIndex], first);
+        SetImpulse(m_tmpSolverContactFrictionConstraintPool[contact.m_frictionIndex + 1], second);
+    }
+
+    void SetImpulse(btSolverConstraint& row, btScalar impulse) {
+        const btScalar change = impulse - row.m_appliedImpulse;
+        if (change == 0) {
+            return;
+        }
+        row.m_appliedImpulse = impulse;
+        btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+        btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        a.internalApplyImpulse(row.m_contactNormal1 * a.internalGetInvMass(), row.m_angularComponentA, change);
+        b.internalApplyImpulse(row.m_contactNormal2 * b.internalGetInvMass(), row.m_angularComponentB, change);
+    }
+
+    std::vector<TrueDistance> _distances;
+};
+
+}  // namespace pelto
