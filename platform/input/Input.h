@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "platform/input/Finger.h"
 
@@ -32,7 +32,7 @@ Wheel WheelTurn();
 
 /// Steps of the frame. Between the two, the interface marks the fingers that are over it.
 void BeginFrame();
-std::span<Finger> MarkableFingers();
+std::vector<Finger>& MarkableFingers();
 void RaiseEvents();
 
 }  // namespace pelto::Input

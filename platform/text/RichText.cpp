@@ -31,6 +31,14 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+void AppendCharacter(std::string& text, char32_t code) {
+    const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    text += static_cast<char>(tail == 0 ? code : 0xff80 >> tail | code >> 6 * tail);
+    for (int i = tail - 1; i >= 0; --i) {
+        text += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
+    }
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
@@ -109,6 +117,16 @@ private:
 
 std::vector<RichCharacter> ParseRichText(std::string_view text, float baseSize) {
     return Parser(baseSize).Parse(text);
+}
+
+std::string WithoutTags(std::string_view text) {
+    std::string plain;
+    for (const RichCharacter& character : ParseRichText(text, 1)) {
+        if (character.sprite < 0) {
+            AppendCharacter(plain, character.code);
+        }
+    }
+    return plain;
 }
 
 }  // namespace pelto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,7 @@ struct RichCharacter {
 /// Reads UTF-8 with the tags <size=28>, <size=75%>, <color=#rrggbb>, </size>, </color> and <sprite=0>. What is not a valid
 /// tag stays as text, and a damaged character becomes a question mark.
 std::vector<RichCharacter> ParseRichText(std::string_view text, float baseSize);
+/// What is left to read once the tags and sprites are gone.
+std::string WithoutTags(std::string_view text);
 
 }  // namespace pelto

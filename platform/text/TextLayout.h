@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/text/RichText.h"
@@ -34,6 +35,7 @@ private:
         std::size_t end = 0;
         float width = 0;
         float size = 0;  ///< Of its largest character.
+        float bottom = 0;  ///< Below the top of the text.
     };
 
     void Measure();
@@ -42,7 +44,7 @@ private:
     void BreakLines(float width);
     void AddLine(std::size_t begin, std::size_t end);
     void Place();
-    void DrawGlyphs(Painter& painter, const TextPaint& paint, float outline, const Vec2& offset, const Color* color) const;
+    void DrawGlyphs(Painter& painter, const TextPaint& paint, float grow, const Vec2& offset, const std::optional<Color>& backing) const;
     void DrawSprites(Painter& painter, const TextPaint& paint) const;
     std::span<const Item> Visible(const TextPaint& paint) const;
 

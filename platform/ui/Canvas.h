@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ScreenLayer.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -8,7 +9,7 @@ class Camera;
 
 /// The root of a piece of interface. It covers the screen, and scales its object so that world positions below it are
 /// pixels. Inside another canvas it only matters if it has an order of its own.
-class Canvas final : public Component {
+class Canvas final : public Component, private ScreenLayer {
 public:
     static constexpr Vec2 SmallestSize{1024, 768};  ///< Canvas units. The screen's shape stretches one of the two.
 
@@ -24,6 +25,9 @@ public:
     /// Whether it is drawn and touched by its own order instead of in its place in another canvas.
     bool StandsAlone() const { return order || IsRoot(); }
 
+    /// Whether a walk down a canvas enters this child: it is active, and not a canvas that is off or stands alone.
+    static bool IsInPlace(const SceneObject& child);
+
     /// Pixels for each canvas unit.
     static float ScaleFactor();
     /// In canvas units.
@@ -38,14 +42,16 @@ public:
 
     /// The running canvases that stand alone, bottom first.
     static std::vector<Canvas*> Stack();
+    /// A step of the frame: brings every running canvas up to date.
+    static void ArrangeAll();
 
 private:
     friend class UiRect;
-    class Layer;
 
+    int DrawOrder() const override { return order.value_or(0); }
+    void Draw(Painter& painter) override;
     void FitToScreen();
 
-    std::shared_ptr<Layer> _layer;
     bool _fitted = false;
 };
 

@@ -12,7 +12,7 @@ namespace pelto {
 class UiRect final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnCreate() override { Arrange(Object()); }
+    void OnCreate() override;
     void OnPlaced(Keep keep) override;
 
     /// From the anchor to the pivot, in the parent's units.
@@ -40,16 +40,19 @@ public:
 
     /// An object without a rectangle has its parent's, and null has that of a canvas.
     static Rect RectOf(const SceneObject* object);
+    /// The same for a walk down the tree, which knows the parent's.
+    static Rect RectOf(const SceneObject& object, const Rect& parent);
     static Rect ScreenRectOf(const SceneObject& object);
     /// Brings the positions in a subtree up to date with the screen, the rectangles and the layouts.
-    static void Arrange(SceneObject& object);
+    static void Arrange(SceneObject& object, Search search = Search::All);
 
 private:
-    static void Arrange(SceneObject& object, const Rect& parent);
+    static void Arrange(SceneObject& object, const Rect& parent, Search search);
 
     Rect AnchorBox(const Rect& parent) const;
     Vec2 AnchorPoint(const Rect& parent) const;
     Rect RectIn(const Rect& parent) const;
+    void Resize(const Vec2& size, const Rect& parent);
     void PlaceIn(const Rect& parent);
     void AdoptObjectMoves();
 
