@@ -40,7 +40,7 @@ function(pelto_sources result)
 endfunction()
 
 function(pelto_precompile target)
-    if(target STREQUAL pelto-data)
+    if(target MATCHES "^pelto-(data|platform)$")
         target_precompile_headers(${target} PRIVATE <platform/Precompiled.h>)
     else()
         target_precompile_headers(${target} REUSE_FROM pelto-data)

@@ -1,5 +1,6 @@
 #include "platform/base/Clock.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
 
@@ -22,6 +23,9 @@ void Runtime::Tick(float realSeconds) {
     Scene::Run(Phase::LateUpdate);
 
     SceneGraph::EndFrame();
+    if (SceneChange::Begin()) {
+        SceneChange::Complete();
+    }
 }
 
 }  // namespace pelto

@@ -1,0 +1,29 @@
+#include "app/Game.h"
+
+#include "app/components/Components.h"
+#include "core/Consts.h"
+
+namespace pelto {
+namespace {
+
+constexpr std::string_view FirstScene = "WelcomeScreen";
+
+}  // namespace
+
+void Game::Configure() {
+    Layers::Define(Consts::LayerNames);
+    RegisterPlatformComponents();
+    RegisterCoreComponents();
+    RegisterLevelComponents();
+    RegisterCastleComponents();
+    RegisterWeaponsComponents();
+    RegisterBattleComponents();
+    RegisterBattleUiComponents();
+    RegisterMetaComponents();
+}
+
+void Game::Start() {
+    Scene::Load(std::string(FirstScene));
+}
+
+}  // namespace pelto

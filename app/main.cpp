@@ -1,0 +1,6 @@
+#include "app/Game.h"
+
+int main() {
+    pelto::Game::Configure();
+    pelto::Game::Start();
+}

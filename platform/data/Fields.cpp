@@ -1,0 +1,84 @@
+#include "platform/data/Fields.h"
+
+namespace pelto {
+namespace {
+
+template <class Function>
+class Visitor final : public Fields {
+public:
+    Visitor(bool loading, Function function) : Fields(loading), _function(function) {}
+
+private:
+    void Visit(std::string_view key, void* value, const FieldType& type) override { _function(key, value, type); }
+
+    Function _function;
+};
+
+}  // namespace
+
+void RecordView::Read(const Json& json, ReadContext& context) const {
+    if (json.IsNull() || !context.Expect(json.IsObject(), "an object")) {
+        return;
+    }
+    std::vector<std::string_view> known;
+    Visitor reader(true, [&](std::string_view key, void* value, const FieldType& type) {
+        if (const Json* member = json.Find(key)) {
+            const ReadContext::Scope scope(context, key);
+            type.read(value, *member, context);
+            if (context.strict) {
+                known.push_back(key);
+            }
+        }
+    });
+    _describe(_record, reader);
+    if (!context.strict) {
+        return;
+    }
+    for (const auto& [key, member] : json.Members()) {
+        if (std::ranges::find(known, key) == known.end()) {
+            context.Complain(Concat("unknown field \"", key, '"'));
+        }
+    }
+}
+
+Json RecordView::Write() const {
+    Json::Object members;
+    Visitor writer(false, [&](std::string_view key, void* value, const FieldType& type) {
+        members.emplace_back(key, type.write(value));
+    });
+    _describe(_record, writer);
+    return members;
+}
+
+void RecordView::CopyFrom(RecordView original) const {
+    std::vector<const void*> sources;
+    sources.reserve(32);
+    Visitor collector(false, [&](std::string_view, void* value, const FieldType&) { sources.push_back(value); });
+    original._describe(original._record, collector);
+
+    std::size_t next = 0;
+    Visitor copier(true, [&](std::string_view, void* value, const FieldType& type) { type.copy(value, sources.at(next++)); });
+    _describe(_record, copier);
+}
+
+void RecordView::Relink(const CopyMap& copies) const {
+    Visitor linker(true, [&](std::string_view, void* value, const FieldType& type) { type.relink(value, copies); });
+    _describe(_record, linker);
+}
+
+ReadResult ReadRecord(std::string_view text, RecordView record) {
+    std::string error = "expected an object";
+    const std::optional<Json> json = Json::Parse(text, &error);
+    if (!json || !json->IsObject()) {
+        return {false, {error}};
+    }
+    ReadContext context;
+    record.Read(*json, context);
+    return {true, std::move(context.problems)};
+}
+
+std::string WriteRecord(RecordView record) {
+    return record.Write().Dump();
+}
+
+}  // namespace pelto

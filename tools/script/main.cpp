@@ -1,0 +1,105 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <execinfo.h>
+#include <fstream>
+#include <iostream>
+
+#include "tools/script/ScriptRunner.h"
+
+namespace pelto {
+namespace {
+
+constexpr char Usage[] = "usage: pelto-script [--seed N] [--size WxH] [--data DIR] SCRIPT   (- reads standard input)\n";
+constexpr int LargestSide = 8192;
+
+struct CommandLine {
+    ScriptRunner::Options options;
+    std::string script;
+};
+
+bool ReadOption(const std::string& name, const char* value, ScriptRunner::Options& options) {
+    if (name == "--seed") {
+        return static_cast<bool>(std::istringstream(value) >> options.seed);
+    }
+    if (name == "--size") {
+        return std::sscanf(value, "%5dx%5d", &options.width, &options.height) == 2 &&
+               std::min(options.width, options.height) > 0 && std::max(options.width, options.height) <= LargestSide;
+    }
+    options.data = value;
+    return name == "--data";
+}
+
+std::optional<CommandLine> ReadCommandLine(int count, char** words) {
+    CommandLine line;
+    int next = 1;
+    for (; next + 1 < count; next += 2) {
+        if (!ReadOption(words[next], words[next + 1], line.options)) {
+            return std::nullopt;
+        }
+    }
+    if (next + 1 != count || std::string_view(words[next]).starts_with("--")) {
+        return std::nullopt;
+    }
+    line.script = words[next];
+    line.options.scriptFolder = std::filesystem::path(line.script).parent_path();
+    return line;
+}
+
+/// A crash is a failed script like any other, with a trace that addr2line can read.
+void ReportCrash(int) {
+    constexpr char Message[] = "the game crashed:\n";
+    void* frames[32];
+    if (write(STDERR_FILENO, Message, sizeof Message - 1) > 0) {
+        backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
+    }
+    _exit(1);
+}
+
+void CatchCrashes() {
+    std::signal(SIGPIPE, SIG_IGN);
+#ifndef __SANITIZE_ADDRESS__
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+        std::signal(signal, ReportCrash);
+    }
+#endif
+    std::signal(SIGABRT, ReportCrash);
+}
+
+int Play(std::istream& script, const CommandLine& commandLine) {
+    ScriptRunner runner(commandLine.options);
+    std::string line;
+    int number = 0;
+    try {
+        runner.Execute("");
+        while (std::getline(script, line)) {
+            ++number;
+            runner.Execute(line);
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << commandLine.script << ':' << number << ": " << line << "\n  " << failure.what() << "\n  "
+                  << runner.State().Dump() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace pelto
+
+int main(int count, char** words) {
+    const auto commandLine = pelto::ReadCommandLine(count, words);
+    if (!commandLine) {
+        std::cerr << pelto::Usage;
+        return 1;
+    }
+    std::ifstream file(commandLine->script);
+    if (commandLine->script != "-" && !file) {
+        std::cerr << "cannot read " << commandLine->script << '\n';
+        return 1;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    pelto::CatchCrashes();
+    return pelto::Play(commandLine->script == "-" ? std::cin : file, *commandLine);
+}
