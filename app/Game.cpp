@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/components/Components.h"
+#include "core/CollisionMatrix.h"
 #include "core/Consts.h"
 
 namespace pelto {
@@ -12,7 +13,9 @@ constexpr std::string_view FirstScene = "WelcomeScreen";
 
 void Game::Configure() {
     Layers::Define(Consts::LayerNames);
+    CollisionMatrix::ApplyPackaged();
     RegisterPlatformComponents();
+    RegisterPhysicsComponents();
     RegisterCoreComponents();
     RegisterLevelComponents();
     RegisterCastleComponents();

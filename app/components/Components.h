@@ -8,6 +8,7 @@
 namespace pelto {
 
 void RegisterPlatformComponents();
+void RegisterPhysicsComponents();
 void RegisterCoreComponents();
 void RegisterLevelComponents();
 void RegisterCastleComponents();

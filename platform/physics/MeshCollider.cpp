@@ -1,6 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/physics/bullet/Geometry.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace pelto {
 
@@ -25,7 +26,9 @@ ConvexShape MeshCollider::ShapeAt(const Vec3& scale) const {
 
 const Hull& MeshCollider::CurrentHull() const {
     if (!_hull) {
-        _hull = std::make_shared<Hull>(Geometry::HullOf(_points));
+        const MeshRenderer* renderer = _points.empty() ? Get<MeshRenderer>() : nullptr;
+        const Mesh* mesh = renderer ? renderer->SharedMesh().get() : nullptr;
+        _hull = std::make_shared<Hull>(Geometry::HullOf(mesh ? mesh->Positions() : _points));
     }
     return *_hull;
 }

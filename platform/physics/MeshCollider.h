@@ -7,7 +7,7 @@
 
 namespace pelto {
 
-/// The convex hull of a list of points or, when the list is empty, of the mesh drawn on its object.
+/// The convex hull of a list of points or, when the list is empty, of the mesh that its object has when first needed.
 ///
 /// It costs more than a box, so keep it for what a box would visibly misfit, such as a roof.
 class MeshCollider final : public Collider {

@@ -1,4 +1,5 @@
 #include "platform/base/Clock.h"
+#include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
@@ -15,6 +16,7 @@ constexpr float LongestFrame = 0.1f;
 void Runtime::Tick(float realSeconds) {
     Clock::Advance(std::min(realSeconds, LongestFrame));
     SceneGraph::StartComponents();
+    Physics::Advance(Clock::Delta());
 
     Scene::Run(Phase::Update);
     Scheduler::RunCalls();
@@ -24,6 +26,7 @@ void Runtime::Tick(float realSeconds) {
 
     SceneGraph::EndFrame();
     if (SceneChange::Begin()) {
+        Physics::StartFreshWorld();
         SceneChange::Complete();
     }
 }

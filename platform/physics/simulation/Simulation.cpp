@@ -12,6 +12,7 @@
 namespace pelto {
 namespace {
 
+constexpr float DefaultStep = 0.02f;
 /// Seconds. Longer substeps let tall stacks creep and fast shots pass through planks.
 constexpr float IdealSubstep = 0.005f;
 /// The most game time that one frame simulates, whatever the time scale. The rest is dropped.
@@ -179,6 +180,7 @@ void Simulation::StartFreshWorld() {
     _world = std::make_unique<PhysicsWorld>();
     _accrued = 0;
     _substepsLeft = 0;
+    Clock::SetPhysicsStep(DefaultStep);
 }
 
 void Simulation::Reset() {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "tests/support/SceneTest.h"
+
+namespace pelto {
+
+/// Keeps what physics tells its object, and can act on it.
+class PhysicsProbe final : public Component {
+public:
+    std::vector<Contact> contacts;
+    std::vector<Ref<Collider>> entered;
+    std::function<void(const Contact&)> onContact = [](const Contact&) {};
+    std::function<void()> onStep = [] {};
+
+    void OnContact(const Contact& contact) override {
+        contacts.push_back(contact);
+        onContact(contact);
+    }
+    void OnTriggerEnter(Collider& other) override { entered.emplace_back(other); }
+    void OnPhysicsStep() override { onStep(); }
+};
+
+class PhysicsTest : public SceneTest {
+protected:
+    static SceneObject& Box(const Vec3& position, const Vec3& size, SceneObject* parent = nullptr) {
+        SceneObject& object = Scene::Create("Box", parent);
+        object.SetPosition(position);
+        object.SetLocalScale(size);
+        object.Add<BoxCollider>();
+        return object;
+    }
+
+    /// Its top is at height 0.
+    static SceneObject& Ground() { return Box({0, -5, 0}, {2000, 10, 200}); }
+
+    static RigidBody& Block(const Vec3& position, const Vec3& size = Vec3(1)) {
+        auto& body = Box(position, size).Add<RigidBody>();
+        body.SetMass(size.x * size.y * size.z);
+        return body;
+    }
+
+    static RigidBody& Ball(const Vec3& position, const Vec3& velocity, float mass = 1) {
+        SceneObject& object = Scene::Create("Ball");
+        object.SetPosition(position);
+        object.Add<SphereCollider>();
+        auto& body = object.Add<RigidBody>();
+        body.SetMass(mass);
+        body.SetVelocity(velocity);
+        return body;
+    }
+
+    /// Towers of ten storeys side by side, each storey two posts and a lintel: thirty blocks a tower.
+    static std::vector<Ref<RigidBody>> Castle(int towers) {
+        std::vector<Ref<RigidBody>> blocks;
+        for (int tower = 0; tower < towers; ++tower) {
+            for (int storey = 0; storey < 10; ++storey) {
+                const Vec3 floor(tower * 5.1f, storey * 3.5f, 0);
+                blocks.emplace_back(Block(floor + Vec3(-2, 1.5f, 0), {1, 3, 3}));
+                blocks.emplace_back(Block(floor + Vec3(2, 1.5f, 0), {1, 3, 3}));
+                blocks.emplace_back(Block(floor + Vec3(0, 3.25f, 0), {5, 0.5f, 3}));
+            }
+        }
+        return blocks;
+    }
+};
+
+}  // namespace pelto
