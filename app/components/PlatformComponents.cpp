@@ -1,9 +1,27 @@
 #include "app/components/Components.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 
 namespace pelto {
 
 void RegisterPlatformComponents() {
     // In no particular order.
+    PELTO_COMPONENT(Button);
+    PELTO_COMPONENT(Canvas);
+    PELTO_COMPONENT(Image);
+    PELTO_COMPONENT(Label);
+    PELTO_COMPONENT(Layout);
+    PELTO_COMPONENT(Mask);
+    PELTO_COMPONENT(ScrollView);
+    PELTO_COMPONENT(UiGroup);
+    PELTO_COMPONENT(UiRect);
 }
 
 }  // namespace pelto

@@ -1,9 +1,12 @@
 #include "platform/base/Clock.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FingerRouting.h"
 
 namespace pelto {
 namespace {
@@ -18,6 +21,10 @@ void Runtime::Tick(float realSeconds) {
     SceneGraph::StartComponents();
     Physics::Advance(Clock::Delta());
 
+    Input::BeginFrame();
+    RouteFingersToUi();
+    Input::RaiseEvents();
+
     Scene::Run(Phase::Update);
     Scheduler::RunCalls();
     Scheduler::RunRoutines();
@@ -25,6 +32,7 @@ void Runtime::Tick(float realSeconds) {
     Scene::Run(Phase::LateUpdate);
 
     SceneGraph::EndFrame();
+    Canvas::ArrangeAll();
     if (SceneChange::Begin()) {
         Physics::StartFreshWorld();
         SceneChange::Complete();

@@ -38,6 +38,9 @@ void SceneGraph::Wake(const std::vector<SceneObject*>& roots) {
         for (SceneObject* object : root->Subtree(Search::All)) {
             object->_dormant = false;
         }
+        for (Component* component : root->FindAll<Component>(Search::All)) {
+            component->OnPlaced(Keep::Local);
+        }
         MarkActive(*root, affected);
     }
     RefreshActivation(affected);
@@ -240,7 +243,8 @@ void SceneGraph::EndFrame() {
 void SceneGraph::ClearScene() {
     // What the dying make on their way out goes with them.
     const auto isMortal = [](const SceneObject* root) { return !root->_persistent; };
-    for (auto root = graph->roots.begin(); (root = std::ranges::find_if(graph->roots, isMortal)) != graph->roots.end();) {
+    for (auto root = graph->roots.begin();
+         (root = std::ranges::find_if(graph->roots, isMortal)) != graph->roots.end();) {
         Destroy(**root);
     }
     EndFrame();

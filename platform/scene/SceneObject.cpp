@@ -100,6 +100,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     }
     SceneGraph::SetParent(*this, parent);
     PoseChanged();
+    for (Component* component : _components) {
+        component->OnPlaced(keep);
+    }
     if (_active) {
         for (Component* component : FindAll<Component>()) {
             if (component->_running) {

@@ -18,7 +18,9 @@ std::vector<int> PlaceInScene(const SceneObject& object) {
 }  // namespace
 
 void Canvas::OnPlaced(Keep) {
-    UiRect::Arrange(Object());
+    if (!Object().IsDormant()) {
+        UiRect::Arrange(Object());
+    }
 }
 
 void Canvas::OnEnable() {
@@ -70,8 +72,8 @@ Vec3 Canvas::WorldPointBehind(const SceneObject& element, const Camera& camera, 
 std::vector<Canvas*> Canvas::Stack() {
     std::vector<Canvas*> stack = Roster<Canvas>::All();
     std::erase_if(stack, [](const Canvas* canvas) { return !canvas->StandsAlone(); });
-    std::ranges::stable_sort(stack, {},
-                             [](const Canvas* canvas) { return std::pair(canvas->DrawOrder(), PlaceInScene(canvas->Object())); });
+    std::ranges::stable_sort(
+        stack, {}, [](const Canvas* canvas) { return std::pair(canvas->DrawOrder(), PlaceInScene(canvas->Object())); });
     return stack;
 }
 
@@ -86,7 +88,8 @@ void Canvas::ArrangeAll() {
 }
 
 void Canvas::Draw(Painter& painter) {
-    // Layers of one order are called oldest first, but must appear in the order of the scene: the lowest draws them all.
+    // Layers of one order are called oldest first, but must appear in the order of the scene: the lowest draws them
+    // all.
     std::vector<Canvas*> peers = Stack();
     std::erase_if(peers, [this](const Canvas* canvas) { return canvas->DrawOrder() != DrawOrder(); });
     if (peers.empty() || peers.front() != this) {
@@ -99,7 +102,7 @@ void Canvas::Draw(Painter& painter) {
 
 void Canvas::FitToScreen() {
     SceneObject& object = Object();
-    if (!IsRoot() || object.IsDormant()) {
+    if (!IsRoot()) {
         if (std::exchange(_fitted, false)) {
             object.SetLocalPosition(Vec3(0));
             object.SetLocalScale(1);

@@ -33,6 +33,9 @@ void UiRect::OnCreate() {
 }
 
 void UiRect::OnPlaced(Keep keep) {
+    if (Object().IsDormant()) {
+        return;
+    }
     if (keep == Keep::World) {
         _placedAt = Vec2(Object().LocalPosition());
         _position = *_placedAt - AnchorPoint(RectOf(Object().Parent()));

@@ -1,9 +1,12 @@
 #include "tools/script/Commands.h"
 
+#include "tools/script/InputCommands.h"
+
 namespace pelto {
 
-void AddGameCommands([[maybe_unused]] ScriptRunner& runner) {
+void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
+    AddInputCommands(runner);
 }
 
 }  // namespace pelto

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/math/Math.h"
+#include "tools/script/ScriptRunner.h"
+
+namespace pelto {
+
+/// `tap`, `drag`, `pinch`, `back`, `press`, `monkey`, `expect-text` and the state's `controls`.
+void AddInputCommands(ScriptRunner& runner);
+
+/// For other commands. Points are pixels from the bottom left; both return after the frame in which the finger lifts.
+void Tap(ScriptRunner& runner, const Vec2& pixel);
+void Drag(ScriptRunner& runner, const Vec2& from, const Vec2& to, float seconds);
+
+}  // namespace pelto
