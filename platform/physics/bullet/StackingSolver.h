@@ -19,6 +19,7 @@ public:
         info.m_splitImpulse = true;
         info.m_splitImpulsePenetrationThreshold = 0;  // The default inflates impulses by up to 12 %.
         info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+        info.m_solverMode |= SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     }
 
 protected:
@@ -37,6 +38,9 @@ protected:
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int bodyCount,
                                   btPersistentManifold** manifolds, int manifoldCount, btTypedConstraint** joints,
                                   int jointCount, const btContactSolverInfo& info, btIDebugDraw* draw) override {
+        if (iteration == 0) {
+            ShuffleContacts();
+        }
         const btScalar residual = btSequentialImpulseConstraintSolver::solveSingleIteration(
             iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info, draw);
         // Joints ask for more iterations than contacts get.
@@ -76,6 +80,21 @@ private:
             // m_prevRHS survives contact updates and is otherwise unused here: it holds the last warm start.
             point.m_appliedImpulse = btMin(point.m_appliedImpulse, point.m_prevRHS + rise);
             point.m_prevRHS = point.m_appliedImpulse;
+        }
+    }
+
+    /// Solved in the same order every time, a tower is always nudged the same way, and a slender one sways for ever.
+    /// The base class can shuffle too, but parts each contact from its friction. The sequence is the same in every
+    /// world.
+    void ShuffleContacts() {
+        const int count = m_tmpSolverContactConstraintPool.size();
+        for (int i = 1; i < count; ++i) {
+            m_orderTmpConstraintPool.swap(i, btRandInt2(i + 1));
+        }
+        for (int i = 0; i < count; ++i) {
+            const int friction = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]].m_frictionIndex;
+            m_orderFrictionConstraintPool[2 * i] = friction;
+            m_orderFrictionConstraintPool[2 * i + 1] = friction + 1;
         }
     }
 

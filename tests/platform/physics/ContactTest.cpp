@@ -61,7 +61,7 @@ TEST_F(ContactTest, HandlersMayDestroyAndRearrangeAnything) {
     Ground();
     SceneObject& shelf = Scene::Create("Shelf");
     int calls = 0;
-    for (const Ref<RigidBody>& block : Castle(3)) {
+    for (const Ref<RigidBody>& block : Castle(6)) {
         block->Object().Add<PhysicsProbe>().onContact = [&, self = &block->Object()](const Contact& contact) {
             ASSERT_TRUE(self->IsActive() && contact.object && contact.collider);
             SceneObject& victim = contact.body && calls % 2 ? *contact.object : *self;

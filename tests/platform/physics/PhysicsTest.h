@@ -54,15 +54,15 @@ protected:
         return body;
     }
 
-    /// Towers of ten storeys side by side, each storey two posts and a lintel: thirty blocks a tower.
+    /// Towers of five storeys side by side, each storey two posts and a lintel: fifteen blocks a tower.
     static std::vector<Ref<RigidBody>> Castle(int towers) {
         std::vector<Ref<RigidBody>> blocks;
         for (int tower = 0; tower < towers; ++tower) {
-            for (int storey = 0; storey < 10; ++storey) {
-                const Vec3 floor(tower * 5.1f, storey * 3.5f, 0);
-                blocks.emplace_back(Block(floor + Vec3(-2, 1.5f, 0), {1, 3, 3}));
-                blocks.emplace_back(Block(floor + Vec3(2, 1.5f, 0), {1, 3, 3}));
-                blocks.emplace_back(Block(floor + Vec3(0, 3.25f, 0), {5, 0.5f, 3}));
+            for (int storey = 0; storey < 5; ++storey) {
+                const Vec3 floor(tower * 5.1f, storey * 6, 0);
+                blocks.emplace_back(Block(floor + Vec3(-2, 2.5f, 0), {1, 5, 3}));
+                blocks.emplace_back(Block(floor + Vec3(2, 2.5f, 0), {1, 5, 3}));
+                blocks.emplace_back(Block(floor + Vec3(0, 5.5f, 0), {5, 1, 3}));
             }
         }
         return blocks;

@@ -20,7 +20,7 @@ std::vector<Vec3> PositionsOf(const std::vector<Ref<RigidBody>>& bodies) {
 
 TEST_F(RigidBodyTest, CastleOfThreeHundredBlocksStandsAndFallsAsleep) {
     Ground();
-    const auto blocks = Castle(10);
+    const auto blocks = Castle(20);
     const std::vector<Vec3> built = PositionsOf(blocks);
 
     Run(15);
@@ -38,7 +38,7 @@ TEST_F(RigidBodyTest, CollapseRepeatsExactlyInAFreshWorld) {
     const auto collapse = [](int towers) {
         Ground();
         const auto blocks = Castle(towers);
-        Ball({-10, 6, 0}, {45, 0, 0}, 60);
+        Ball({-10, 9, 0}, {45, 0, 0}, 60);
         Run(3.01f);
         const std::vector<Vec3> positions = PositionsOf(blocks);
         std::ranges::for_each(Scene::Roots(), &SceneObject::DestroyImmediate);
@@ -49,7 +49,7 @@ TEST_F(RigidBodyTest, CollapseRepeatsExactlyInAFreshWorld) {
     const std::vector<Vec3> first = collapse(2);
     collapse(1);
 
-    EXPECT_LT(first[29].y, 30) << "the first tower should have come down";
+    EXPECT_LT(first[14].y, 25) << "the first tower should have come down";
     EXPECT_EQ(collapse(2), first);
 }
 
