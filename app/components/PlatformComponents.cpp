@@ -8,6 +8,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 
 namespace pelto {
 
@@ -22,6 +24,8 @@ void RegisterPlatformComponents() {
     PELTO_COMPONENT(ScrollView);
     PELTO_COMPONENT(UiGroup);
     PELTO_COMPONENT(UiRect);
+    PELTO_COMPONENT(Animator);
+    PELTO_COMPONENT(AudioSource);
 }
 
 }  // namespace pelto

@@ -1,3 +1,5 @@
+#include "platform/animation/Tween.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -28,9 +30,11 @@ void Runtime::Tick(float realSeconds) {
     Scene::Run(Phase::Update);
     Scheduler::RunCalls();
     Scheduler::RunRoutines();
+    Tween::AdvanceAll();
 
     Scene::Run(Phase::LateUpdate);
 
+    Audio::Advance(Clock::RealDelta());
     SceneGraph::EndFrame();
     Canvas::ArrangeAll();
     if (SceneChange::Begin()) {
