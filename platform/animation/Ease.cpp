@@ -23,6 +23,7 @@ constexpr Curve Families[] = {
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     InBounce,
     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / 0.3f); },
+    [](float t) { return 1 - std::sqrt(1 - t * t); },
 };
 
 }  // namespace
