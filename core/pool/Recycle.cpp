@@ -1,6 +1,7 @@
 #include "core/pool/Recycle.h"
 
 #include "core/pool/ObjectPool.h"
+#include "platform/animation/Tween.h"
 
 namespace pelto {
 
@@ -25,6 +26,8 @@ void Recycle::Restart() {
 
 void Recycle::Shutdown() {
     CancelCalls();
+    // An animation or a timed return left running would reach into the object's next use.
+    Tween::CancelAll(Object());
     Tell(&IRecyclable::Shutdown);
     Object().SetActive(false);
 }

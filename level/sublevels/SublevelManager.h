@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Engine.h"
 #include "level/sublevels/Sublevel.h"
 
 namespace pelto {
@@ -45,5 +46,10 @@ private:
     int _current_level_index = 0;
     int _total_unit_count = 0;
 };
+
+/// The castle under siege; null outside a battle.
+inline Sublevel* CurrentSublevel() {
+    return Engine::sublevelManager ? Engine::sublevelManager->CurrentLevel() : nullptr;
+}
 
 }  // namespace pelto

@@ -79,6 +79,10 @@ void Physics::Advance(float gameSeconds) {
     Simulation::Instance().Advance(gameSeconds);
 }
 
+float Physics::UnsimulatedSeconds() {
+    return Simulation::Instance().Accrued();
+}
+
 void Physics::StartFreshWorld() {
     Simulation::Instance().StartFreshWorld();
 }

@@ -42,6 +42,8 @@ std::vector<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance, 
 
 /// Simulates so much game time. Called by the main loop alone.
 void Advance(float gameSeconds);
+/// Game time that has passed but is too short for a substep: how far the bodies lag behind the clock.
+float UnsimulatedSeconds();
 /// Forgets all that the simulation remembers, so that what follows does not depend on what came before.
 void StartFreshWorld();
 

@@ -64,6 +64,7 @@ private:
     std::vector<RestPose> _rig;
     std::vector<Ref<SceneObject>> _path_points;
     float _aiming_start_time = 0;
+    float _headStart = 0;  ///< Seconds from before the first tap that the swing's first substep took in.
     bool _timeScaleAdjustment = false;
 };
 

@@ -41,6 +41,7 @@ public:
     ColliderIndex& Colliders() { return _colliders; }
     PhysicsWorld& World() { return *_world; }
     Physics::Timings Timings() const { return _timings; }
+    float Accrued() const { return _accrued; }
 
 private:
     Simulation();

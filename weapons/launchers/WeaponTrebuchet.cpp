@@ -1,0 +1,214 @@
+#include "weapons/launchers/WeaponTrebuchet.h"
+
+#include "core/Engine.h"
+#include "core/pool/ObjectPool.h"
+#include "core/sound/SoundListLevelsComponent.h"
+#include "core/sound/SoundManager.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "weapons/effects/EffectFactory.h"
+#include "weapons/projectiles/ParticleTrail.h"
+#include "weapons/projectiles/Projectile.h"
+
+namespace pelto {
+namespace {
+
+constexpr float TopOfSwing = 23.5f;        ///< The sling's height at which time runs at `aimingTimeScale`.
+constexpr float SlowestTimeScale = 0.05f;  ///< At 0 there would be no further step to raise it again.
+constexpr float FastSwing = 28;            ///< Units a second along x from which the sling whooshes and a shot carries.
+constexpr float SettleSeconds = 0.5f;      ///< After a release, taps are ignored for this long.
+constexpr int MostOnDisplay = 4;
+constexpr Vec3 DisplaySpread{1, 1, 0.5f};
+constexpr Vec3 ResetPuffOffset{0, 5, 0};
+constexpr float ResetPuffSeconds = 2;
+constexpr float GuideTaper = 10;  ///< The guide's dots would shrink to nothing this many dots after its end.
+
+Vec3 RandomDisplayOffset() {
+    return DisplaySpread *
+           Vec3{CosmeticRandom::Range(-1.f, 1.f), CosmeticRandom::Range(-1.f, 1.f), CosmeticRandom::Range(-1.f, 1.f)};
+}
+
+/// A pause or a tutorial has stopped time, and only it may start it again.
+bool IsTimeStopped() {
+    return Clock::TimeScale() == 0;
+}
+
+}  // namespace
+
+void WeaponTrebuchet::Describe(Fields& fields) {
+    Weapon::Describe(fields);
+    fields("chain", chain);
+    fields("arm", arm);
+    fields("projectile", projectile);
+    fields("cargo", cargo);
+    fields("chainRender", chainRender);
+    fields("dayTorches", dayTorches);
+    fields("nightTorches", nightTorches);
+    fields("spikes", spikes);
+    fields("aimingTimeScale", aimingTimeScale);
+    fields("minFireDelay", minFireDelay);
+    fields("timeUntilReset", timeUntilReset);
+    fields("path_sample_size", path_sample_size);
+    fields("path_point_number", path_point_number);
+    fields("pathDotPrefab", pathDotPrefab);
+}
+
+void WeaponTrebuchet::Initialize() {
+    _rig.clear();
+    for (const Ref<RigidBody>& body : {chain, arm, projectile, cargo}) {
+        _rig.push_back({body, body->Object().LocalPosition(), body->Rotation()});
+    }
+    UpdateLighting();
+    Reset();
+}
+
+void WeaponTrebuchet::UpdateLighting() {
+    dayTorches->SetActive(!Engine::IsNight());
+    nightTorches->SetActive(Engine::IsNight());
+}
+
+void WeaponTrebuchet::Reset() {
+    // The whole rig is held, so that every swing starts from exactly the same state.
+    for (const auto& [body, localPosition, rotation] : _rig) {
+        body->SetKinematic(true);
+        body->Object().SetLocalPosition(localPosition);
+        body->Object().SetRotation(rotation);
+    }
+    if (_timeScaleAdjustment) {
+        RestoreTimeScale();
+    }
+    UpdateProjectile();
+    EffectFactory::Create("HugePuff", Position() + ResetPuffOffset, false, ResetPuffSeconds);
+    Weapon::Reset();
+}
+
+void WeaponTrebuchet::UpdateProjectile() {
+    ClearProjectiles();
+    const std::optional<CardType> ammoType = SelectedAmmoType();
+    chainRender->SetActive(ammoType.has_value());
+    const Template prefab = ammoType ? GetAmmoPrefabByType(*ammoType) : nullptr;
+    const Projectile* prototype = prefab ? prefab->Get<Projectile>() : nullptr;
+    if (!prototype) {
+        return;
+    }
+
+    for (int index = 0; index < std::min(prototype->spawnCount, MostOnDisplay); ++index) {
+        const Vec3 position = projectile->Position() + (index > 0 ? RandomDisplayOffset() : Vec3(0));
+        if (const SceneObject* shown = ObjectPool::Create(prefab, &projectile->Object(), position, Quat())) {
+            _current_aim_projectile = shown->Get<Projectile>();
+            _current_aim_projectile->PutOnDisplay();
+        }
+    }
+}
+
+void WeaponTrebuchet::ClearProjectiles() {
+    // The pool hands these very objects out for the volley.
+    _current_aim_projectile = nullptr;
+    for (SceneObject* shown : projectile->Object().Children()) {
+        EffectFactory::Destroy(shown);
+    }
+}
+
+void WeaponTrebuchet::Fire(const Vec3&, bool) {
+    if (!CanShoot() || (IsAiming() && SwingSeconds() < minFireDelay)) {
+        return;
+    }
+    if (chain->IsKinematic()) {
+        StartAiming();
+        SoundManager::PlaySound(SoundManager::LevelSoundList().trebuchet_initiate1);
+    } else {
+        Release();
+    }
+}
+
+void WeaponTrebuchet::StartAiming() {
+    for (const RestPose& part : _rig) {
+        part.body->SetKinematic(false);
+    }
+    SetAiming(true);
+    _timeScaleAdjustment = true;
+    _aiming_start_time = Clock::Now();
+    _headStart = Physics::UnsimulatedSeconds();
+    if (_current_aim_projectile && _current_aim_projectile->Trail()) {
+        _current_aim_projectile->Trail()->StartAimingTrail();
+    }
+}
+
+void WeaponTrebuchet::Release() {
+    SoundManager::PlaySound(SoundManager::LevelSoundList().trebuchet_launch1);
+    chainRender->SetActive(false);
+    _timeScaleAdjustment = false;
+    Engine::ResetTimeScale();
+
+    // In slow motion a substep outlasts a frame. Carrying the swing on to this very instant keeps the aim free of
+    // notches.
+    const float lag = Physics::UnsimulatedSeconds() - _headStart;
+    _velocity = projectile->Velocity() + glm::cross(chain->AngularVelocity(), projectile->Velocity()) * lag;
+    _last_rotation = projectile->Object().LocalRotation();
+    ClearProjectiles();
+    Weapon::Fire(projectile->Position() + _velocity * lag, true);
+    CallAfter("RestoreTimeScale", SettleSeconds, [this] { RestoreTimeScale(); });
+}
+
+void WeaponTrebuchet::OnPhysicsStep() {
+    if (IsAiming()) {
+        FollowSwing();
+    }
+    if (_timeScaleAdjustment && !IsTimeStopped()) {
+        const float scale = 1 - (1 - aimingTimeScale) * projectile->Position().y / TopOfSwing;
+        Clock::SetTimeScale(std::max(scale, SlowestTimeScale));
+    }
+}
+
+float WeaponTrebuchet::SwingSeconds() const {
+    return Clock::Now() - _aiming_start_time;
+}
+
+void WeaponTrebuchet::FollowSwing() {
+    if (std::abs(projectile->Velocity().x) > FastSwing) {
+        const SoundListLevelsComponent& sounds = SoundManager::LevelSoundList();
+        SoundManager::PlaySound(CosmeticRandom::Chance(0.5f) ? sounds.trebuchet_swing1 : sounds.trebuchet_swing2,
+                                SoundManager::purifier_trebuchet());
+    }
+    if (SwingSeconds() > timeUntilReset) {
+        CancelAiming();
+    }
+}
+
+void WeaponTrebuchet::CancelAiming() {
+    Reset();
+    RestoreTimeScale();
+}
+
+void WeaponTrebuchet::RestoreTimeScale() {
+    _timeScaleAdjustment = false;
+    if (!IsTimeStopped()) {
+        Engine::ResetTimeScale();
+    }
+}
+
+void WeaponTrebuchet::BuildProjectilePath() {
+    ClearProjectilePath();
+    const Vec3 start = _current_aim_projectile ? _current_aim_projectile->Position() : projectile->Position();
+    const Vec3 velocity(projectile->Velocity().x, projectile->Velocity().y, 0);
+    const Vec3 gravity = Axis::Up * Physics::Gravity().y;
+    for (float index = 0; index < path_point_number; ++index) {
+        const float time = index * path_sample_size;
+        const Vec3 position = start + velocity * time + gravity * (time * time / 2);
+        if (SceneObject* dot = ObjectPool::Create(pathDotPrefab, Object().Parent(), position, Quat())) {
+            dot->SetLocalScale(1 - index / (path_point_number + GuideTaper));
+            _path_points.push_back(dot);
+        }
+    }
+}
+
+void WeaponTrebuchet::ClearProjectilePath() {
+    for (SceneObject* dot : std::exchange(_path_points, {})) {
+        if (dot) {
+            dot->Destroy();
+        }
+    }
+}
+
+}  // namespace pelto
