@@ -16,6 +16,7 @@ void Game::Configure() {
     CollisionMatrix::ApplyPackaged();
     RegisterPlatformComponents();
     RegisterPhysicsComponents();
+    RegisterRenderComponents();
     RegisterCoreComponents();
     RegisterLevelComponents();
     RegisterCastleComponents();

@@ -9,6 +9,7 @@ namespace pelto {
 
 void RegisterPlatformComponents();
 void RegisterPhysicsComponents();
+void RegisterRenderComponents();
 void RegisterCoreComponents();
 void RegisterLevelComponents();
 void RegisterCastleComponents();

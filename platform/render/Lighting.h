@@ -11,7 +11,7 @@ struct Lighting {
     Color ambientGround{0.52f, 0.46f, 0.44f};  ///< On faces that look down.
     Color sunColor{0.62f, 0.53f, 0.36f};       ///< Of the sun that shines where the scene has no `Light` for one.
     Vec3 sunRotation{42, 38, 0};               ///< Euler angles.
-    float shadowDistance = 160;                ///< From the camera. The farther, the coarser the shadows.
+    float shadowDistance = 35;  ///< How far behind the plane z = 0 shadows reach. The farther, the coarser they are.
     Color skyTop{0.29f, 0.62f, 0.93f};
     Color skyHorizon{0.8f, 0.93f, 0.99f};
     float horizon = 0.3f;  ///< The share of the screen's height at which the sky starts to deepen.

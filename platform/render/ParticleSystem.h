@@ -41,6 +41,7 @@ private:
         float lifetime;
     };
 
+    void Prewarm();
     void Advance(float seconds);
     void MoveParticles(float seconds);
     void EmitDue(float seconds);

@@ -33,6 +33,8 @@ public:
 protected:
     /// The object's draw matrix; for a billboard, turned to face the view, keeping its roll.
     Mat4 FlatMatrix(const View& view, bool billboard) const;
+    /// The world bounds of a rectangle drawn under that matrix, whichever way a billboard turns.
+    Bounds FlatBounds(const Rect& rect, bool billboard) const;
 };
 
 }  // namespace pelto

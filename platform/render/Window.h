@@ -14,7 +14,7 @@ namespace pelto::Window {
 bool Open(const std::string& title, int width = 1280, int height = 720);
 void Close();
 
-/// Follows the window's size, Alt+Enter, closing and focus, and hands every other event on.
+/// Follows the window's size, Alt+Enter and closing, and hands every other event on.
 void PumpEvents(const std::function<void(const SDL_Event&)>& handle);
 /// A mouse position, as events give it, in the pixels of `Screen`.
 Vec2 ToScreen(int x, int y);

@@ -3,6 +3,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Tinted.h"
+#include "platform/text/TextLayout.h"
 
 namespace pelto {
 
@@ -28,7 +29,10 @@ public:
     void Paint(Painter& painter, const View& view) const override;
 
 private:
+    const TextLayout& Layout() const;
+
     std::string _text;
+    mutable TextLayout _layout;
 };
 
 }  // namespace pelto

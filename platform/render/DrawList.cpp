@@ -1,0 +1,82 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/render/Outline.h"
+
+namespace pelto {
+namespace {
+
+constexpr int RimCopies = 12;
+constexpr float RimUnitsPerScreen = 768;
+
+}  // namespace
+
+MeshInstance::MeshInstance(const Mat4& matrix, const Material& material, const Color& tint)
+    : toWorld(glm::transpose(matrix)),
+      color(material.color * tint),
+      emission(material.emission.r, material.emission.g, material.emission.b),
+      gloss(material.gloss),
+      pattern(static_cast<float>(material.pattern)),
+      patternScale(std::max(material.patternScale, 0.01f)),
+      coverage(!material.additive),
+      unlit(material.unlit),
+      fog(material.fog && !material.additive),
+      doubleSided(material.doubleSided) {}
+
+void MeshBatches::Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds) {
+    const bool bothSides = instance.NeedsBothSides();
+    const auto [entry, isNew] = _index.try_emplace({&mesh, slot, bothSides}, list.size());
+    if (isNew) {
+        list.push_back({&mesh, slot, bothSides, bounds});
+    }
+    list[entry->second].bounds.Include(bounds);
+    list[entry->second].instances.push_back(instance);
+}
+
+void DrawList::AddPainted(const Renderer& renderer, const Vec3& centre) {
+    blended.push_back({&renderer, view.DepthOf(centre)});
+}
+
+void DrawList::AddMesh(const Renderer& renderer, const Mesh& mesh, int slot, const MeshInstance& instance,
+                       const Bounds& bounds, const Outline* outline) {
+    if (instance.color.a <= 0 || mesh.Triangles(slot).empty()) {
+        return;
+    }
+    if (instance.IsSeeThrough()) {
+        blended.push_back({&renderer, view.DepthOf(bounds.Center()),
+                           MeshBatch{&mesh, slot, instance.NeedsBothSides(), bounds, {instance}}});
+    } else if (outline) {
+        outlined.Add(mesh, slot, instance, bounds);
+        AddRim(mesh, slot, instance, bounds, *outline);
+    } else {
+        solid.Add(mesh, slot, instance, bounds);
+    }
+}
+
+// Flat copies shifted all round give an even rim, where a swollen hull would crack open at every sharp corner.
+void DrawList::AddRim(const Mesh& mesh, int slot, MeshInstance instance, const Bounds& bounds, const Outline& outline) {
+    instance.color = Color::Black();
+    instance.emission = {outline.color.r, outline.color.g, outline.color.b};
+    instance.unlit = 1;
+    instance.fog = 0;
+    const float width = outline.width / RimUnitsPerScreen * view.HeightAt(bounds.Center());
+    for (int i = 0; i < RimCopies; ++i) {
+        const float angle = 2 * Pi * static_cast<float>(i) / RimCopies;
+        const Vec3 shift = (view.right * std::cos(angle) + view.up * std::sin(angle)) * width;
+        MeshInstance copy = instance;
+        for (int row = 0; row < 3; ++row) {
+            copy.toWorld[row].w += shift[row];
+        }
+        rims.Add(mesh, slot, copy, bounds);
+    }
+}
+
+void DrawList::Sort() {
+    std::ranges::stable_sort(solid.list, {}, [this](const MeshBatch& batch) {
+        return view.DepthOf(batch.bounds.Center()) + glm::dot(batch.bounds.Extents(), glm::abs(view.forward));
+    });
+    std::ranges::stable_sort(blended, {}, [](const Blended& item) {
+        return std::tuple(item.renderer->sortingLayer, item.renderer->sortingOrder, -item.depth);
+    });
+}
+
+}  // namespace pelto

@@ -1,0 +1,17 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/FrameRenderer.h"
+
+namespace pelto {
+
+Bitmap Graphics::Capture() { return Context::Ensure() ? FrameRenderer::Instance().DrawToBitmap() : Bitmap(); }
+
+bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
+    const Bitmap picture = Capture();
+    return !picture.IsEmpty() && picture.SavePng(file);
+}
+
+Graphics::Statistics Graphics::LastFrame() { return Context::Statistics(); }
+
+}  // namespace pelto

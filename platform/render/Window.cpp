@@ -1,0 +1,100 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <thread>
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/FrameRenderer.h"
+#include "platform/runtime/Runtime.h"
+
+namespace pelto {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr glm::ivec2 SmallestSize{480, 320};
+/// The wait ends this early, so that it never makes a frame miss the display's refresh.
+constexpr auto WakeMargin = std::chrono::milliseconds(2);
+
+SDL_Window* window = nullptr;
+Time::time_point lastFrame;
+Time::time_point nextFrame;
+
+void FollowSize() {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Screen::SetSize(pixels.x, pixels.y);
+}
+
+bool IsFullscreenKey(const SDL_Event& event) {
+    const SDL_Keysym& key = event.key.keysym;
+    return event.type == SDL_KEYDOWN && !event.key.repeat && (key.mod & KMOD_ALT) &&
+           (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER);
+}
+
+void ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WaitForNextFrame() {
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Quality::TargetFrameRate();
+    nextFrame = std::max(nextFrame + period, Time::now());
+    std::this_thread::sleep_until(nextFrame - WakeMargin);
+}
+
+}  // namespace
+
+bool Window::Open(const std::string& title, int width, int height) {
+    window = Context::OpenWindow(title, width, height);
+    if (!window) {
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    FollowSize();
+    FrameRenderer::Instance();
+    lastFrame = nextFrame = Time::now();
+    return true;
+}
+
+void Window::Close() {
+    SDL_DestroyWindow(std::exchange(window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            Runtime::RequestQuit();
+        } else if (IsFullscreenKey(event)) {
+            ToggleFullscreen();
+        } else {
+            handle(event);
+        }
+    }
+    FollowSize();
+}
+
+Vec2 Window::ToScreen(int x, int y) {
+    glm::ivec2 points = Screen::Size();
+    if (window) {
+        SDL_GetWindowSize(window, &points.x, &points.y);
+    }
+    return Vec2(x, points.y - y) / Vec2(points) * Screen::Size();
+}
+
+float Window::Present() {
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
+        FrameRenderer::Instance().DrawToWindow();
+        SDL_GL_SwapWindow(window);
+    }
+    (Screen::IsKeptAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    WaitForNextFrame();
+    const Time::time_point previous = std::exchange(lastFrame, Time::now());
+    return std::chrono::duration<float>(lastFrame - previous).count();
+}
+
+}  // namespace pelto

@@ -1,0 +1,57 @@
+#include "platform/render/gl/Context.h"
+
+#include <SDL.h>
+
+#include "platform/base/Log.h"
+
+namespace pelto {
+namespace {
+
+SDL_GLContext context = nullptr;
+Graphics::Statistics statistics;
+
+SDL_Window* Create(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_Window* window = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | flags);
+    }
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context) {
+        return window;
+    }
+    Log::Error("OpenGL ES 3.0 is needed and could not be started: ", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return nullptr;
+}
+
+}  // namespace
+
+SDL_Window* Context::OpenWindow(const std::string& title, int width, int height) {
+    return Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+bool Context::Ensure() {
+    if (!context) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        Create("", 1, 1, SDL_WINDOW_HIDDEN);
+    }
+    return context != nullptr;
+}
+
+Graphics::Statistics& Context::Statistics() { return statistics; }
+
+void Context::CountDraw(size_t triangles) {
+    ++statistics.drawCalls;
+    statistics.triangles += static_cast<int>(triangles);
+}
+
+}  // namespace pelto

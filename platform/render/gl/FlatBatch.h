@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render/gl/Atlas.h"
+
+namespace pelto {
+
+/// Gathers a painter's triangles until the texture or the clipping changes.
+class FlatBatch {
+public:
+    struct Vertex {
+        Vec4 clip;
+        Vec2 uv;
+        /// For a glyph, the distance value of its edge and how steeply coverage rises there; zero for a picture.
+        Vec2 edge;
+        glm::u8vec4 color;  ///< Premultiplied.
+    };
+
+    FlatBatch();
+
+    Atlas atlas;
+
+    GLuint Texture() const { return _texture; }
+    void AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    void AddQuad(GLuint texture, const std::array<Vertex, 4>& corners);
+    void SetScissor(const std::optional<Rect>& pixels);
+    /// Draws what has been gathered, with the depth and blending state as it now is.
+    void Flush();
+
+private:
+    GLuint _program = 0;
+    GLuint _layout = 0;
+    GLuint _buffer = 0;
+    GLuint _texture = 0;
+    std::optional<glm::ivec4> _scissor;
+    std::vector<Vertex> _vertices;
+};
+
+}  // namespace pelto

@@ -1,0 +1,206 @@
+#include "platform/render/gl/FrameRenderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ScreenLayer.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/MeshBuffers.h"
+
+namespace pelto {
+namespace {
+
+void Blit(GLuint from, GLuint to) {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void ClearTo(const Color& color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+DrawList Gather(const Camera& camera) {
+    DrawList list(camera.CurrentView());
+    for (const Renderer* renderer : Roster<Renderer>::All()) {
+        if (camera.Shows(renderer->Object().Layer())) {
+            renderer->Submit(list);
+        }
+    }
+    list.Sort();
+    return list;
+}
+
+bool CanShareDraw(const MeshBatch& batch, const MeshBatch& next) {
+    return next.mesh == batch.mesh && next.slot == batch.slot && next.bothSides == batch.bothSides;
+}
+
+}  // namespace
+
+FrameRenderer& FrameRenderer::Instance() {
+    static FrameRenderer renderer;
+    return renderer;
+}
+
+FrameRenderer::FrameRenderer() {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void FrameRenderer::DrawToWindow() { Draw(0); }
+
+Bitmap FrameRenderer::DrawToBitmap() {
+    Bitmap picture(Screen::Width(), Screen::Height());
+    Draw(_plain.Prepare(picture.width, picture.height, 0));
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
+    }
+    for (Bitmap::Pixel& pixel : picture.pixels) {
+        pixel.a = 255;
+    }
+    return picture;
+}
+
+void FrameRenderer::Draw(GLuint destination) {
+    Context::Statistics() = {};
+    MeshBuffers::ReleaseQueued();
+    _flat.atlas.Trim();
+
+    std::vector<Camera*> cameras = Roster<Camera>::All();
+    std::vector<ScreenLayer*> layers = Roster<ScreenLayer>::All();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    std::ranges::stable_sort(layers, {}, &ScreenLayer::DrawOrder);
+
+    const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
+    _destination = destination;
+    _target = samples > 1 ? _multisampled.Prepare(Screen::Width(), Screen::Height(), samples) : destination;
+    BindTarget();
+    ClearTo(Color::Black());
+
+    auto layer = layers.begin();
+    for (const Camera* camera : cameras) {
+        for (; layer != layers.end() && (*layer)->DrawOrder() < camera->depth; ++layer) {
+            DrawLayer(**layer);
+        }
+        DrawCamera(*camera);
+    }
+    // Flat things have soft edges of their own, and are much cheaper to draw without samples.
+    Resolve();
+    for (; layer != layers.end(); ++layer) {
+        DrawLayer(**layer);
+    }
+}
+
+void FrameRenderer::BindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+// Samples can be resolved only into a buffer of the very same format, which a window's seldom is.
+void FrameRenderer::Resolve() {
+    if (_target == _destination) {
+        return;
+    }
+    const GLuint resolved = _plain.Prepare(Screen::Width(), Screen::Height(), 0);
+    Blit(_target, resolved);
+    if (resolved != _destination) {
+        Blit(resolved, _destination);
+    }
+    _target = _destination;
+    BindTarget();
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera) {
+    DrawList list = Gather(camera);
+    const Sunlight sun = Sunlight::Current();
+    const int shadowSize = sun.shadows ? Quality::Current().shadowMapSize : 0;
+    _shading.Begin(list.view, sun, shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt);
+
+    BindTarget();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (camera.clear == CameraClear::Color) {
+        ClearTo(camera.background);
+    }
+    DrawSolids(list, camera);
+    DrawBlended(list);
+}
+
+void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {
+    const auto draw = [this](const MeshBatches& batches, bool hides) {
+        glDepthMask(hides);
+        for (const MeshBatch& batch : batches.list) {
+            _shading.Draw(batch);
+        }
+    };
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    draw(list.solid, true);
+    if (camera.clear == CameraClear::Sky) {
+        DrawSky();
+    }
+    draw(list.rims, false);
+    draw(list.outlined, true);
+}
+
+void FrameRenderer::DrawSky() {
+    constexpr int Bands = 8;
+    const Lighting& lighting = Lighting::Current();
+    const auto at = [&](float x, int band) -> Painter::SpaceVertex {
+        const float climb = std::max(0.0f, static_cast<float>(band) / Bands);
+        const float height = band < 0 ? 0 : std::lerp(lighting.horizon, 1.0f, climb);
+        return {{x, height * 2 - 1, 1}, {}, Lerp(lighting.skyHorizon, lighting.skyTop, climb * (1.6f - 0.6f * climb))};
+    };
+    Painter painter(_flat, Mat4(1), Screen::Size());
+    for (int band = -1; band < Bands; ++band) {
+        painter.DrawQuad(nullptr, 0, {at(-1, band), at(1, band), at(1, band + 1), at(-1, band + 1)});
+    }
+    _flat.Flush();
+}
+
+void FrameRenderer::DrawBlended(DrawList& list) {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    bool onTop = false;
+    for (auto item = list.blended.begin(); item != list.blended.end(); ++item) {
+        if (!onTop && item->renderer->sortingLayer == SortingLayer::Message) {
+            _flat.Flush();
+            glDisable(GL_DEPTH_TEST);
+            onTop = true;
+        }
+        if (!item->batch.mesh) {
+            Painter painter(_flat, list.view.viewProjection, Screen::Size());
+            item->renderer->Paint(painter, list.view);
+            continue;
+        }
+        MeshBatch& batch = item->batch;
+        for (; item + 1 != list.blended.end() && CanShareDraw(batch, item[1].batch); ++item) {
+            batch.instances.push_back(item[1].batch.instances.front());
+            batch.bounds.Include(item[1].batch.bounds);
+        }
+        _flat.Flush();
+        _shading.Draw(batch);
+    }
+    _flat.Flush();
+}
+
+void FrameRenderer::DrawLayer(ScreenLayer& layer) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const Vec2 size = Screen::Size();
+    // Without depth, so that a layer's elements may lie at any z.
+    const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.0f / size, 0});
+    Painter painter(_flat, toClip, size);
+    layer.Draw(painter);
+    _flat.Flush();
+    _flat.SetScissor(std::nullopt);
+}
+
+}  // namespace pelto

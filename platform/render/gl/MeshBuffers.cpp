@@ -1,0 +1,92 @@
+#include "platform/render/gl/MeshBuffers.h"
+
+#include "platform/render/gl/Context.h"
+
+namespace pelto {
+namespace {
+
+constexpr GLuint FirstInstanceAttribute = 9;
+
+struct Queue {
+    std::vector<GLuint> layouts;
+    std::vector<GLuint> buffers;
+};
+
+// Never deleted: cached meshes may be destroyed at any point of the exit.
+Queue& Unused() {
+    static Queue* const queue = new Queue();
+    return *queue;
+}
+
+GLuint InstanceBuffer() {
+    static const GLuint buffer = Gl::MakeBuffer();
+    return buffer;
+}
+
+void DescribeVertex() {
+    constexpr std::pair<int, size_t> Attributes[] = {
+        {3, offsetof(MeshVertex, position)}, {3, offsetof(MeshVertex, normal)}, {3, offsetof(MeshVertex, color)},
+        {3, offsetof(MeshVertex, inset)},    {4, offsetof(MeshVertex, uv)},     {3, offsetof(MeshVertex, uAxis)},
+        {3, offsetof(MeshVertex, vAxis)},    {3, offsetof(MeshVertex, extent)}, {2, offsetof(MeshVertex, gloss)}};
+    static_assert(std::size(Attributes) == FirstInstanceAttribute);
+    GLuint location = 0;
+    for (const auto& [size, offset] : Attributes) {
+        Gl::Attribute(location++, size, sizeof(MeshVertex), offset);
+    }
+}
+
+void DescribeInstance() {
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
+    for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
+        Gl::Attribute(FirstInstanceAttribute + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
+        glVertexAttribDivisor(FirstInstanceAttribute + i, 1);
+    }
+}
+
+}  // namespace
+
+MeshBuffers::MeshBuffers(const Mesh& mesh) : _vertices(Gl::MakeBuffer()), _indices(Gl::MakeBuffer()) {
+    Mesh::Indices indices;
+    for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
+        indices.insert(indices.end(), mesh.Triangles(slot).begin(), mesh.Triangles(slot).end());
+        _slotStarts.push_back(indices.size());
+    }
+    glGenVertexArrays(1, &_layout);
+    glBindVertexArray(_layout);
+    Gl::Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
+    Gl::Upload<MeshVertex>(GL_ARRAY_BUFFER, _vertices, mesh.Vertices(), GL_STATIC_DRAW);
+    DescribeVertex();
+    DescribeInstance();
+}
+
+MeshBuffers::~MeshBuffers() {
+    Unused().layouts.push_back(_layout);
+    Unused().buffers.insert(Unused().buffers.end(), {_vertices, _indices});
+}
+
+void MeshBuffers::ReleaseQueued() {
+    const Queue queue = std::exchange(Unused(), {});
+    glDeleteVertexArrays(static_cast<GLsizei>(queue.layouts.size()), queue.layouts.data());
+    glDeleteBuffers(static_cast<GLsizei>(queue.buffers.size()), queue.buffers.data());
+}
+
+void MeshBuffers::Draw(const MeshBatch& batch) {
+    std::shared_ptr<MeshBuffers>& buffers = batch.mesh->Buffers();
+    if (!buffers) {
+        buffers = std::make_shared<MeshBuffers>(*batch.mesh);
+    }
+    const std::vector<size_t>& starts = buffers->_slotStarts;
+    const bool whole = batch.slot == MeshBatch::AllSlots;
+    const size_t first = whole ? 0 : starts[batch.slot];
+    const size_t count = (whole ? starts.back() : starts[batch.slot + 1]) - first;
+
+    Gl::Switch(GL_CULL_FACE, !batch.bothSides);
+    glBindVertexArray(buffers->_layout);
+    Gl::Upload<MeshInstance>(GL_ARRAY_BUFFER, InstanceBuffer(), batch.instances);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instances.size()));
+    Context::CountDraw(count / 3 * batch.instances.size());
+}
+
+}  // namespace pelto

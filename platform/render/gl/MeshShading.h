@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/gl/ShadowMap.h"
+
+namespace pelto {
+
+/// The sun as one camera gets it.
+struct Sunlight {
+    Quat rotation;
+    Vec3 color;
+    bool shadows = true;
+
+    static Sunlight Current();
+};
+
+/// Draws lit meshes: holds their shaders, the patterns and the light of the camera at hand.
+class MeshShading {
+public:
+    MeshShading();
+
+    void Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow);
+    void Draw(const MeshBatch& batch) const;
+
+private:
+    static constexpr std::array ShadowTaps{0, 1, 4};
+
+    void BakePatterns();
+
+    /// By the index of their shadow taps, then without and with lamps.
+    std::array<std::array<GLuint, 2>, ShadowTaps.size()> _programs{};
+    GLuint _patterns = 0;
+    GLuint _uniforms = 0;
+    size_t _shadowKind = 0;
+    std::vector<Bounds> _lampReaches;
+};
+
+}  // namespace pelto

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/gl/Gl.h"
+
+namespace pelto {
+
+/// A framebuffer with colour and depth, remade whenever another size is asked of it.
+class RenderTarget {
+public:
+    /// Gives the framebuffer.
+    GLuint Prepare(int width, int height, int samples);
+
+private:
+    GLuint _framebuffer = 0;
+    std::array<GLuint, 2> _buffers{};
+    std::array<int, 3> _shape{};
+};
+
+}  // namespace pelto
