@@ -1,12 +1,14 @@
 #include "tools/script/Commands.h"
 
 #include "tools/script/InputCommands.h"
+#include "tools/script/RenderCommands.h"
 
 namespace pelto {
 
 void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
     AddInputCommands(runner);
+    AddRenderCommands(runner);
 }
 
 }  // namespace pelto

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
+#include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "tools/script/Commands.h"
@@ -99,6 +100,7 @@ void ScriptRunner::StartGame() {
     Runtime::Reset();
     Clock::UseVirtualCalendar(today);
     SeedRandom(_options.seed);
+    Screen::SetSize(_options.width, _options.height);
     Game::Configure();
     Game::Start();
     Runtime::Tick(FrameSeconds);
