@@ -10,7 +10,7 @@ struct Lighting {
     Color ambientEquator{0.55f, 0.59f, 0.68f};  ///< On upright faces.
     Color ambientGround{0.52f, 0.46f, 0.44f};   ///< On faces that look down.
     Color sunColor{0.56f, 0.49f, 0.33f};        ///< Of the sun that shines where the scene has no `Light` for one.
-    Vec3 sunRotation{42, 38, 0};                ///< Euler angles.
+    Vec3 sunRotation{45, 32, 0};                ///< Euler angles.
     float shadowDistance = 35;  ///< How far behind the plane z = 0 shadows reach. The farther, the coarser they are.
     Color skyTop{0.29f, 0.62f, 0.93f};
     Color skyHorizon{0.8f, 0.93f, 0.99f};

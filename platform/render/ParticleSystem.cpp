@@ -17,7 +17,9 @@ constexpr float LongestMove = 20;
 /// A particle's picture is never made larger than this share of the screen's height.
 constexpr float LargestPicture = 0.3f;
 
-float Pick(const Between<float>& range) { return CosmeticRandom::Range(range.min, range.max); }
+float Pick(const Between<float>& range) {
+    return CosmeticRandom::Range(range.min, range.max);
+}
 
 template <class T>
 T Sample(const std::vector<T>& curve, float time, const T& fallback) {
@@ -190,7 +192,8 @@ Bounds ParticleSystem::WorldBounds() const {
     }
     Bounds bounds = Bounds::Around(_particles.front().position, {});
     for (const Particle& particle : _particles) {
-        bounds.Include(Bounds::Around(particle.position, 1.5f * SizeOf(particle) + glm::abs(particle.velocity) * stretch));
+        bounds.Include(
+            Bounds::Around(particle.position, 1.5f * SizeOf(particle) + glm::abs(particle.velocity) * stretch));
     }
     return bounds.Transformed(SpaceMatrix());
 }
@@ -209,7 +212,8 @@ void ParticleSystem::Submit(DrawList& list) const {
     }
     const Mat4 space = SpaceMatrix();
     for (const Particle& particle : _particles) {
-        const Mat4 pose = Compose(particle.position, AngleAxis(particle.rotation, particle.axis), Vec3(SizeOf(particle)));
+        const Mat4 pose =
+            Compose(particle.position, AngleAxis(particle.rotation, particle.axis), Vec3(SizeOf(particle)));
         const MeshInstance instance(space * pose, material ? *material : Material::Plain(), ColorOf(particle));
         for (int slot = 0; slot < mesh->SlotCount(); ++slot) {
             list.AddMesh(*this, *mesh, slot, instance, bounds);
@@ -239,8 +243,10 @@ void ParticleSystem::Paint(Painter& painter, const View& view) const {
         const Vec3 across = (planeX * heading.y - planeY * heading.x) * extent.x;
         const Vec3 along = (planeX * heading.x + planeY * heading.y) * extent.y;
         const Color shade = ColorOf(particle);
+        // A puff stands for a ball, and is hidden only where the ball's near side would be.
+        const float bulge = horizontal ? 0 : extent.x / 2;
         const auto corner = [&](float u, float v) -> Painter::SpaceVertex {
-            return {centre + across * (u - 0.5f) + along * (v - 0.5f), {u, v}, shade};
+            return {view.Nearer(centre + across * (u - 0.5f) + along * (v - 0.5f), bulge), {u, v}, shade};
         };
         painter.DrawQuad(&picture, width, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }

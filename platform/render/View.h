@@ -22,10 +22,13 @@ public:
     float DepthOf(const Vec3& point) const { return glm::dot(point - position, forward); }
     /// The world height that fills the screen at that point.
     float HeightAt(const Vec3& point) const;
+    /// The point that appears at the same place on the screen, but nearer by up to `distance`.
+    Vec3 Nearer(const Vec3& point, float distance) const;
 
 private:
     std::array<Vec4, 6> _planes;
     float _verticalZoom;
+    bool _parallel;
 };
 
 }  // namespace pelto

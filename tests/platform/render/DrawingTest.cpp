@@ -1,0 +1,124 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ScreenLayer.h"
+#include "platform/render/Sprite.h"
+#include "tests/support/SceneTest.h"
+
+namespace pelto {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+class PaintedLayer final : public ScreenLayer {
+public:
+    explicit PaintedLayer(std::function<void(Painter&)> paint) : _paint(std::move(paint)) { ShowLayer(); }
+
+    int DrawOrder() const override { return 0; }
+    void Draw(Painter& painter) override { _paint(painter); }
+
+private:
+    std::function<void(Painter&)> _paint;
+};
+
+class DrawingTest : public SceneTest {
+protected:
+    DrawingTest() { Screen::SetSize(200, 100); }
+
+    static MeshRenderer& Cube(const Vec3& position, const Vec3& size, std::string_view material = "{}") {
+        SceneObject& cube =
+            Build(Concat(R"({"components": {"MeshRenderer": {"mesh": "Cube", "material": )", material, "}}}"));
+        cube.SetPosition(position);
+        cube.SetLocalScale(size);
+        return *cube.Get<MeshRenderer>();
+    }
+
+    Pixel SeenAt(const Vec3& point) const {
+        const glm::ivec2 pixel = camera.WorldToScreen(point);
+        return Graphics::Capture().At(pixel.x, Screen::Height() - 1 - pixel.y);
+    }
+
+    Camera& camera = *Build(R"({"position": [0, 8, -16], "rotation": [25, 0, 0],
+                                "components": {"Camera": {"clear": "Color", "background": "#0000ff"}}})")
+                          .Get<Camera>();
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
+    const Vec3 place{5, 2, 1};
+    Cube(place, Vec3(1), R"({"color": "#ff0000", "unlit": true})");
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_LT(SeenAt(place).b, 5);
+        EXPECT_EQ(SeenAt({-5, 2, 1}), Blue);
+
+        const Ray ray = camera.ScreenRay(camera.WorldToScreen(place));
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, place)), place), 0.01f);
+    }
+}
+
+TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAtEveryLevelButTheLowest) {
+    Build(R"({"rotation": [45, 90, 0], "components": {"Light": {"type": "Sun", "intensity": 0.4}}})");
+    Cube({0, -1, 0}, {40, 2, 40}).castShadows = false;
+    Cube({0, 5, 0}, Vec3(3));
+    for (int level = 0; level < Quality::LevelCount; ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(SeenAt({-5, 0, 0}).r - SeenAt({5, 0, 0}).r > 40, level > 0) << level;
+    }
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
+    Cube({-4, 0, 0}, Vec3(3));
+    Cube({4, 0, 0}, Vec3(3), R"({"color": "#000000", "emission": "#00ff00", "unlit": true})").Object().SetLayer(5);
+    const PaintedLayer cover([](Painter& painter) { painter.FillRect({{}, Screen::Size()}, {1, 0, 0}); });
+    Camera& over = Scene::Create("Over", &camera.Object()).Add<Camera>();
+    over.depth = 1;
+    over.clear = CameraClear::Depth;
+    over.layers = LayerMask::Of({5});
+
+    EXPECT_EQ(SeenAt({-4, 0, 0}), Red);
+    EXPECT_EQ(SeenAt({4, 0, 0}), Green);
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
+    const auto sprite = Sprite::FromSvg(R"(<svg width="40" height="40" data-slice="4 12 4 4">
+        <rect width="40" height="40" fill="#00ff00"/><rect width="40" height="10" fill="#ff0000"/></svg>)");
+    const PaintedLayer layer([&](Painter& painter) {
+        painter.SetScissor(Rect{{0, 0}, {150, 100}});
+        painter.DrawSliced(sprite.get(), {{}, Screen::Size()}, {}, 2);
+    });
+    const Bitmap picture = Graphics::Capture();
+
+    EXPECT_EQ(picture.At(0, 0), Red);
+    EXPECT_EQ(picture.At(100, 19), Red);
+    EXPECT_EQ(picture.At(100, 20), Green);
+    EXPECT_EQ(picture.At(149, 99), Green);
+    EXPECT_EQ(picture.At(150, 99), Blue);
+}
+
+TEST_F(DrawingTest, BlocksWithMaterialsOfTheirOwnAndEffectsStillShareDrawCalls) {
+    MeshRenderer& first = Cube({}, Vec3(1), R"({"pattern": "wood"})");
+    for (int i = 1; i < 300; ++i) {
+        SceneObject& copy = *Scene::Instantiate(&first.Object(), {i % 20 - 10, i / 20 - 5, 0}, {});
+        copy.Get<MeshRenderer>()->OwnMaterial().color = {static_cast<float>(i) / 300, 0, 0};
+    }
+    for (int i = 0; i < 30; ++i) {
+        Build(Concat(R"({"components": {"WorldText": {"text": "50"}, "ParticleSystem": {"rate": 99, "additive": )",
+                     i % 2, "}}}"));
+    }
+    Run(0.1f);
+    Graphics::Capture();
+
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 3) << "one for shadows, one for blocks and one for effects";
+    EXPECT_EQ(first.SharedMaterial()->color, Color::White());
+}
+
+}  // namespace
+}  // namespace pelto
