@@ -98,5 +98,20 @@ TEST_F(JointTest, LengthLimitIsSlackUntilTautAndThenHolds) {
     EXPECT_GT(Length(weight.Position()), 5.9f);
 }
 
+TEST_F(JointTest, DrawnRopeIsNearlyStraightWhenTautAndHangsWhenSlack) {
+    SceneObject& object = Build(R"({"components": {"LineRenderer": {}, "Rope": {"end1": "A", "end2": "B",
+        "linkAngularLimits": [5, 10, 0]}}, "children": [{"name": "A"}, {"name": "B"}]})");
+    const std::vector<Vec3>& points = object.Get<LineRenderer>()->points;
+    object.At("B")->SetPosition({10, 0, 0});
+    Run(2);
+    EXPECT_GT(points.at(6).y, -0.6f);
+
+    object.At("B")->SetPosition({6, 0, 0});
+    Run(4);
+
+    EXPECT_NEAR(points.at(6).y, -3.6f, 0.4f);
+    EXPECT_EQ(points.back(), Vec3(6, 0, 0));
+}
+
 }  // namespace
 }  // namespace pelto

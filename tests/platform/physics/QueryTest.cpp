@@ -1,5 +1,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/platform/physics/PhysicsTest.h"
 
 namespace pelto {
@@ -67,6 +68,21 @@ TEST_F(QueryTest, HullHasTheVolumeOfItsPointsAndRestsOnItsBase) {
 
     EXPECT_NEAR(roof.Get<Collider>()->LocalVolume(), 12, 0.01f);
     EXPECT_NEAR(roof.Position().y, 0, 0.04f);
+}
+
+TEST_F(QueryTest, CollidersTakeTheShapeOfTheDrawnMesh) {
+    const Vec3 corners[] = {{1, 0, 0}, {3, 0, 0}, {1, 3, 0}, {1, 0, 4}};
+    SceneObject& object = Scene::Create("Wedge");
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions(corners);
+    object.Add<MeshRenderer>().SetSharedMesh(mesh);
+
+    auto& box = object.Add<BoxCollider>();
+    box.FitToMesh();
+
+    EXPECT_EQ(box.WorldBounds().min, Vec3(1, 0, 0));
+    EXPECT_EQ(box.WorldBounds().max, Vec3(3, 3, 4));
+    EXPECT_NEAR(object.Add<MeshCollider>().LocalVolume(), 4, 0.01f);
 }
 
 }  // namespace
