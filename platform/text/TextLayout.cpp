@@ -22,7 +22,9 @@ public:
     TextSprites() { ReadRecord(Resources::ReadText("Data/TextSprites").value_or(""), *this); }
 
     void Describe(Fields& fields) { fields("sprites", _sprites); }
-    const Sprite* At(int index) const { return index >= 0 && index < std::ssize(_sprites) ? _sprites[index].get() : nullptr; }
+    const Sprite* At(int index) const {
+        return index >= 0 && index < std::ssize(_sprites) ? _sprites[index].get() : nullptr;
+    }
 
 private:
     std::vector<std::shared_ptr<Sprite>> _sprites;
@@ -60,6 +62,9 @@ void TextLayout::Measure() {
         }
         if (previous > U' ' && IsGlyph(character)) {
             _items.back().advance += _font->Kerning(previous, character.code) * character.size;
+        }
+        if (!_items.empty()) {
+            _items.back().advance += _format.letterSpacing * character.size;
         }
         const float advance = character.sprite >= 0    ? SpriteAdvance
                               : character.code >= U' ' ? _font->Advance(character.code)
@@ -171,7 +176,8 @@ void TextLayout::DrawGlyphs(Painter& painter, const TextPaint& paint, float grow
                             const std::optional<Color>& backing) const {
     for (const auto& [character, advance, pen] : Visible(paint)) {
         if (IsGlyph(character)) {
-            const Color own = character.color ? character.color->WithAlpha(character.color->a * paint.color.a) : paint.color;
+            const Color own =
+                character.color ? character.color->WithAlpha(character.color->a * paint.color.a) : paint.color;
             const float size = character.size * _shrink;
             painter.DrawGlyph(*_font, character.code, pen + offset * size, size, backing.value_or(own), grow);
         }
@@ -190,7 +196,8 @@ void TextLayout::DrawSprites(Painter& painter, const TextPaint& paint) const {
 }
 
 std::span<const TextLayout::Item> TextLayout::Visible(const TextPaint& paint) const {
-    return std::span(_items).first(paint.visibleCharacters < 0 ? CharacterCount() : std::min(paint.visibleCharacters, CharacterCount()));
+    return std::span(_items).first(paint.visibleCharacters < 0 ? CharacterCount()
+                                                               : std::min(paint.visibleCharacters, CharacterCount()));
 }
 
 }  // namespace pelto

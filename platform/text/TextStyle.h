@@ -16,6 +16,7 @@ struct TextFormat {
     Vec2 align{0.5f};  ///< Shares of the box from its bottom left.
     bool wrap = false;
     float lineSpacing = 1;
+    float letterSpacing = 0;  ///< Added between characters, in shares of their size.
 
     bool operator==(const TextFormat&) const = default;
 };

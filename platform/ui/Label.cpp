@@ -4,6 +4,12 @@
 #include "platform/ui/UiRect.h"
 
 namespace pelto {
+namespace {
+
+/// Outlined letters stand a little apart, or their words run together.
+constexpr float SpacingPerOutline = 0.35f;
+
+}  // namespace
 
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
@@ -37,7 +43,7 @@ Vec2 Label::TextSize() const {
 }
 
 const TextLayout& Label::LayOut(const Rect& rect) const {
-    _layout.Set(_text, {font, size, align.share, wrap, lineSpacing}, rect);
+    _layout.Set(_text, {font, size, align.share, wrap, lineSpacing, _paint.outline * SpacingPerOutline}, rect);
     return _layout;
 }
 

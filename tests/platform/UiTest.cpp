@@ -14,7 +14,10 @@ namespace {
 /// The screen is 2048 by 1536 pixels: a canvas of 1024 by 768 at two pixels a unit.
 class UiTest : public SceneTest {
 protected:
-    UiTest() { Screen::SetSize(2048, 1536); }
+    UiTest() {
+        Screen::SetSize(2048, 1536);
+        Run();
+    }
 
     SceneObject& Add(std::string_view components, SceneObject* parent = nullptr) {
         return Build(Concat(R"({"components": {)", components, "}}"), parent ? parent : &canvas);
