@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/sound/Sounds.h"
+#include "platform/scene/Callback.h"
+#include "platform/scene/Component.h"
+
+namespace pelto {
+
+class BoostSpawner;
+class GroundPlatform;
+class LevelResultLogic;
+class Sublevel;
+class SublevelManager;
+class WeaponManager;
+enum class LevelBGType;
+
+/// Runs the battle scene. It builds the level and registers the scene's managers in `Engine` (GameController.cpp),
+/// leads from one castle to the next (GameControllerSublevels.cpp), and pauses, restarts and leaves
+/// (GameControllerSession.cpp).
+///
+/// Its object must be the last of the scene to wake, since it loads the level as it is created.
+class GameController final : public Component {
+public:
+    static constexpr const char* SceneName = "Level";
+    static constexpr float TweenTimeToNextLevel = 2;  ///< Seconds of the journey to the next castle.
+
+    /// The scene is being loaded by a restart.
+    static inline bool reloading_current_level = false;
+
+    bool scene_dev_mode = false;   ///< Plays castles laid out in the scene itself. Only with the developer options.
+    float pvp_build_up_delay = 2;  ///< Seconds until the first castle rises in a battle against a recording.
+    bool pvp_mode = false;
+    bool recording = false;
+    SoundClip sublevel_swoosh_sound;
+
+    /// Battles play this level file instead of `Engine::TargetLevelName`, restarts included, until one is left.
+    static void SetLevelText(std::string level_json);
+    /// Ends the battle's running work and clears `Engine`. Harmless outside a battle.
+    static void Clear();
+    /// Time stands still, whether or not the pause menu is open.
+    static bool IsPaused();
+    /// One of the tutorials that take the controls from the player is running.
+    static bool IsTutorialActive();
+    static SceneObject* InstantiateMethod(const SceneObject* original);
+    static void ResetSoundLoops();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// With an empty text, `Engine::TargetLevelName` is loaded. A level that cannot be played leads back to the map.
+    void LoadLevel(const std::string& level_json = {});
+    void OnLevelJsonDownloadCompleted(const std::string& json) { LoadLevel(json); }
+    bool CheckTargetLevelName();
+    void CheckTutorials(bool level_start_visible);
+
+    /// Places the current castle, the launcher and the camera. The castle stays hidden until it is started.
+    void InitCurrentSublevel();
+    void MoveToNextSublevel();
+    /// The action runs once, in place of the next move.
+    void SetMoveToNextSublevelDelegate(Action action) { _move_to_next_sublevel_delegate = std::move(action); }
+    void ChangeBG(LevelBGType bg_type);
+    void UpdateBG();
+
+    void ReloadLevel();
+    void ExitLevel();
+    /// Stop and restart time, sound and touch.
+    void PauseGame();
+    void ResumeGame();
+    /// The same, with the pause menu.
+    void PausingLogic();
+    void ResumeLogic();
+    /// Takes up a lost battle again, once more ammunition has been granted.
+    void PlayOn();
+
+    LevelResultLogic* levelResultLogic() const { return _result_logic; }
+    pelto::BoostSpawner* BoostSpawner() const { return _boost_spawner; }
+    /// Seconds of active battle, over all restarts of this level.
+    float LevelTimeIgnoringRestarts() const;
+    void SetLevelTimeIgnoringRestarts(float seconds);
+    float LastLevelRestarts() const;
+
+private:
+    void ResetBattleFlags();
+    void BuildCastles(SceneObject& levels) const;
+    void RegisterManagers(SceneObject& levels);
+    void StartAfterRestart();
+    void StartAtOnce();
+    void LeaveForMap();
+
+    void PlaceGroundSpots(const Sublevel& sublevel);
+    void BeginJourney(Sublevel& destination);
+    void Arrive();
+    void UpdateLights();
+
+    Ref<SublevelManager> _sublevel_manager;
+    Ref<WeaponManager> _weapon_manager;
+    Ref<GroundPlatform> _ground;
+    Ref<SceneObject> _background;
+    Ref<LevelResultLogic> _result_logic;
+    Ref<pelto::BoostSpawner> _boost_spawner;
+    Action _move_to_next_sublevel_delegate;
+};
+
+}  // namespace pelto
