@@ -12,7 +12,8 @@ namespace pelto {
 
 class Material;
 
-/// The physics, toughness and look of one material, shared by every block that is made of it.
+/// The physics, toughness and look of one material, shared by every block that is made of it. Its file may begin as a
+/// copy of another, which it names under "extends".
 class BlockMaterialInfo final : public Resource {
 public:
     static constexpr std::string_view Folder = "Data/BlockMaterials";

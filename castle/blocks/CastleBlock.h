@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "castle/blocks/BlockMaterialInfo.h"
 #include "core/Consts.h"
 #include "core/data/GoldRewardTypes.h"
+#include "core/sound/Sounds.h"
 #include "core/utils/MinMax.h"
+#include "level/file/LocalTransformJsonData.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -16,6 +17,7 @@ class BlockPrototype;
 class Chunk;
 class HealthPoints;
 class RigidBody;
+class TweenHandle;
 
 /// Every physical piece of a castle: walls, props, bombs, defenders and the chunks of whatever broke.
 ///
@@ -65,7 +67,7 @@ public:
     GoldRewardTypes goldRewardType = GoldRewardTypes::Default;
     MinMax puffDelay{0.1f, 0.5f};  ///< Seconds from coming to rest to puffing away.
     bool dontPurify = false;       ///< Its chunks and effects are exempt from the caps.
-    std::vector<std::string> destroy_sounds;
+    SoundClips destroy_sounds;
 
     /// The blocks of the whole level, and those of them that are left.
     static int InitialBrickCount();
@@ -152,7 +154,9 @@ protected:
 
 private:
     void ShakeSurroundings();
-    bool IsDeadlyToMe(const Contact& contact) const;
+    static bool IsDeadly(const Contact& contact);
+    bool IgnoresContact(const Contact& contact) const;
+    bool IsInPlay() const;
     void SetDamping(float drag, float angularDrag);
 
     void CountDestruction();
@@ -164,7 +168,7 @@ private:
     void ReportSpeed(float speed) const;
     void RecordMovement();
     void AdvanceSettling(float speed);
-    void BeginShrinking(Action onShrunk);
+    TweenHandle BeginShrinking();
 
     State _state = State::Normal;
     Ref<RigidBody> _body;
@@ -173,8 +177,7 @@ private:
     Ref<BlockPrototype> _prototype;
     float _durability = 1;
     float _waiting_to_stop_start_time = 0;
-    Vec3 _recordedPosition;
-    Quat _recordedRotation;
+    LocalTransformJsonData _transform_data;  ///< The pose last recorded.
     int _jointCount = 0;
     int _chunkTally = 0;  ///< Which run of the chunk count includes this block; 0 for none.
     bool _is_character = false;

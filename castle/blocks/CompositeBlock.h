@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "castle/blocks/CompositeTile.h"
 #include "core/utils/MinMax.h"
 #include "platform/scene/Component.h"
 
@@ -18,13 +19,6 @@ class CompositeBlock : public Component {
 public:
     enum class BuildType { Horizontal, Vertical };
 
-    /// Both are null in an empty slot.
-    struct CompositeTile {
-        Ref<SceneObject> meshObject;
-        Ref<CastleBlock> castleBlock;
-
-        bool IsWhole() const { return meshObject && castleBlock; }
-    };
     struct TileRow {
         std::vector<CompositeTile> row;
     };
@@ -68,6 +62,8 @@ public:
     void PositionToXYGrid(int x, int y);
 
 protected:
+    static constexpr float Negligible = 0.01f;  ///< A smaller size is taken for one that was never set.
+
     /// False when there is nothing to build from.
     bool BeginFitting();
     const Vec3& Divisions() const;
@@ -75,18 +71,12 @@ protected:
     void SetSize(const Vec3& colliderSize, const Vec3& scale);
     /// Without `brickScaleMultiplier`.
     static Vec3 BoxSize(const SceneObject* tile);
-    static void Place(const CompositeTile& tile, const Vec3& position);
-    static void Scale(const CompositeTile& tile, const Vec3& scale);
-    static void Turn(const CompositeTile& tile, const Vec3& euler);
-    /// Stands a tile `height` high on `floor`, and returns the level of its top.
-    static float Stack(const CompositeTile& tile, float heightScale, float height, float floor);
 
 private:
     void PositionToXZGrid(int x, int z);
     float PositionToHeight(float height);
     CompositeTile CreateRandomTile(bool first, bool last);
     Vec3 DrawTileScale(const MinMax& range);
-    static void DestroyTile(CompositeTile& tile);
     static void StripBlock(SceneObject& copy);
 
     Ref<BlockPrototype> _prototype;

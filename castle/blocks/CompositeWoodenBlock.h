@@ -10,6 +10,7 @@ public:
     void FitToPrototype() override;
 
 private:
+    static Vec3 SizeOf(const CompositeTile& tile);
     void PositionToWidth(float width);
     void PositionToHeight(float height);
 };

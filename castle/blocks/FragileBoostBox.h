@@ -18,9 +18,9 @@ public:
     float finalDelay = 1;      ///< Seconds from the stop to the burst.
     Template ammoButtonPrefab;
     bool spawn_simple_ammo = false;  ///< Gives extra ordinary ammunition instead of a boost.
-    std::string crush_sound;
-    std::string spin_sound;
-    std::string boost_obtained_sound;
+    SoundClip crush_sound;
+    SoundClip spin_sound;
+    SoundClip boost_obtained_sound;
 
     void Describe(Fields& fields) override;
     void OnUpdate() override;
@@ -32,8 +32,6 @@ public:
 private:
     void BurstIntoPieces();
     void InitSpawnedChunk(CastleBlock& piece);
-    CardType DrawType() const;
-    void SpawnBoost();
 
     bool _override_spawn = false;
     CardType _spawn_type_override{};

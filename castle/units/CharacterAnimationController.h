@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "core/sound/Sounds.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -11,7 +9,7 @@ namespace pelto {
 class CharacterAnimationController final : public Component {
 public:
     float max_random_delay = 5;  ///< Seconds added, at most, to the shortest wait between emotes.
-    std::vector<std::string> emote_sounds;
+    SoundClips emote_sounds;
 
     void Describe(Fields& fields) override;
     void OnStart() override { InvokeNextAnimation(); }
@@ -19,7 +17,7 @@ public:
     void InvokeNextAnimation();
     void StartRandomAnimation();
     /// Plays the next emote now.
-    void LaughNext();
+    void LaughNext() { StartRandomAnimation(); }
     float GetRandomDelay() const;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "weapons/projectiles/ISpawnCallback.h"
+
+namespace pelto {
+
+/// Pushes everything around it away without damaging it.
+class PhysicsShockwave final : public Component, public ISpawnCallback {
+public:
+    float radius = 3;
+    float force = 1000;
+    bool startOnStart = false;
+
+    void Describe(Fields& fields) override;
+    void OnStart() override;
+    void Spawned(SceneObject&) override { DoShockwave(); }
+
+    void DoShockwave();
+};
+
+}  // namespace pelto
