@@ -1,0 +1,41 @@
+#include "meta/common/SimpleDialog.h"
+
+#include "core/sound/SoundManager.h"
+#include "platform/ui/Label.h"
+
+namespace pelto {
+
+void SimpleDialog::Describe(Fields& fields) {
+    fields("titleText", titleText);
+    fields("subtitleText", subtitleText);
+    fields("okButtonText", okButtonText);
+}
+
+void SimpleDialog::DescribeHandlers(Handlers& handlers) {
+    handlers("CloseHandler", [this] { CloseHandler(); });
+    handlers("OKHandler", [this] { OKHandler(); });
+}
+
+void SimpleDialog::Show(std::string title, std::string subtitle, std::string ok_button, Action on_ok) {
+    if (!titleText) {
+        return;
+    }
+    titleText->SetText(std::move(title));
+    subtitleText->SetText(std::move(subtitle));
+    okButtonText->SetText(std::move(ok_button));
+    _on_ok = std::move(on_ok);
+    SoundManager::PlayOneShot(Sounds::popup);
+    Object().SetActive(true);
+}
+
+void SimpleDialog::CloseHandler() {
+    Object().SetActive(false);
+    SoundManager::PlayOneShot(Sounds::click_positive);
+}
+
+void SimpleDialog::OKHandler() {
+    CloseHandler();
+    _on_ok();
+}
+
+}  // namespace pelto
