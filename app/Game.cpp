@@ -20,6 +20,7 @@ void Game::Configure() {
     RegisterCoreComponents();
     RegisterLevelComponents();
     RegisterCastleComponents();
+    RegisterJointAndGroundComponents();
     RegisterWeaponsComponents();
     RegisterBattleComponents();
     RegisterBattleUiComponents();

@@ -13,6 +13,7 @@ void RegisterRenderComponents();
 void RegisterCoreComponents();
 void RegisterLevelComponents();
 void RegisterCastleComponents();
+void RegisterJointAndGroundComponents();
 void RegisterWeaponsComponents();
 void RegisterBattleComponents();
 void RegisterBattleUiComponents();

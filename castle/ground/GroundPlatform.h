@@ -30,7 +30,7 @@ private:
         float X() const { return object->Position().x; }
     };
 
-    void CheckGround(const Vec2& viewSize);
+    void CheckGround(float centre, float width);
     void CoverLeft(float left, float right);
     void CoverRight(float left, float right);
     /// Append or prepend one more set of tiles.

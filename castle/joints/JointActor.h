@@ -62,7 +62,6 @@ public:
 protected:
     /// Null for scenery other than ground.
     static RigidBody* BodyToJoin(Collider& collider);
-    void RecordConnection(Joint& joint, RigidBody& body, RigidBody* partner);
 
     Ref<Joint> _joint;
 

@@ -23,6 +23,8 @@ public:
                                              bool notify, bool delayed);
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnCrushed() override { DestroyConnection(); }
 
     void Init(Joint* newJoint, RigidBody* other, JointActor* placer, bool notifies, bool isDelayed);
@@ -32,9 +34,6 @@ public:
 
 private:
     void ReleasePartner() const;
-    void Discard();
-
-    bool _counted = false;  ///< It is one of its block's `JointCount`.
 };
 
 }  // namespace pelto

@@ -56,7 +56,7 @@ struct CompositeBlockComJsonData {
 
     void Describe(Fields& fields);
     /// A record without a `scaleDeviation` leaves the template's settings alone.
-    bool IsEmpty() const;
+    bool IsEmpty() const { return scaleDeviation.IsZero(); }
     void Deserialize(CompositeBlock& composite) const;
 };
 

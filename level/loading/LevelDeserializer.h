@@ -30,6 +30,9 @@ public:
 
     /// The one on the template.
     static LevelDeserializer& Shared();
+    /// Null when "Blocks" has none of that name.
+    static Template BlockTemplate(const std::string& name);
+    static Template BackgroundTemplate(LevelBGType bg);
     /// Destroys the background and everything under `levels_object`, at once.
     static void ClearScene(SceneObject* levels_object);
 
@@ -61,8 +64,6 @@ public:
 private:
     template <class Record>
     SceneObject* CreateIfSound(SceneObject& parent, const Record& record);
-    template <class Record>
-    void BuildDialog(SceneObject& parent, std::string_view templateName, const Record& record);
     void BuildCastleBlock(SceneObject& parent, const CastleBlockJsonData& record);
     void BuildBomb(SceneObject& parent, const BombBlockJsonData& record);
     void BuildJoint(SceneObject& parent, const FixedJointJsonData& record);
@@ -70,7 +71,7 @@ private:
     SceneObject* Instantiate(const SceneObject* original) const;
 
     std::vector<std::string> _skip_names;
-    const Level* _level = nullptr;  ///< Only while it is being loaded.
+    std::string _levelName;  ///< For the log.
     Ref<SceneObject> _levels_object;
     InstantiateMethod _instantiate_method;
     std::map<int, Ref<SceneObject>> _block_ids;

@@ -41,7 +41,7 @@ private:
     void SetInMotion(SceneObject& object, float delay);
     void SetScaleInMotion(SceneObject& object, float delay);
     void SetFlagInMotion(SceneObject& object, float delay);
-    void Land(const Vec3& position);
+    void Animate(SceneObject& object, float delay, std::function<void(SceneObject&, float)> step);
     void MoveTweenComplete();
     void BuildUpDone();
 

@@ -8,6 +8,7 @@
 
 namespace pelto {
 
+class CastleBlock;
 class Character;
 
 /// One castle of a level, and the parent of all its objects.
@@ -35,7 +36,18 @@ public:
     int SublevelUnitCount() const { return static_cast<int>(_characters.size()); }
     int LivingUnitCount() const;
 
+    /// Takes the block's present place for where it belongs.
+    void NotePlacement(CastleBlock& block);
+    /// The farthest that a standing block other than a defender is from where it belongs.
+    float Drift() const;
+
 private:
+    struct Placement {
+        Ref<CastleBlock> block;
+        Vec3 localPosition;
+    };
+
+    std::vector<Placement> _placements;
     std::optional<Bounds> _levelBounds;
     std::vector<Ref<Character>> _characters;
     Ref<SceneObject> _effect_parent;

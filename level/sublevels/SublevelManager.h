@@ -40,7 +40,6 @@ private:
         return index >= 0 && index < SublevelCount() ? _levels[index].Get() : nullptr;
     }
     void OrderSublevels();
-    void CollectCrateAmmo() const;
 
     std::vector<Ref<Sublevel>> _levels;
     int _current_level_index = 0;

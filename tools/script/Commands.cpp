@@ -1,5 +1,6 @@
 #include "tools/script/Commands.h"
 
+#include "tools/script/CastleCommands.h"
 #include "tools/script/InputCommands.h"
 #include "tools/script/RenderCommands.h"
 
@@ -7,6 +8,7 @@ namespace pelto {
 
 void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
+    AddCastleCommands(runner);
     AddInputCommands(runner);
     AddRenderCommands(runner);
 }

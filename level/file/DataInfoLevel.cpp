@@ -1,0 +1,45 @@
+#include "level/file/DataInfoLevel.h"
+
+#include <algorithm>
+
+#include "platform/data/Fields.h"
+
+namespace pelto {
+
+void SerializedLevelData::Describe(Fields& fields) {
+    fields("serializedVersion", serializedVersion);
+    fields("levels", levels);
+}
+
+void DataInfoLevel::Describe(Fields& fields) {
+    fields("title", title);
+    fields("name", name);
+    fields("maxDestruction", maxDestruction);
+    fields("version", version);
+    fields("goals", goals);
+    fields("ammo", ammo);
+    fields("ammoProbabilities", ammoProbabilities);
+    fields("loot", loot);
+    fields("freeBoosts", freeBoosts);
+    fields("dontShuffleAmmo", dontShuffleAmmo);
+    fields("has_gift_box", has_gift_box);
+    fields("levelData", levelData);
+}
+
+const DataLevelGoal* DataInfoLevel::GetGoalById(int id) const {
+    const auto found = std::ranges::find(goals, id, &DataLevelGoal::goalId);
+    return found == goals.end() ? nullptr : &*found;
+}
+
+const DataLevelGoal* DataInfoLevel::GetGoalByType(DataLevelGoal::Type type) const {
+    const auto found = std::ranges::find(goals, type, &DataLevelGoal::type);
+    return found == goals.end() ? nullptr : &*found;
+}
+
+bool DataInfoLevel::IsScoreLevel() const {
+    return std::ranges::any_of(goals, [](const DataLevelGoal& goal) {
+        return goal.required && goal.type == DataLevelGoal::Type::AchieveScore;
+    });
+}
+
+}  // namespace pelto

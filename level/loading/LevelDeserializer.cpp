@@ -1,0 +1,309 @@
+#include "level/loading/LevelDeserializer.h"
+
+#include "castle/blocks/BlockToner.h"
+#include "castle/blocks/CompositeBlock.h"
+#include "castle/blocks/FragileBlockCombined.h"
+#include "castle/joints/RopeJointActor.h"
+#include "level/Level.h"
+#include "level/loading/RecordChecks.h"
+#include "level/loading/RopeEditorUpdater.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace pelto {
+
+namespace {
+
+/// The automatic viewpoint shows this many times the castle's height and width, from this share of the view's height.
+constexpr float ViewHeights = 1.65f;
+constexpr float ViewWidths = 1.45f;
+constexpr float EyeShare = 0.25f;
+
+Template TemplateIn(std::string_view folder, std::string_view name) {
+    return Resources::FileNamed(folder, name) ? Template::Named(name) : Template();
+}
+
+}  // namespace
+
+LevelDeserializer& LevelDeserializer::Shared() {
+    return *Template::Named("LevelDeserializer")->Get<LevelDeserializer>();
+}
+
+Template LevelDeserializer::BlockTemplate(const std::string& name) {
+    return TemplateIn("Prefabs/Blocks", name);
+}
+
+void LevelDeserializer::ClearScene(SceneObject* levels_object) {
+    if (!levels_object) {
+        return;
+    }
+    for (SceneObject* background : Scene::FindTagged(Consts::BGTag)) {
+        background->DestroyImmediate();
+    }
+    for (SceneObject* sublevel : levels_object->Children()) {
+        sublevel->DestroyImmediate();
+    }
+}
+
+void LevelDeserializer::Describe(Fields& fields) {
+    fields("woodMaterialInfo", woodMaterialInfo);
+    fields("stoneMaterialInfo", stoneMaterialInfo);
+    fields("metalMaterialInfo", metalMaterialInfo);
+    fields("glassMaterialInfo", glassMaterialInfo);
+    fields("bombMaterialInfo", bombMaterialInfo);
+}
+
+void LevelDeserializer::Clear() {
+    _levelName.clear();
+    _levels_object = nullptr;
+    _instantiate_method = nullptr;
+    _block_ids.clear();
+    _sublevels.clear();
+}
+
+void LevelDeserializer::LoadLevel(const Level& level, SceneObject* levels_object, InstantiateMethod instantiate,
+                                  bool no_bg) {
+    Clear();
+    _levelName = level.Info().name;
+    _levels_object = levels_object;
+    _instantiate_method = std::move(instantiate);
+    if (!levels_object) {
+        return;
+    }
+    if (level.Info().levelData.levels.empty()) {
+        Log::Info("Empty Sublevels!");
+    }
+    LevelBGType runningBG{};
+    for (const SublevelJsonData& data : level.Info().levelData.levels) {
+        if (data.disabled) {
+            continue;
+        }
+        const bool first = _sublevels.empty();
+        _x_bounds = _y_bounds = {0, 0};
+        Sublevel& sublevel =
+            DeserializeSublevel(Scene::Create(Concat("Level_", _sublevels.size()), levels_object), data);
+        _sublevels.push_back(sublevel);
+        if (first || sublevel.changeBG) {
+            runningBG = sublevel.bg;
+        }
+        if (first && !no_bg) {
+            Instantiate(BackgroundTemplate(runningBG));
+        }
+        UpdateBGDecors(sublevel, runningBG);
+        UpdateLightSources(sublevel, runningBG);
+        if (sublevel.cameraZoomParams.automatic) {
+            CalcCameraPosition(sublevel);
+        }
+        sublevel.Object().SetActive(first);
+    }
+}
+
+Template LevelDeserializer::BackgroundTemplate(LevelBGType bg) {
+    if (const Template background = TemplateIn("Prefabs/BG", NameOf(bg))) {
+        return background;
+    }
+    // The ground is part of the background, so there must be one.
+    Log::Warning("There is no background ", NameOf(bg));
+    return Template::Named(NameOf(LevelBGType::BlueSkyBG));
+}
+
+Sublevel& LevelDeserializer::DeserializeSublevel(SceneObject& parent, const SublevelJsonData& data) {
+    auto& sublevel = parent.Add<Sublevel>();
+    ReadRecord(data.sublevelJson, sublevel);
+    for (const SimpleBlockJsonData& record : data.simpleBlocks) {
+        if (SceneObject* object = CreateIfSound(parent, record)) {
+            record.Deserialize(*object);
+            UpdateBounds(*object);
+        }
+    }
+    for (const BGDecorJsonData& record : data.bgDecors) {
+        if (SceneObject* object = CreateIfSound(parent, record)) {
+            record.Deserialize(*object);
+        }
+    }
+    for (const CastleBlockJsonData& record : data.castleBlocks) {
+        BuildCastleBlock(parent, record);
+    }
+    for (const BombBlockJsonData& record : data.bombBlocks) {
+        BuildBomb(parent, record);
+    }
+    for (const FixedJointJsonData& record : data.joints) {
+        BuildJoint(parent, record);
+    }
+    for (const RopeJointJsonData& record : data.ropes) {
+        BuildRope(parent, record);
+    }
+    for (CastleBlock* block : parent.FindAll<CastleBlock>()) {
+        sublevel.NotePlacement(*block);
+    }
+    return sublevel;
+}
+
+SceneObject* LevelDeserializer::CreateBlock(SceneObject& parent, const SimpleBlockJsonData& record) {
+    const Template original = BlockTemplate(record.prefabName);
+    if (!original) {
+        Log::Warning("Level ", _levelName, ": skipped object ", record.id, ": empty template \"", record.prefabName,
+                     "\"");
+        return nullptr;
+    }
+    if (std::ranges::find(_skip_names, original->Name()) != _skip_names.end()) {
+        return nullptr;
+    }
+    SceneObject* object = Instantiate(original);
+    if (object) {
+        object->SetParent(&parent);
+        _block_ids[record.id] = object;
+    }
+    return object;
+}
+
+void LevelDeserializer::UpdateBounds(const SceneObject& object) {
+    if (const Renderer* renderer = object.Get<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        _x_bounds.min = std::min(_x_bounds.min, bounds.min.x);
+        _x_bounds.max = std::max(_x_bounds.max, bounds.max.x);
+        _y_bounds.max = std::max(_y_bounds.max, bounds.max.y);
+    }
+}
+
+void LevelDeserializer::SetMaterial(CastleBlock& block, BlockMaterial material) const {
+    if (material == BlockMaterial::Flesh) {
+        return;
+    }
+    block.info = GetMaterialInfoByType(material);
+    auto* renderer = block.Get<MeshRenderer>();
+    if (!renderer || !block.info) {
+        return;
+    }
+    renderer->SetSharedMaterial(block.info->tone1Material);
+    if (material == BlockMaterial::Glass) {
+        renderer->castShadows = renderer->receiveShadows = false;
+    }
+}
+
+const std::shared_ptr<BlockMaterialInfo>& LevelDeserializer::GetMaterialInfoByType(BlockMaterial material) const {
+    switch (material) {
+        case BlockMaterial::Stone:
+            return stoneMaterialInfo;
+        case BlockMaterial::Metal:
+            return metalMaterialInfo;
+        case BlockMaterial::Glass:
+            return glassMaterialInfo;
+        case BlockMaterial::Bomb:
+            return bombMaterialInfo;
+        default:
+            return woodMaterialInfo;
+    }
+}
+
+SceneObject* LevelDeserializer::ObjectById(int id) const {
+    const auto found = _block_ids.find(id);
+    return id < 0 || found == _block_ids.end() ? nullptr : found->second.Get();
+}
+
+RigidBody* LevelDeserializer::RigidbodyById(int id) const {
+    const SceneObject* object = ObjectById(id);
+    return object ? object->Get<RigidBody>() : nullptr;
+}
+
+void LevelDeserializer::UpdateBGDecors(Sublevel& sublevel, LevelBGType bg) {
+    sublevel.bg = bg;
+}
+
+void LevelDeserializer::UpdateLightSources(Sublevel& sublevel, LevelBGType bg) {
+    if (IsAfterDark(bg)) {
+        return;
+    }
+    for (const Light* light : sublevel.Object().FindAll<Light>()) {
+        light->Object().SetActive(false);
+    }
+}
+
+void LevelDeserializer::CalcCameraPosition(Sublevel& sublevel) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Vec2 viewPerDistance = camera->ViewSizeAt(1);
+    const float distance = std::max(ViewHeights * _y_bounds.max / viewPerDistance.y,
+                                    ViewWidths * (_x_bounds.max - _x_bounds.min) / viewPerDistance.x);
+    sublevel.cameraZoomParams.castlePos = {0, EyeShare * distance * viewPerDistance.y, -distance};
+}
+
+template <class Record>
+SceneObject* LevelDeserializer::CreateIfSound(SceneObject& parent, const Record& record) {
+    const Template original = BlockTemplate(record.prefabName);
+    if (const std::string_view problem = original ? RecordChecks::Problem(record, *original) : ""; !problem.empty()) {
+        Log::Warning("Level ", _levelName, ": skipped object ", record.id, " (", record.prefabName, "): ", problem);
+        return nullptr;
+    }
+    return CreateBlock(parent, record);
+}
+
+void LevelDeserializer::BuildCastleBlock(SceneObject& parent, const CastleBlockJsonData& record) {
+    SceneObject* object = CreateIfSound(parent, record);
+    if (!object) {
+        return;
+    }
+    record.Deserialize(*object);
+    if (auto* block = object->Get<CastleBlock>()) {
+        block->id = record.id;
+        const auto* fragile = object->Get<FragileBlockCombined>();
+        if (!fragile || !fragile->denySwapMaterials) {
+            SetMaterial(*block, record.castleBlock.material);
+        }
+        if (fragile && !fragile->denySwapMaterials) {
+            BlockToner::SetTone(block, record.castleBlock.tone);
+        }
+    }
+    if (auto* composite = object->Get<CompositeBlock>()) {
+        composite->HardReset();
+    }
+    UpdateBounds(*object);
+}
+
+void LevelDeserializer::BuildBomb(SceneObject& parent, const BombBlockJsonData& record) {
+    SceneObject* object = CreateIfSound(parent, record);
+    if (!object) {
+        return;
+    }
+    record.Deserialize(*object);
+    if (auto* block = object->Get<CastleBlock>()) {
+        block->id = record.id;
+    }
+    UpdateBounds(*object);
+}
+
+void LevelDeserializer::BuildJoint(SceneObject& parent, const FixedJointJsonData& record) {
+    SceneObject* object = CreateIfSound(parent, record);
+    if (!object) {
+        return;
+    }
+    record.Deserialize(*this, *object);
+    if (auto* actor = object->Get<JointActor>()) {
+        actor->id = record.id;
+    }
+}
+
+void LevelDeserializer::BuildRope(SceneObject& parent, const RopeJointJsonData& record) {
+    SceneObject* object = CreateIfSound(parent, record);
+    if (!object) {
+        return;
+    }
+    record.Deserialize(*this, *object);
+    if (auto* actor = object->Get<RopeJointActor>()) {
+        actor->id = record.id;
+    }
+    if (auto* fitter = object->Get<RopeEditorUpdater>()) {
+        fitter->UpdateRope_Editor();
+    }
+    UpdateBounds(*object);
+}
+
+SceneObject* LevelDeserializer::Instantiate(const SceneObject* original) const {
+    return _instantiate_method ? _instantiate_method(original) : Scene::Instantiate(original);
+}
+
+}  // namespace pelto

@@ -1,0 +1,107 @@
+#include "level/file/DataInfoLevel.h"
+#include "level/file/SublevelSettings.h"
+#include "platform/base/Log.h"
+
+namespace pelto {
+
+namespace {
+
+constexpr size_t MostProblemsLogged = 20;
+constexpr float FarthestDistance = 2000;  ///< World units.
+constexpr float LongestWait = 60;         ///< Seconds.
+constexpr int MostShots = 1000;           ///< In one slot.
+constexpr float LargestGoal = 2e9f;
+
+/// Puts right what would make a level that has been read unplayable, and notes each thing that it changed.
+class Repairs {
+public:
+    explicit Repairs(std::vector<std::string>& problems) : _problems(problems) {}
+
+    void Apply(DataInfoLevel& level) {
+        Drop(level.ammo, "an ammunition slot of an unknown type or with an impossible count",
+             [](const AmmoSlot& slot) { return IsUnknown(slot.type) || slot.count < 0 || slot.count > MostShots; });
+        Drop(level.goals, "a goal of an unknown type or with an impossible value", [](const DataLevelGoal& goal) {
+            using enum DataLevelGoal::Type;
+            return goal.type < CrushById || goal.type > DirectHitById || !(std::abs(goal.targetValue) < LargestGoal);
+        });
+        Drop(level.loot.items, "a loot item of an unknown type",
+             [](const DataInfoLootItem& item) { return LootTypeName(item.type).empty() || IsUnknown(item.cardType); });
+        for (SublevelJsonData& sublevel : level.levelData.levels) {
+            _playable |= RepairSettings(sublevel.sublevelJson) && !sublevel.disabled;
+        }
+    }
+
+    bool HasPlayableCastle() const { return _playable; }
+
+private:
+    static bool IsUnknown(CardType type) { return CardTypeName(type).empty(); }
+
+    template <class T>
+    void Drop(std::vector<T>& list, std::string_view what, auto isBad) {
+        if (std::erase_if(list, isBad) > 0) {
+            _problems.push_back(Concat("skipped ", what));
+        }
+    }
+
+    void Limit(std::string_view key, float& value, float fallback, float limit) {
+        if (!(std::abs(value) <= limit)) {
+            _problems.push_back(Concat("sublevelJson: ", key, " is huge"));
+            value = fallback;
+        }
+    }
+
+    /// Returns whether the settings leave their castle enabled.
+    bool RepairSettings(std::string& text) {
+        const SublevelSettings usual;
+        SublevelSettings settings;
+        if (!text.empty()) {
+            for (const std::string& problem : ReadRecord(text, settings).problems) {
+                _problems.push_back("sublevelJson: " + problem);
+            }
+        }
+        Limit("distanceToWeapon", settings.distanceToWeapon, usual.distanceToWeapon, FarthestDistance);
+        Limit("distanceToNext", settings.distanceToNext, usual.distanceToNext, FarthestDistance);
+        Limit("levelBuildUpStartDelay", settings.levelBuildUpStartDelay, usual.levelBuildUpStartDelay, LongestWait);
+        Limit("sceneCooldown", settings.sceneCooldown, usual.sceneCooldown, LongestWait);
+        Limit("final_checking_time_multiplier", settings.final_checking_time_multiplier, 1, LongestWait);
+        for (int axis = 0; axis < 3; ++axis) {
+            Limit("castlePos", settings.cameraZoomParams.castlePos[axis], usual.cameraZoomParams.castlePos[axis],
+                  FarthestDistance);
+        }
+        Drop(settings.allowed_boosts, "an allowed boost of an unknown type", IsUnknown);
+        if (settings.override_boost_ammo && settings.allowed_boosts.empty()) {
+            _problems.push_back("sublevelJson: override_boost_ammo needs allowed_boosts");
+            settings.override_boost_ammo = false;
+        }
+        text = WriteRecord(settings);
+        return !settings.disabled;
+    }
+
+    std::vector<std::string>& _problems;
+    bool _playable = false;
+};
+
+}  // namespace
+
+std::shared_ptr<DataInfoLevel> DataInfoLevel::Parse(std::string_view text, std::string_view source) {
+    auto level = std::make_shared<DataInfoLevel>();
+    ReadResult result = ReadRecord(text, *level);
+    const std::string_view name = level->name.empty() ? source : level->name;
+    if (!result.parsed) {
+        Log::Error("Level ", name,
+                   " cannot be played: ", result.problems.empty() ? "it is not JSON" : result.problems.front());
+        return nullptr;
+    }
+    Repairs repairs(result.problems);
+    repairs.Apply(*level);
+    for (size_t i = 0; i < std::min(result.problems.size(), MostProblemsLogged); ++i) {
+        Log::Warning("Level ", name, ": ", result.problems[i]);
+    }
+    if (!repairs.HasPlayableCastle()) {
+        Log::Error("Level ", name, " cannot be played: Empty Sublevels!");
+        return nullptr;
+    }
+    return level;
+}
+
+}  // namespace pelto

@@ -1,0 +1,199 @@
+#include "castle/blocks/BlockPrototype.h"
+#include "castle/blocks/BombBlockCombined.h"
+#include "castle/blocks/CompositeBlock.h"
+#include "castle/forces/BalloonGravity.h"
+#include "castle/joints/FixedJointActor.h"
+#include "castle/joints/RopeJointActor.h"
+#include "castle/units/Flag.h"
+#include "level/file/LocalTransformJsonData.h"
+#include "level/loading/LevelDeserializer.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Rope.h"
+#include "platform/render/Cloth.h"
+#include "platform/render/Light.h"
+
+namespace pelto {
+
+// How the records of level/file write themselves onto objects. This is kept apart from them so that the level maker can
+// use the records without the game.
+
+void TransformJsonData::Deserialize(SceneObject& object) const {
+    object.SetPose(position, Normalized(rotation));
+    object.SetLocalScale(localScale);
+}
+
+void TransformJsonData::Serialize(const SceneObject& object) {
+    *this = {object.Position(), object.Rotation(), object.LocalScale()};
+}
+
+void LocalTransformJsonData::Serialize(const SceneObject& object) {
+    *this = {object.LocalPosition(), object.LocalRotation()};
+}
+
+void SimpleBlockJsonData::Deserialize(SceneObject& object) const {
+    transform.Deserialize(object);
+}
+
+void BGDecorJsonData::Deserialize(SceneObject& object) const {
+    SimpleBlockJsonData::Deserialize(object);
+}
+
+void BlockPrototypeJsonData::Deserialize(BlockPrototype& prototype) const {
+    prototype.divisions = divisions;
+}
+
+void BlockJsonData::Deserialize(SceneObject& object) const {
+    SimpleBlockJsonData::Deserialize(object);
+    if (auto* prototype = object.Get<BlockPrototype>()) {
+        blockPrototype.Deserialize(*prototype);
+    }
+}
+
+void CastleBlockComJsonData::Deserialize(CastleBlock& block) const {
+    block.fireEmissionSize = fireEmissionSize;
+    block.deadlyForCharacter = deadlyForCharacter;
+    block.nonflammable = nonflammable;
+    block.unbreakable = unbreakable;
+    block.skipFromBuildUp = skipFromBuildUp;
+    block.loadBearing = loadBearing;
+    block.durabilityMultiplier = durabilityMultiplier;
+    block.massMultiplier = massMultiplier;
+    block.dontPurify = dontPurify;
+    if (auto* fragile = dynamic_cast<FragileBlockCombined*>(&block)) {
+        fragile->use_dark_interior = use_dark_interior;
+    }
+}
+
+void CompositeBlockComJsonData::Deserialize(CompositeBlock& composite) const {
+    constexpr float UnsetHeightScale = 0.01f;
+    if (IsEmpty()) {
+        return;
+    }
+    if (!tileTypes.empty()) {
+        composite.tileTypes.clear();
+        std::ranges::transform(tileTypes, std::back_inserter(composite.tileTypes), LevelDeserializer::BlockTemplate);
+    }
+    composite.usePillarBases = usePillarBases;
+    composite.bottomPillarBase = LevelDeserializer::BlockTemplate(bottomPillarBase);
+    composite.topPillarBase = LevelDeserializer::BlockTemplate(topPillarBase);
+    composite.bottomScaleDeviation = bottomScaleDeviation;
+    composite.topScaleDeviation = topScaleDeviation;
+    composite.baseHeightScale = std::abs(baseHeightScale) < UnsetHeightScale ? 1 : baseHeightScale;
+    composite.maxAdjacentDeviation = maxAdjacentDeviation;
+    composite.buildType = static_cast<CompositeBlock::BuildType>(buildType);
+    composite.randomRotation = randomRotation;
+    composite.scaleDeviation = scaleDeviation;
+    composite.randomTone = randomTone;
+    composite.overrideInitialBrickSetting = overrideInitialBrickSetting;
+    composite.brickScaleMultiplier = brickScaleMultiplier;
+}
+
+void LightComJsonData::Deserialize(CastleBlock& block) const {
+    if (auto* light = block.Object().Find<Light>()) {
+        light->intensity = intensity;
+        light->range = range;
+    }
+}
+
+void FlagJsonData::Deserialize(Flag& flag) const {
+    flag.checkDestroyDistance = checkDestroyDistance;
+    flag.destroyDistance = destroyDistance;
+    flag.minY = minY;
+    if (auto* cloth = flag.Object().Find<Cloth>()) {
+        cloth->wind = externalAcceleration;
+    }
+}
+
+void BalloonGravityJsonData::Deserialize(CastleBlock& block) const {
+    if (auto* lift = block.Get<BalloonGravity>()) {
+        lift->force = force;
+    }
+}
+
+void CastleBlockJsonData::Deserialize(SceneObject& object) const {
+    const auto applyFirst = [](const auto& records, auto* component) {
+        if (component && !records.empty()) {
+            records.front().Deserialize(*component);
+        }
+    };
+    BlockJsonData::Deserialize(object);
+    auto* block = object.Get<CastleBlock>();
+    if (block) {
+        castleBlock.Deserialize(*block);
+    }
+    applyFirst(flag, object.Get<Flag>());
+    applyFirst(compositeBlocks, object.Get<CompositeBlock>());
+    applyFirst(torch, block);
+    applyFirst(balloon, block);
+}
+
+void BombBoxJsonData::Deserialize(BombBlockCombined& bomb) const {
+    bomb.explodeImmediately = explodeImmediately;
+    bomb.explosionDelay = explosionDelay;
+    bomb.cameraShakeStrength = cameraShakeStrength;
+    bomb.explosionRadius = explosionRadius;
+    bomb.explosionForce = explosionForce;
+    bomb.epicenterDamage = epicenterDamage;
+    CastleBlockComJsonData::Deserialize(bomb);
+}
+
+void BombBlockJsonData::Deserialize(SceneObject& object) const {
+    BlockJsonData::Deserialize(object);
+    if (auto* bomb = object.Get<BombBlockCombined>()) {
+        bombBlock.Deserialize(*bomb);
+    }
+}
+
+void JointActorJsonData::Deserialize(const LevelDeserializer& loader, JointActor& actor) const {
+    actor.slots.Length = (slots1 >= 0 || fromRigidbody >= 0) + (slots2 >= 0 || toRigidbody >= 0);
+    actor.slots.slots = {loader.RigidbodyById(slots1), loader.RigidbodyById(slots2)};
+    actor.fromRigidbody = loader.RigidbodyById(fromRigidbody);
+    actor.toRigidbody = loader.RigidbodyById(toRigidbody);
+    actor.enableCollision = enableCollision;
+    actor.mask = mask;
+    actor.radiusMultiplier = radiusMultiplier;
+    actor.removeConstraints = removeConstraints;
+    actor.wallJoint = wallJoint;
+    actor.notifyConnectionDestroyed = notifyConnectionDestroyed;
+    actor.dontSerialize = dontSerialize;
+    actor.weak_joint = weak_joint;
+}
+
+void FixedJointActorJsonData::Deserialize(const LevelDeserializer& loader, FixedJointActor& actor) const {
+    actor.hinge = hinge;
+    actor.axis = axis;
+    actor.useMotor = useMotor;
+    actor.motorForce = motorForce;
+    actor.motorTargetVelocity = motorTargetVelocity;
+    JointActorJsonData::Deserialize(loader, actor);
+}
+
+void FixedJointJsonData::Deserialize(const LevelDeserializer& loader, SceneObject& object) const {
+    if (auto* actor = object.Get<FixedJointActor>()) {
+        jointActor.Deserialize(loader, *actor);
+    }
+    transform.Deserialize(object);
+}
+
+void RopeJointJsonData::Deserialize(const LevelDeserializer& loader, SceneObject& object) const {
+    transform.Deserialize(object);
+    auto* actor = object.Get<RopeJointActor>();
+    if (!actor) {
+        return;
+    }
+    // Its ends are placed in the world, which cannot be done under a parent of no size.
+    if (std::ranges::any_of(std::array{0, 1, 2}, [this](int axis) { return transform.localScale[axis] == 0; })) {
+        object.SetLocalScale(1.0f);
+    }
+    actor->FindEnds();
+    if (actor->End1Transform() && actor->End2Transform()) {
+        end1Transform.Deserialize(*actor->End1Transform());
+        end2Transform.Deserialize(*actor->End2Transform());
+    }
+    if (auto* rope = object.Find<Rope>()) {
+        rope->linkAngularLimits = {joint_x_limit, joint_y_limit, joint_z_limit};
+    }
+    jointActor.Deserialize(loader, *actor);
+}
+
+}  // namespace pelto

@@ -1,0 +1,58 @@
+#include "tools/script/CastleCommands.h"
+
+#include "castle/blocks/CastleBlock.h"
+#include "castle/forces/PhysicsUtils.h"
+#include "castle/ground/SceneVelocity.h"
+#include "core/Engine.h"
+#include "level/Level.h"
+#include "level/sublevels/SublevelManager.h"
+#include "tools/script/CastleStage.h"
+
+namespace pelto {
+
+namespace {
+
+constexpr float BlastDamage = 8;
+constexpr float BlastForce = 4000;
+
+Sublevel* CurrentCastle() {
+    return Engine::sublevelManager ? Engine::sublevelManager->CurrentLevel() : nullptr;
+}
+
+void ShowCastle(const ScriptRunner& runner, const Arguments& arguments) {
+    const std::string& name = arguments.Word(0);
+    const int castle = static_cast<int>(arguments.Number(1, 0));
+    const auto text = name.ends_with(".json") ? Resources::ReadFile(runner.InputPath(name)) : std::nullopt;
+    if (!(text ? CastleStage::ShowText(*text, castle) : CastleStage::Show(name, castle))) {
+        throw ScriptFailure("there is no such castle");
+    }
+}
+
+void Blast(const Arguments& arguments) {
+    if (!CurrentCastle()) {
+        throw ScriptFailure("there is no castle");
+    }
+    Engine::shotsBeenMade = true;
+    const Vec3 centre = CurrentCastle()->Position() + Vec3(arguments.Number(0), arguments.Number(1), 0);
+    PhysicsUtils::EmulateExplosion(centre, arguments.Number(2, 8), BlastDamage, BlastForce,
+                                   LayerMask::Of({Consts::CastleLayerID, Consts::ChunkLayerId}), nullptr, true);
+}
+
+}  // namespace
+
+void AddCastleCommands(ScriptRunner& runner) {
+    runner.AddCommand("castle", [&runner](const Arguments& arguments) { ShowCastle(runner, arguments); });
+    runner.AddCommand("blast", Blast);
+    runner.AddState("level", [] { return Engine::Level() ? Engine::Level()->Info().name : ""; });
+    runner.AddState("sublevel",
+                    [] { return Engine::sublevelManager ? Engine::sublevelManager->CurrentSublevelIndex() : 0; });
+    runner.AddState("units", [] { return CurrentCastle() ? CurrentCastle()->LivingUnitCount() : 0; });
+    runner.AddState("destruction", [] { return Engine::Level() ? Engine::Level()->Stats().DestructionRate() : 0.0f; });
+    runner.AddState("steady",
+                    [] { return Engine::sceneVelocity && Engine::sceneVelocity->IsSteady() && !Engine::stabilizing; });
+    runner.AddState("drift",
+                    [] { return CurrentCastle() && !Engine::levelBuildUpActive ? CurrentCastle()->Drift() : 0.0f; });
+    runner.AddState("chunks", [] { return CastleBlock::CurrentChunkCount(); });
+}
+
+}  // namespace pelto
