@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "level/file/SublevelJsonData.h"
+#include "tools/levels/plan/Catalogue.h"
+#include "tools/levels/source/Statement.h"
+
+namespace pelto::maker {
+
+/// Compiles the castles of one level in turn, and keeps count of what is in them.
+class CastleCompiler {
+public:
+    explicit CastleCompiler(const Catalogue& catalogue) : _catalogue(catalogue) {}
+
+    /// Throws `SourceError` for a line that makes no sense. What is only badly built goes into `Faults`.
+    SublevelJsonData Compile(const Statement& castle);
+
+    const std::vector<SourceError>& Faults() const { return _faults; }
+    int TargetCount(const std::string& id) const { return _targets.contains(id) ? _targets.at(id) : 0; }
+    bool HasGiftBox() const { return _hasGiftBox; }
+
+private:
+    const Catalogue& _catalogue;
+    std::vector<SourceError> _faults;
+    std::map<std::string, int> _targets;
+    bool _hasGiftBox = false;
+    int _nextId = 1;
+};
+
+}  // namespace pelto::maker
