@@ -1,13 +1,16 @@
 #include "app/Game.h"
+#include "app/Install.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/DeviceInput.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Runtime.h"
 
-int main() {
+int main(int count, char** words) {
     using namespace pelto;
-    if (!Window::Open("Pelto")) {
+    if (!Install::Open(std::span(words, count)) || !Window::Open("Pelto")) {
         return 1;
     }
+    Audio::OpenDevice();
     Game::Configure();
     Game::Start();
     for (float seconds = 0; !Runtime::IsQuitRequested(); seconds = Window::Present()) {

@@ -20,6 +20,7 @@ class Loot;
 class OpponentPlayback;
 class SceneObject;
 class SceneVelocity;
+class Sublevel;
 class SublevelManager;
 class TimelineRecorder;
 class TouchController;
@@ -129,6 +130,8 @@ public:
     /// Puts the time scale back to what the speed-up mode asks for.
     static void ResetTimeScale();
 
+    /// Null outside a battle.
+    static Sublevel* CurrentSublevel();
     /// Where the current sublevel keeps its effects; null without a sublevel.
     static SceneObject* EffectParent();
     static bool IsNight();
@@ -161,6 +164,7 @@ private:
 
     static void ClearLevelFlags();
     static void ClearBattleFields();
+    static void BeginLevel(std::shared_ptr<pelto::Level> level);
 
     static inline Flags _flags{};
     static inline std::string _targetLevelName;

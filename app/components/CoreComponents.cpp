@@ -9,6 +9,18 @@
 #include "core/resources/SpriteResolver.h"
 #include "core/resources/ThumbnailLoader.h"
 #include "core/tweens/NumberTweener.h"
+#include "core/SceneBootstrap.h"
+#include "core/budgets/Purifier.h"
+#include "core/budgets/PurifierList.h"
+#include "core/quality/ShowFPSChecker.h"
+#include "core/quality/TurnOffXmas.h"
+#include "core/reporting/AnalyticsObject.h"
+#include "core/reporting/AttributionManager.h"
+#include "core/saves/CloudObject.h"
+#include "core/services/AdObject.h"
+#include "core/sound/SoundListComponent.h"
+#include "core/sound/SoundListLevelsComponent.h"
+#include "core/quality/DeviceSwitches.h"
 #include "core/tweens/TweenSequence.h"
 
 namespace pelto {
@@ -26,6 +38,20 @@ void RegisterCoreComponents() {
     PELTO_COMPONENT(TMProGUIColorTweener);
     PELTO_COMPONENT(TweenImageAnimator);
     PELTO_COMPONENT(ImageTweenParams);
+    PELTO_COMPONENT(SceneBootstrap);
+    PELTO_COMPONENT(Purifier);
+    PELTO_COMPONENT(PurifierList);
+    PELTO_COMPONENT(ShowFPSChecker);
+    PELTO_COMPONENT(TurnOffXmas);
+    PELTO_COMPONENT(AnalyticsObject);
+    PELTO_COMPONENT(AttributionManager);
+    PELTO_COMPONENT(CloudObject);
+    PELTO_COMPONENT(AdObject);
+    PELTO_COMPONENT(SoundListComponent);
+    PELTO_COMPONENT(SoundListLevelsComponent);
+    PELTO_COMPONENT(TurnOffIOS);
+    PELTO_COMPONENT(LowMemoryTrigger);
+    PELTO_COMPONENT(PostProcessingUpdater);
 }
 
 }  // namespace pelto

@@ -9,6 +9,11 @@
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/FrameRateCounter.h"
+#include "platform/services/views/AchievementsView.h"
+#include "platform/services/views/LeaderboardView.h"
+#include "platform/services/views/RatingView.h"
+#include "platform/services/views/RewardedVideoView.h"
 #include "platform/audio/AudioSource.h"
 
 namespace pelto {
@@ -26,6 +31,12 @@ void RegisterPlatformComponents() {
     PELTO_COMPONENT(UiRect);
     PELTO_COMPONENT(Animator);
     PELTO_COMPONENT(AudioSource);
+    PELTO_COMPONENT(FrameRateCounter);
+    PELTO_COMPONENT(AchievementsView);
+    PELTO_COMPONENT(LeaderboardView);
+    PELTO_COMPONENT(RatingView);
+    PELTO_COMPONENT(RewardedVideoView);
+    PELTO_COMPONENT(AchievementRow);
 }
 
 }  // namespace pelto

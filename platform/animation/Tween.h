@@ -108,6 +108,8 @@ TweenHandle Tint(SceneObject& object, const Color& to, float seconds);
 void CancelAll(const SceneObject& object);
 /// Stops the animations that this very owner started.
 void CancelOwnedBy(Owner owner);
+/// Stops every animation there is, without completion.
+void CancelEverything();
 bool IsAnimating(const SceneObject& object);
 
 /// Called by the main loop.

@@ -189,6 +189,12 @@ void Tween::CancelOwnedBy(Owner owner) {
     }
 }
 
+void Tween::CancelEverything() {
+    for (const auto& animation : animations->all) {
+        animation->ended = true;
+    }
+}
+
 bool Tween::IsAnimating(const SceneObject& object) {
     return std::ranges::any_of(animations->all, [&](const auto& animation) {
         return animation->host.object == object.Id() && animation->IsRunning();

@@ -62,6 +62,11 @@ bool IsBackHeld() {
     return devices->backHeld;
 }
 
+bool ConsumeBack() {
+    devices->backKeyDown &= !devices->backHeld;
+    return std::exchange(devices->backHeld, false);
+}
+
 bool IsIdle() {
     return devices->tracker.IsIdle() && devices->pinch.IsIdle() && !devices->backKeyStruck && !devices->backHeld;
 }

@@ -20,6 +20,8 @@ void Roll(float notches, const Vec2& pixel);
 void SetBackKey(bool held);
 
 bool IsBackHeld();
+/// The same, but nothing else sees this press of the key.
+bool ConsumeBack();
 /// No finger is down and nothing waits to be played.
 bool IsIdle();
 

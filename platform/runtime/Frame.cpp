@@ -8,6 +8,7 @@
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Canvas.h"
+#include "platform/services/ServiceReplies.h"
 #include "platform/ui/FingerRouting.h"
 
 namespace pelto {
@@ -27,6 +28,7 @@ void Runtime::Tick(float realSeconds) {
     RouteFingersToUi();
     Input::RaiseEvents();
 
+    ServiceReplies::Deliver();
     Scene::Run(Phase::Update);
     Scheduler::RunCalls();
     Scheduler::RunRoutines();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/Callback.h"
 
 /// The platform's game services: a signed-in player, leaderboards and achievements. Here the player is local and their
@@ -16,9 +17,12 @@ struct Achievement {
     std::string Identifier;
     std::string title;
     std::string description;
+    std::string icon;  ///< The name of a sprite.
     int steps = 1;
     double percent = 0;  ///< The best progress reported, up to 100.
     bool Completed = false;
+
+    void Describe(Fields& fields);
 };
 
 bool IsAvailable();

@@ -2,6 +2,7 @@
 
 #include "tools/script/CastleCommands.h"
 #include "tools/script/InputCommands.h"
+#include "tools/script/PlayerCommands.h"
 #include "tools/script/RenderCommands.h"
 
 namespace pelto {
@@ -9,6 +10,7 @@ namespace pelto {
 void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
     AddCastleCommands(runner);
+    AddPlayerCommands(runner);
     AddInputCommands(runner);
     AddRenderCommands(runner);
 }

@@ -10,6 +10,8 @@
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Settings.h"
 #include "tools/script/Commands.h"
 
 namespace pelto {
@@ -97,11 +99,16 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::StartGame() {
     const std::int64_t today = Clock::UtcTicks();
+    const pelto::Settings settings = pelto::Settings::Current();
     Runtime::Reset();
+    pelto::Settings::Current() = settings;
     Clock::UseVirtualCalendar(today);
     SeedRandom(_options.seed);
     Screen::SetSize(_options.width, _options.height);
     Game::Configure();
+    if (!Preferences::Open(_options.data, _ownsData ? Preferences::Durability::ProcessOnly : Preferences::Durability::PowerLoss)) {
+        Log::Error("Another running copy of the game uses ", _options.data.string());
+    }
     Game::Start();
     Runtime::Tick(FrameSeconds);
     Runtime::Tick(FrameSeconds);

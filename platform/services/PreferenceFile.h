@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include "platform/services/SafeFile.h"
+
+namespace pelto {
+
+/// The preferences as they lie in a folder: "preferences.json", and a copy of it to fall back on. It locks the folder for
+/// as long as it lives, and never writes over a file that it could not read.
+class PreferenceFile {
+public:
+    using Texts = std::map<std::string, std::string>;
+
+    struct Contents {
+        std::optional<Texts> current;  ///< Nothing when the file is missing or damaged.
+        std::optional<Texts> copy;
+    };
+
+    /// With `sync`, writing waits for the disk.
+    PreferenceFile(std::filesystem::path folder, bool sync);
+
+    bool IsHeldByAnother() const { return _heldByAnother; }
+    Contents Read();
+    /// Logs why it could not.
+    bool Write(const Texts& texts);
+
+private:
+    void Lock();
+    std::optional<Texts> ReadOne(const char* name);
+    std::error_code SetDamagedFilesAside();
+
+    std::filesystem::path _folder;
+    bool _sync;
+    FileHandle _lock;
+    bool _heldByAnother = false;
+    std::vector<std::filesystem::path> _damaged;  ///< Still under their own names.
+};
+
+}  // namespace pelto

@@ -1,0 +1,90 @@
+#include "platform/services/Preferences.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Resettable.h"
+#include "platform/services/PreferenceFile.h"
+
+namespace pelto {
+namespace {
+
+using Texts = PreferenceFile::Texts;
+
+struct PreferenceState {
+    std::optional<PreferenceFile> file;
+    Texts texts;
+    Texts lastGood;  ///< What the file's copy held when it was opened, for the keys not set since.
+    bool unwritten = false;
+    int openBatches = 0;
+};
+Resettable<PreferenceState> state;
+
+void SetAside(const std::string& key, const std::string& text) {
+    for (int number = 1;; ++number) {
+        const auto [entry, added] = state->texts.emplace(Concat(key, ".damaged-", number), text);
+        if (added || entry->second == text) {
+            state->unwritten |= added;
+            Log::Warning("The saved text ", key, " is damaged, and is set aside as ", entry->first);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool Preferences::Open(const std::filesystem::path& folder, Durability durability) {
+    PreferenceFile& file = state->file.emplace(folder, durability == Durability::PowerLoss);
+    const PreferenceFile::Contents contents = file.Read();
+    state->lastGood = contents.copy.value_or(Texts());
+    state->texts = contents.current.value_or(state->lastGood);
+    state->unwritten = contents.current != contents.copy;
+    return !file.IsHeldByAnother();
+}
+
+std::string Preferences::Get(const std::string& key) {
+    const auto found = state->texts.find(key);
+    return found == state->texts.end() ? std::string() : found->second;
+}
+
+std::string Preferences::GetChecked(const std::string& key, const std::function<bool(const std::string&)>& isSound) {
+    if (state->texts.contains(key)) {
+        if (isSound(Get(key))) {
+            return Get(key);
+        }
+        SetAside(key, Get(key));
+    }
+    if (const auto good = state->lastGood.find(key); good != state->lastGood.end() && isSound(good->second)) {
+        Set(key, good->second);
+    }
+    return Get(key);
+}
+
+void Preferences::Set(const std::string& key, std::string text) {
+    state->lastGood.erase(key);
+    if (!state->texts.contains(key) || state->texts[key] != text) {
+        state->texts[key] = std::move(text);
+        state->unwritten = true;
+    }
+}
+
+void Preferences::DeleteAll() {
+    state->texts.clear();
+    state->lastGood.clear();
+    state->unwritten = true;
+}
+
+void Preferences::Commit() {
+    if (state->file && state->unwritten && state->openBatches == 0) {
+        state->unwritten = !state->file->Write(state->texts);
+    }
+}
+
+Preferences::Batch::Batch() {
+    ++state->openBatches;
+}
+
+Preferences::Batch::~Batch() {
+    --state->openBatches;
+    Commit();
+}
+
+}  // namespace pelto
