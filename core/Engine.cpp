@@ -1,5 +1,7 @@
 #include "core/Engine.h"
 
+#include "battle/camera/CameraShaker.h"
+#include "battle/flow/GameEventManager.h"
 #include "battle/rewards/AchievementLogic.h"
 #include "battle/rewards/Card.h"
 #include "battle/rewards/PlayerXP.h"
@@ -15,10 +17,8 @@
 #include "level/sublevels/SublevelManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Resettable.h"
-#include "weapons/ammo/AmmoJob.h"
-#include "battle/camera/CameraShaker.h"
-#include "battle/flow/GameEventManager.h"
 #include "platform/render/Camera.h"
+#include "weapons/ammo/AmmoJob.h"
 #include "weapons/effects/EffectFactory.h"
 
 namespace pelto {

@@ -1,6 +1,13 @@
 #include "app/components/Components.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/services/views/AchievementsView.h"
+#include "platform/services/views/LeaderboardView.h"
+#include "platform/services/views/RatingView.h"
+#include "platform/services/views/RewardedVideoView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FrameRateCounter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -8,13 +15,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
-#include "platform/animation/Animator.h"
-#include "platform/ui/FrameRateCounter.h"
-#include "platform/services/views/AchievementsView.h"
-#include "platform/services/views/LeaderboardView.h"
-#include "platform/services/views/RatingView.h"
-#include "platform/services/views/RewardedVideoView.h"
-#include "platform/audio/AudioSource.h"
 
 namespace pelto {
 

@@ -1,6 +1,7 @@
 #include "battle/rewards/Loot.h"
 
 #include <algorithm>
+
 #include "battle/rewards/Chest.h"
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
@@ -20,7 +21,8 @@ bool IsTopLevelChest(const DataInfoLootItem& item) {
 
 }  // namespace
 
-Loot::Loot(DataInfoLoot loot, std::optional<DataInfoLevelLoot> level_loot) : _loot(std::move(loot)), _level_loot(std::move(level_loot)) {}
+Loot::Loot(DataInfoLoot loot, std::optional<DataInfoLevelLoot> level_loot)
+    : _loot(std::move(loot)), _level_loot(std::move(level_loot)) {}
 
 Loot::Loot(const Chest& chest) : Loot(chest.State().loot) {}
 
@@ -103,10 +105,18 @@ void Loot::SaveToState() {
 
 void Loot::CountItem(const DataInfoLootItem& item) {
     switch (item.type) {
-        case LootType::Coins: _coins += item.countMin; break;
-        case LootType::Gems: _gems += item.countMin; break;
-        case LootType::Boost: _boosts += item.countMin; break;
-        case LootType::Cards: SaveCards(item.cardType, item.countMin); break;
+        case LootType::Coins:
+            _coins += item.countMin;
+            break;
+        case LootType::Gems:
+            _gems += item.countMin;
+            break;
+        case LootType::Boost:
+            _boosts += item.countMin;
+            break;
+        case LootType::Cards:
+            SaveCards(item.cardType, item.countMin);
+            break;
         default:  // A closed chest pays when the chest panel opens it.
             break;
     }
@@ -130,9 +140,12 @@ LootType Loot::GetLootChestType() const {
 
 std::string Loot::ChestsDescription() const {
     switch (std::ranges::count_if(_loot.items, IsTopLevelChest)) {
-        case 0: return "";
-        case 1: return StringUtils::SplitByCapitalLetters(LootTypeName(GetLootChestType()));
-        default: return "Multiple";
+        case 0:
+            return "";
+        case 1:
+            return StringUtils::SplitByCapitalLetters(LootTypeName(GetLootChestType()));
+        default:
+            return "Multiple";
     }
 }
 

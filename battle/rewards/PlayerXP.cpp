@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"

@@ -1,6 +1,7 @@
 #include "core/budgets/PurifierList.h"
 
 #include <algorithm>
+
 #include "core/Engine.h"
 
 namespace pelto {

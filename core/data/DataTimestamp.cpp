@@ -1,6 +1,7 @@
 #include "core/data/DataTimestamp.h"
 
 #include <algorithm>
+
 #include "platform/base/Clock.h"
 #include "platform/data/Fields.h"
 

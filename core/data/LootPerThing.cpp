@@ -1,6 +1,7 @@
 #include "core/data/LootPerThing.h"
 
 #include <algorithm>
+
 #include "core/Engine.h"
 #include "level/Level.h"
 #include "platform/base/Random.h"
@@ -10,11 +11,16 @@ namespace {
 
 float RawValue(const LootPerThing& rates, GoldRewardTypes type, float volume) {
     switch (type) {
-        case GoldRewardTypes::Default: return rates.coinPerVolume * volume * Random::Value();
-        case GoldRewardTypes::Character: return rates.coinPerCharacter;
-        case GoldRewardTypes::Prop: return rates.coinPerProp;
-        case GoldRewardTypes::GoldProp: return rates.coinPerGoldProp;
-        case GoldRewardTypes::None: break;
+        case GoldRewardTypes::Default:
+            return rates.coinPerVolume * volume * Random::Value();
+        case GoldRewardTypes::Character:
+            return rates.coinPerCharacter;
+        case GoldRewardTypes::Prop:
+            return rates.coinPerProp;
+        case GoldRewardTypes::GoldProp:
+            return rates.coinPerGoldProp;
+        case GoldRewardTypes::None:
+            break;
     }
     return 0;
 }

@@ -1,14 +1,15 @@
 #include "core/reporting/AnalyticsManager.h"
 
 #include <algorithm>
+
+#include "battle/flow/GameController.h"
+#include "battle/goals/LevelGoals.h"
 #include "core/Engine.h"
 #include "core/reporting/AttributionManager.h"
 #include "core/utils/CommonUtils.h"
 #include "level/Level.h"
 #include "platform/base/Resettable.h"
 #include "platform/services/Analytics.h"
-#include "battle/flow/GameController.h"
-#include "battle/goals/LevelGoals.h"
 #include "platform/services/Settings.h"
 
 namespace pelto {
@@ -43,12 +44,18 @@ const char* CurrencyKind(bool premium) {
     return premium ? "premium" : "soft";
 }
 
-void SendResourceEvent(std::string_view event, int amount, int balance, std::string_view itemId, std::string_view where, bool premium) {
-    Send(event, {{"kind", CurrencyKind(premium)}, {"context", std::string(where)}, {"amount", amount}, {"item_id", std::string(itemId)}, {"balance", balance}});
+void SendResourceEvent(std::string_view event, int amount, int balance, std::string_view itemId, std::string_view where,
+                       bool premium) {
+    Send(event, {{"kind", CurrencyKind(premium)},
+                 {"context", std::string(where)},
+                 {"amount", amount},
+                 {"item_id", std::string(itemId)},
+                 {"balance", balance}});
 }
 
 void SendAdEvent(std::string_view event, bool rewarded, std::string_view placement) {
-    Send(event, {{"rewarded", rewarded}, {"network", Settings::Current().ad_network}, {"placement", std::string(placement)}});
+    Send(event,
+         {{"rewarded", rewarded}, {"network", Settings::Current().ad_network}, {"placement", std::string(placement)}});
 }
 
 }  // namespace
@@ -59,26 +66,34 @@ bool AnalyticsManager::AnalyticsDisabled() {
 
 void AnalyticsManager::ReportLevelStart(bool hasBoost) {
     if (const Level* current = Engine::Level()) {
-        SendLevelEvent("level_start", *current, {{"boost", hasBoost}, {"restarting", GameController::reloading_current_level}, {"double_score", Engine::double_score}});
+        SendLevelEvent("level_start", *current,
+                       {{"boost", hasBoost},
+                        {"restarting", GameController::reloading_current_level},
+                        {"double_score", Engine::double_score}});
     }
 }
 
 void AnalyticsManager::ReportLevelComplete() {
     if (const Level* current = Engine::Level()) {
-        SendLevelEvent("level_complete", *current, {{"score", current->Stats().score}, {"star_count", Engine::levelGoals ? Engine::levelGoals->GetMedalCount() : 0}});
+        SendLevelEvent("level_complete", *current,
+                       {{"score", current->Stats().score},
+                        {"star_count", Engine::levelGoals ? Engine::levelGoals->GetMedalCount() : 0}});
     }
 }
 
 void AnalyticsManager::ReportLevelFail() {
     if (const Level* current = Engine::Level()) {
-        SendLevelEvent("level_fail", *current, {{"score", current->Stats().score}, {"shot_count", current->Stats().nshots}});
+        SendLevelEvent("level_fail", *current,
+                       {{"score", current->Stats().score}, {"shot_count", current->Stats().nshots}});
     }
 }
 
 void AnalyticsManager::ReportLevelExit() {
     const GameController* battle = Engine::gameController;
     if (const Level* current = Engine::Level(); current && battle) {
-        SendLevelEvent("level_quit", *current, {{"level_time_ignoring_restarts", battle->LevelTimeIgnoringRestarts()}, {"total_restarts", battle->LastLevelRestarts()}});
+        SendLevelEvent("level_quit", *current,
+                       {{"level_time_ignoring_restarts", battle->LevelTimeIgnoringRestarts()},
+                        {"total_restarts", battle->LastLevelRestarts()}});
     }
 }
 
@@ -110,16 +125,19 @@ void AnalyticsManager::ReportLevelComplete_Attribution() {
     }
 }
 
-void AnalyticsManager::ResourceReceived(int amount, int balance, std::string_view itemId, std::string_view where, bool premium) {
+void AnalyticsManager::ResourceReceived(int amount, int balance, std::string_view itemId, std::string_view where,
+                                        bool premium) {
     SendResourceEvent("item_acquired", amount, balance, itemId, where, premium);
 }
 
-void AnalyticsManager::ResourceSpent(int amount, int balance, std::string_view itemId, std::string_view where, bool premium) {
+void AnalyticsManager::ResourceSpent(int amount, int balance, std::string_view itemId, std::string_view where,
+                                     bool premium) {
     SendResourceEvent("item_spent", amount, balance, itemId, where, premium);
 }
 
 void AnalyticsManager::StoreItemClick(std::string_view productId, std::string_view title, bool premium) {
-    Send("store_item_click", {{"kind", CurrencyKind(premium)}, {"item_id", std::string(productId)}, {"item_name", std::string(title)}});
+    Send("store_item_click",
+         {{"kind", CurrencyKind(premium)}, {"item_id", std::string(productId)}, {"item_name", std::string(title)}});
 }
 
 void AnalyticsManager::TutorialStart(std::string_view name) {

@@ -16,8 +16,11 @@ void AttributionManager::Describe(Fields& fields) {
 
 void AttributionManager::OnCreate() {
     const Settings& settings = Settings::Current();
-    Attribution::Start({.developerKey = settings.attribution_dev_key, .secondKey = settings.attribution_second_key, .applicationId = applicationId, .conversionDataLabel = conversionDataLabel},
-        {this, [](Attribution::Notice, const std::string& text) { CommonUtils::Print(text); }});
+    Attribution::Start({.developerKey = settings.attribution_dev_key,
+                        .secondKey = settings.attribution_second_key,
+                        .applicationId = applicationId,
+                        .conversionDataLabel = conversionDataLabel},
+                       {this, [](Attribution::Notice, const std::string& text) { CommonUtils::Print(text); }});
 }
 
 void AttributionManager::LevelAchieved(int levelNumber, int score) {
@@ -28,7 +31,8 @@ void AttributionManager::LevelAchieved(int levelNumber, int score) {
 
 void AttributionManager::SpecialLevelAchieved(int levelNumber, int /*score*/) {
     if (GameManagers::Attribution()) {
-        Attribution::Send(Concat("af_level_achieved_", levelNumber), {{"af_time_in_app", Concat(Engine::GameState().ui.time_in_app)}});
+        Attribution::Send(Concat("af_level_achieved_", levelNumber),
+                          {{"af_time_in_app", Concat(Engine::GameState().ui.time_in_app)}});
     }
 }
 

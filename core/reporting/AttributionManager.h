@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/scene/Component.h"
 
 namespace pelto {

@@ -3,8 +3,8 @@
 #include "core/Engine.h"
 #include "core/GameManagers.h"
 #include "core/data/state/DataGameState.h"
-#include "platform/data/Fields.h"
 #include "platform/base/Resettable.h"
+#include "platform/data/Fields.h"
 #include "platform/services/CloudStore.h"
 
 namespace pelto {

@@ -7,7 +7,8 @@
 namespace pelto {
 
 void CloudObject::OnEnable() {
-    CloudStore::Initialized().Connect(this, [](bool success) { CommonUtils::Print("KeyValue store initialized", success); });
+    CloudStore::Initialized().Connect(this,
+                                      [](bool success) { CommonUtils::Print("KeyValue store initialized", success); });
     CloudStore::Synchronized().Connect(this, [](bool success) {
         if (success) {
             CommonUtils::Print("OnKeyValueStoreDidSynchronize", success);

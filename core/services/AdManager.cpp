@@ -1,6 +1,7 @@
 #include "core/services/AdManager.h"
 
 #include <map>
+
 #include "core/Engine.h"
 #include "core/GameManagers.h"
 #include "core/ServiceObject.h"
@@ -111,7 +112,8 @@ void AdManager::ShopRewardVideoWatched() {
 }
 
 bool AdManager::FreeChestCooldownActive() {
-    return Engine::GameState().ui.free_chest_timestamp.AgeSeconds() < Engine::GameInfo().settings.free_chest_cooldown_seconds;
+    return Engine::GameState().ui.free_chest_timestamp.AgeSeconds() <
+           Engine::GameInfo().settings.free_chest_cooldown_seconds;
 }
 
 std::string AdManager::GetAdvertiserId() {

@@ -8,19 +8,20 @@ namespace pelto {
 namespace {
 
 void ShowLeaderboardView() {
-    PlayerServices::ShowLeaderboard(std::string(Consts::LeaderboardMastersID), {Owner::Process(), [](const std::string& error) {
-        Log::Info("Leaderboard view dismissed.");
-        Log::Info("Error= ", error, ".");
-    }});
+    PlayerServices::ShowLeaderboard(std::string(Consts::LeaderboardMastersID),
+                                    {Owner::Process(), [](const std::string& error) {
+                                         Log::Info("Leaderboard view dismissed.");
+                                         Log::Info("Error= ", error, ".");
+                                     }});
 }
 
 void ShowAchievementsView() {
     PlayerServices::ShowAchievements({Owner::Process(), [](const std::string& error) {
-        Log::Info("Achievements view dismissed.");
-        if (!error.empty()) {
-            Log::Info("Error= ", error, ".");
-        }
-    }});
+                                          Log::Info("Achievements view dismissed.");
+                                          if (!error.empty()) {
+                                              Log::Info("Error= ", error, ".");
+                                          }
+                                      }});
 }
 
 void ShowOnceSignedIn(void (*show)(), Action onFail) {
@@ -53,7 +54,8 @@ void GameServices::Authenticate(CallParams callParams) {
         callParams.onFail();
         return;
     }
-    PlayerServices::SignIn({Owner::Process(), [callParams](const std::string& error) { OnSignInAnswered(callParams, error); }});
+    PlayerServices::SignIn(
+        {Owner::Process(), [callParams](const std::string& error) { OnSignInAnswered(callParams, error); }});
 }
 
 void GameServices::ShowMastersLeaderboard(Action onFail) {

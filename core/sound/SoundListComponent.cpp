@@ -17,7 +17,8 @@ void SoundListComponent::Describe(Fields& fields) {
 }
 
 SoundClip SoundListComponent::ClipOf(Sounds sound) const {
-    const std::array clips = {&click_positive, &click_negative, &click_pause, &popup, &purchase_gems, &gems_reward, &level_start, &scroll_left, &scroll_right};
+    const std::array clips = {&click_positive, &click_negative, &click_pause, &popup,       &purchase_gems,
+                              &gems_reward,    &level_start,    &scroll_left, &scroll_right};
     const auto index = static_cast<size_t>(sound);
     return index < clips.size() ? *clips[index] : nullptr;
 }

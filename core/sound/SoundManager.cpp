@@ -86,17 +86,24 @@ void FadeBackground(float from, float to) {
     AudioSource& loop = *state->_bg_loop;
     SoundManager::StopTweens();
     loop.SetVolume(from);
-    state->_fade_tween = Tween::Value(loop, from, to, FadeSeconds, [&loop](float volume) { loop.SetVolume(volume); }).SetRealTime();
+    state->_fade_tween =
+        Tween::Value(loop, from, to, FadeSeconds, [&loop](float volume) { loop.SetVolume(volume); }).SetRealTime();
 }
 
 const SoundClips& ImpactSounds(const LevelSounds& sounds, CardType type) {
     switch (type) {
-        case CardType::Multistone: return sounds.projectile_impact_multistone;
-        case CardType::Multibomb: return sounds.projectile_impact_multibomb;
-        case CardType::Hook: return sounds.projectile_impact_hook;
-        case CardType::Inferno: return sounds.projectile_impact_inferno;
-        case CardType::GiantBoulder: return sounds.projectile_impact_giant_boulder;
-        default: return sounds.projectile_impact_stone;
+        case CardType::Multistone:
+            return sounds.projectile_impact_multistone;
+        case CardType::Multibomb:
+            return sounds.projectile_impact_multibomb;
+        case CardType::Hook:
+            return sounds.projectile_impact_hook;
+        case CardType::Inferno:
+            return sounds.projectile_impact_inferno;
+        case CardType::GiantBoulder:
+            return sounds.projectile_impact_giant_boulder;
+        default:
+            return sounds.projectile_impact_stone;
     }
 }
 
@@ -188,17 +195,23 @@ void SoundManager::PlayCrush(const CastleBlock& block) {
 void SoundManager::PlayCrush(BlockMaterial material) {
     const LevelSounds& sounds = LevelSoundList();
     switch (material) {
-        case BlockMaterial::Wood: return PlaySound(sounds.crush_wood, LimiterNamed("wood"));
-        case BlockMaterial::Stone: return PlaySound(sounds.crush_stone, LimiterNamed("stone"));
-        case BlockMaterial::Metal: return PlaySound(sounds.crush_metal, LimiterNamed("metal"));
-        case BlockMaterial::Glass: return PlaySound(sounds.crush_glass, LimiterNamed("glass"));
-        default: return;
+        case BlockMaterial::Wood:
+            return PlaySound(sounds.crush_wood, LimiterNamed("wood"));
+        case BlockMaterial::Stone:
+            return PlaySound(sounds.crush_stone, LimiterNamed("stone"));
+        case BlockMaterial::Metal:
+            return PlaySound(sounds.crush_metal, LimiterNamed("metal"));
+        case BlockMaterial::Glass:
+            return PlaySound(sounds.crush_glass, LimiterNamed("glass"));
+        default:
+            return;
     }
 }
 
 void SoundManager::PlayImpactSound(const Projectile& projectile, bool ground) {
     const LevelSounds& sounds = LevelSoundList();
-    PlaySound(ground ? sounds.projectile_bounce_grass_dirt : ImpactSounds(sounds, projectile.type), purifier_projectile_impact());
+    PlaySound(ground ? sounds.projectile_bounce_grass_dirt : ImpactSounds(sounds, projectile.type),
+              purifier_projectile_impact());
 }
 
 void SoundManager::PlayBounceSound(const CastleBlock* block) {
@@ -207,10 +220,14 @@ void SoundManager::PlayBounceSound(const CastleBlock* block) {
     }
     const LevelSounds& sounds = LevelSoundList();
     switch (block->info->material) {
-        case BlockMaterial::Wood: return PlaySound(sounds.projectile_bounce_wood, purifier_projectile_impact());
-        case BlockMaterial::Stone: return PlaySound(sounds.projectile_bounce_stone, purifier_projectile_impact());
-        case BlockMaterial::Metal: return PlaySound(sounds.projectile_bounce_metal, purifier_projectile_impact());
-        default: return;
+        case BlockMaterial::Wood:
+            return PlaySound(sounds.projectile_bounce_wood, purifier_projectile_impact());
+        case BlockMaterial::Stone:
+            return PlaySound(sounds.projectile_bounce_stone, purifier_projectile_impact());
+        case BlockMaterial::Metal:
+            return PlaySound(sounds.projectile_bounce_metal, purifier_projectile_impact());
+        default:
+            return;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "platform/scene/Callback.h"
 
 namespace pelto {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "platform/data/Fields.h"
 
 namespace pelto {

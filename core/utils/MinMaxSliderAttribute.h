@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace pelto {
 
 /// The limits within which an editor would let a `MinMax` be set. It does nothing in the game.

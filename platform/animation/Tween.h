@@ -67,15 +67,17 @@ struct TweenHost {
     EntityId object;
 };
 
-/// Starts value animations: linear and on game time unless their handle says otherwise. The first step comes in the next
-/// frame. Those that move an object start from where it is when their delay has passed.
+/// Starts value animations: linear and on game time unless their handle says otherwise. The first step comes in the
+/// next frame. Those that move an object start from where it is when their delay has passed.
 namespace Tween {
 
 /// `step` gets the eased progress, 0 at the start and 1 at the end.
 TweenHandle Progress(TweenHost host, float seconds, std::function<void(float)> step);
 TweenHandle Value(TweenHost host, float from, float to, float seconds, std::function<void(float)> step);
-TweenHandle Value(TweenHost host, const Vec3& from, const Vec3& to, float seconds, std::function<void(const Vec3&)> step);
-TweenHandle Value(TweenHost host, const Color& from, const Color& to, float seconds, std::function<void(const Color&)> step);
+TweenHandle Value(TweenHost host, const Vec3& from, const Vec3& to, float seconds,
+                  std::function<void(const Vec3&)> step);
+TweenHandle Value(TweenHost host, const Color& from, const Color& to, float seconds,
+                  std::function<void(const Color&)> step);
 TweenHandle After(TweenHost host, float seconds, std::function<void()> call);
 
 /// Animates whatever `get` reads and `set` writes, from the value that it has at the first step.

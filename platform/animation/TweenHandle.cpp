@@ -173,7 +173,8 @@ void TweenHandle::Finish() const {
 }
 
 TweenHandle Tween::Progress(TweenHost host, float seconds, std::function<void(float)> step) {
-    animations->all.push_back(std::make_unique<Animation>(++lastId, Clock::FrameCount(), host, seconds, std::move(step)));
+    animations->all.push_back(
+        std::make_unique<Animation>(++lastId, Clock::FrameCount(), host, seconds, std::move(step)));
     return TweenHandle(lastId);
 }
 

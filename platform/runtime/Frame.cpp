@@ -7,8 +7,8 @@
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
-#include "platform/ui/Canvas.h"
 #include "platform/services/ServiceReplies.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FingerRouting.h"
 
 namespace pelto {

@@ -1,6 +1,7 @@
 #include "platform/services/Analytics.h"
 
 #include <fstream>
+
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/services/Settings.h"

@@ -1,7 +1,9 @@
 #include "platform/services/CloudStore.h"
 
 #include <unistd.h>
+
 #include <map>
+
 #include "platform/base/Resettable.h"
 #include "platform/data/Resource.h"
 #include "platform/services/Device.h"

@@ -1,7 +1,9 @@
 #include "platform/services/Device.h"
 
 #include <SDL.h>
+
 #include <cstdlib>
+
 #include "platform/base/Resettable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/Settings.h"

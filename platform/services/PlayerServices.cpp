@@ -1,6 +1,7 @@
 #include "platform/services/PlayerServices.h"
 
 #include <algorithm>
+
 #include "platform/base/Resettable.h"
 #include "platform/services/Device.h"
 #include "platform/services/ServiceReplies.h"

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+
 #include <cerrno>
+
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
 

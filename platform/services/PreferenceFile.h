@@ -4,12 +4,13 @@
 #include <map>
 #include <optional>
 #include <string>
+
 #include "platform/services/SafeFile.h"
 
 namespace pelto {
 
-/// The preferences as they lie in a folder: "preferences.json", and a copy of it to fall back on. It locks the folder for
-/// as long as it lives, and never writes over a file that it could not read.
+/// The preferences as they lie in a folder: "preferences.json", and a copy of it to fall back on. It locks the folder
+/// for as long as it lives, and never writes over a file that it could not read.
 class PreferenceFile {
 public:
     using Texts = std::map<std::string, std::string>;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <utility>
 
@@ -32,7 +33,8 @@ std::error_code WriteFile(const std::filesystem::path& path, std::string_view te
 
 }  // namespace
 
-FileHandle::FileHandle(const std::filesystem::path& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, NewFileMode)) {}
+FileHandle::FileHandle(const std::filesystem::path& path, int flags)
+    : _descriptor(open(path.c_str(), flags | O_CLOEXEC, NewFileMode)) {}
 
 FileHandle::FileHandle(FileHandle&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
@@ -47,7 +49,8 @@ FileHandle::~FileHandle() {
     }
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view text, bool sync) {
+std::error_code ReplaceFile(const std::filesystem::path& file, const std::filesystem::path& temporary,
+                            std::string_view text, bool sync) {
     std::error_code error = WriteFile(temporary, text, sync);
     if (!error) {
         std::filesystem::rename(temporary, file, error);

@@ -24,6 +24,7 @@ private:
 
 /// Writes `text` to `temporary` and renames that to `file`, so a reader finds the old file or the new and nothing in
 /// between. With `sync` it returns once the disk has it. A failure to write leaves the old file as it was.
-std::error_code ReplaceFile(const std::filesystem::path& file, const std::filesystem::path& temporary, std::string_view text, bool sync);
+std::error_code ReplaceFile(const std::filesystem::path& file, const std::filesystem::path& temporary,
+                            std::string_view text, bool sync);
 
 }  // namespace pelto

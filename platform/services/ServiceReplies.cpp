@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <vector>
+
 #include "platform/base/Resettable.h"
 
 namespace pelto {

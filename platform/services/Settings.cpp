@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <variant>
+
 #include "platform/base/Log.h"
 #include "platform/base/Resettable.h"
 #include "platform/data/Resource.h"

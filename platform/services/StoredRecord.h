@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/data/Fields.h"
 #include "platform/services/Preferences.h"
 

@@ -106,7 +106,8 @@ void ScriptRunner::StartGame() {
     SeedRandom(_options.seed);
     Screen::SetSize(_options.width, _options.height);
     Game::Configure();
-    if (!Preferences::Open(_options.data, _ownsData ? Preferences::Durability::ProcessOnly : Preferences::Durability::PowerLoss)) {
+    if (!Preferences::Open(_options.data,
+                           _ownsData ? Preferences::Durability::ProcessOnly : Preferences::Durability::PowerLoss)) {
         Log::Error("Another running copy of the game uses ", _options.data.string());
     }
     Game::Start();

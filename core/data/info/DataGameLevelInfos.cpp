@@ -1,6 +1,7 @@
 #include "core/data/info/DataGameLevelInfos.h"
 
 #include <algorithm>
+
 #include "core/Consts.h"
 #include "core/resources/ResourceFactory.h"
 #include "core/utils/CommonUtils.h"

@@ -1,7 +1,7 @@
 #include "core/data/info/DataInfoChest.h"
 
-#include "platform/data/Fields.h"
 #include "platform/base/Log.h"
+#include "platform/data/Fields.h"
 
 namespace pelto {
 

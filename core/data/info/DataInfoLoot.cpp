@@ -1,6 +1,7 @@
 #include "core/data/info/DataInfoLoot.h"
 
 #include <algorithm>
+
 #include "core/data/info/DataInfoChest.h"
 #include "platform/data/Fields.h"
 

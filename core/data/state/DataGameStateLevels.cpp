@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+
 #include "core/saves/CloudManager.h"
 #include "core/saves/GameStateSaver.h"
 #include "platform/data/Fields.h"
@@ -16,7 +17,9 @@ struct FieldTraits<std::deque<DataStateLevel>> {
         FromJson(json, list, context);
         levels.assign(list.begin(), list.end());
     }
-    static Json Write(const std::deque<DataStateLevel>& levels) { return ToJson(std::vector(levels.begin(), levels.end())); }
+    static Json Write(const std::deque<DataStateLevel>& levels) {
+        return ToJson(std::vector(levels.begin(), levels.end()));
+    }
 };
 
 void DataGameStateLevels::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "core/data/state/DataGameStats.h"
 
 #include <algorithm>
+
 #include "platform/data/Fields.h"
 
 namespace pelto {
@@ -37,7 +38,8 @@ bool DataGameStats::PruneFreeChestHistory() {
 }
 
 int DataGameStats::CountChestsInTheLast24H() const {
-    return static_cast<int>(std::ranges::count_if(freeChestHistory, [](DataTimestamp stamp) { return stamp.AgeSeconds() < Day; }));
+    return static_cast<int>(
+        std::ranges::count_if(freeChestHistory, [](DataTimestamp stamp) { return stamp.AgeSeconds() < Day; }));
 }
 
 }  // namespace pelto

@@ -1,6 +1,7 @@
 #include "core/data/state/DataStateLevel.h"
 
 #include <algorithm>
+
 #include "platform/base/Text.h"
 #include "platform/data/Fields.h"
 

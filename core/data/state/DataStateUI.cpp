@@ -11,12 +11,15 @@ using Flag = bool DataStateUI::*;
 
 /// What playing through the tutorials turns on.
 constexpr Flag TutorialFlags[] = {
-    &DataStateUI::tutorialShownLevel1, &DataStateUI::tutorialShownLevelScore, &DataStateUI::tutorialShownLevelMapTap,
-    &DataStateUI::tutorialShownInfernoChest, &DataStateUI::tutorialShownShopUpgrade, &DataStateUI::tutorialShownFreeChestTap,
-    &DataStateUI::tutorialShownBoosts, &DataStateUI::tutorialShownParachuteBomb, &DataStateUI::tutorialShownInferno,
-    &DataStateUI::tutorialShownHook, &DataStateUI::tutorialShownRocket, &DataStateUI::tutorialShownDrill,
-    &DataStateUI::tutorialShownIcePotion, &DataStateUI::tutorialShownBomb, &DataStateUI::tutorialShownSuperShot,
-    &DataStateUI::boostVideoButtonUnlocked, &DataStateUI::boostButtonUnlocked,
+    &DataStateUI::tutorialShownLevel1,      &DataStateUI::tutorialShownLevelScore,
+    &DataStateUI::tutorialShownLevelMapTap, &DataStateUI::tutorialShownInfernoChest,
+    &DataStateUI::tutorialShownShopUpgrade, &DataStateUI::tutorialShownFreeChestTap,
+    &DataStateUI::tutorialShownBoosts,      &DataStateUI::tutorialShownParachuteBomb,
+    &DataStateUI::tutorialShownInferno,     &DataStateUI::tutorialShownHook,
+    &DataStateUI::tutorialShownRocket,      &DataStateUI::tutorialShownDrill,
+    &DataStateUI::tutorialShownIcePotion,   &DataStateUI::tutorialShownBomb,
+    &DataStateUI::tutorialShownSuperShot,   &DataStateUI::boostVideoButtonUnlocked,
+    &DataStateUI::boostButtonUnlocked,
 };
 
 }  // namespace

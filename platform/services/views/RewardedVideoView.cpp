@@ -1,6 +1,7 @@
 #include "platform/services/views/RewardedVideoView.h"
 
 #include <cmath>
+
 #include "platform/services/RewardedVideo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

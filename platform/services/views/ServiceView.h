@@ -4,8 +4,8 @@
 
 namespace pelto {
 
-/// A screen that belongs to an outside service. It lies over the whole game and outlives scene changes until its "Close"
-/// handler or the back key closes it. A subclass names its template in `TemplateName`.
+/// A screen that belongs to an outside service. It lies over the whole game and outlives scene changes until its
+/// "Close" handler or the back key closes it. A subclass names its template in `TemplateName`.
 class ServiceView : public Component {
 public:
     /// Null when the template is missing. A view of that kind that is already open is closed first.
