@@ -1,0 +1,235 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "core/saves/GameStateSaver.h"
+#include "platform/base/Random.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/services/PreferenceFile.h"
+#include "tests/support/GameTest.h"
+
+namespace pelto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTest : public GameTest {
+protected:
+    fs::path File(const char* name = "preferences.json") const { return Folder() / "data" / name; }
+    static std::string TextOf(const fs::path& file) { return Resources::ReadFile(file).value_or(""); }
+
+    /// Puts one number in all three records, so that a mixture of two saves shows.
+    static void SaveEverywhere(int number) {
+        const GameStateSaver::Batch batch;
+        Player().coins = number;
+        Player().ui.alive_chunk_cap = number;
+        Player().Levels.maxCompletedLevelIndex = number;
+        Player().SetDirty();
+        Player().ui.SetDirty();
+        Player().Levels.SetDirty();
+        Player().Synchronize();
+        Player().Levels.Synchronize();
+    }
+
+    static void ExpectEverywhere(int number) {
+        EXPECT_EQ(Player().coins, number);
+        EXPECT_EQ(Player().ui.alive_chunk_cap, number);
+        EXPECT_EQ(Player().Levels.maxCompletedLevelIndex, number);
+    }
+
+    void OverwriteKey(const fs::path& file, const char* key, const char* text) {
+        Json texts = *Json::Parse(TextOf(file));
+        texts.Set(key, text);
+        std::ofstream(file) << texts.Dump();
+    }
+
+    Log::Capture log;
+};
+
+TEST_F(SaveTest, FirstStartMakesAPlayerAndTheNextFindsThem) {
+    const std::string id = Player().player.ID;
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Player().cards.cards.size(), 19u);
+    EXPECT_EQ(std::ranges::count_if(Player().cards.cards, &DataStateCard::IsUnlocked), 1);
+    EXPECT_TRUE(Player().freeChest.loot.HasChest());
+
+    Restart();
+    SeedRandom(99);
+
+    EXPECT_EQ(Player().player.ID, id);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SaveTest, EachRecordIsWrittenByItsOwnMarkUnderItsOwnKey) {
+    Engine::RetrieveLevelState("Unlisted").smile_feeback = 1;
+    Player().ui.soundOff = true;
+    Player().Synchronize();
+    EXPECT_EQ(Preferences::Get("gs_levels"), "");
+    EXPECT_FALSE((*Json::Parse(Preferences::Get("gs_ui")))["soundOff"].AsBool(true));
+
+    Player().Levels.Synchronize();
+    EXPECT_EQ(Preferences::Get("gs_levels"),
+              R"({"maxCompletedLevelIndex":-1,"levels":[{"number":-1,"name":"Unlisted","highscore":0,)"
+              R"("heavyDestruction":false,"earnedMedals":[],"failCount":0,"winCount":0,"nearMissCount":0,)"
+              R"("timesUntilWon":0,"gift_collected":false,"smile_feeback":1}]})");
+}
+
+TEST_F(SaveTest, PlaySessionsOlderThanADayAreDropped) {
+    constexpr std::int64_t Hour = 3600 * Clock::TicksPerSecond;
+    for (const auto& [hoursLater, sessions] : {std::pair(0, 1u), {23, 2u}, {2, 2u}, {25, 1u}}) {
+        Clock::UseVirtualCalendar(Clock::UtcTicks() + hoursLater * Hour);
+        Restart();
+        EXPECT_EQ(Player().stats.last_play_sessions.size(), sessions) << hoursLater;
+        Player().Synchronize();
+    }
+}
+
+TEST_F(SaveTest, KillingASavingProcessLeavesTheOldStateOrTheNew) {
+    SaveEverywhere(0);
+    const std::string id = Player().player.ID;
+    RandomStream random;
+    int saved = 0;
+    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(30);
+            SaveEverywhere(++saved);
+            close(saving[1]);
+            while (true) {
+                SaveEverywhere(++saved);
+            }
+        }
+        close(saving[1]);
+        char unused;
+        EXPECT_EQ(read(saving[0], &unused, 1), 0);
+        close(saving[0]);
+        usleep(random.Range(0, 3000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        EXPECT_EQ(Player().player.ID, id);
+        EXPECT_GT(Player().coins, saved);
+        ExpectEverywhere(saved = Player().coins);
+    }
+    EXPECT_FALSE(log.Contains("set aside"));
+}
+
+TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndTheNextSaveTriesAgain) {
+    SaveEverywhere(1);
+    const std::string before = TextOf(File());
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    SaveEverywhere(2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(TextOf(File()), before);
+    Player().Synchronize();
+    Restart();
+    ExpectEverywhere(2);
+}
+
+TEST_F(SaveTest, AFolderThatCannotBeWrittenIsAnErrorAndTheGameGoesOn) {
+    // Permissions would not stop a test that runs as root.
+    std::ofstream(Folder() / "file") << "not a folder";
+    Restart("file/data");
+    SaveEverywhere(3);
+    EXPECT_FALSE(log.errors.empty());
+    ExpectEverywhere(3);
+
+    fs::remove(Folder() / "file");
+    Player().Synchronize();
+    Restart("file/data");
+    ExpectEverywhere(3);
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGoodCopyUsed) {
+    SaveEverywhere(7);
+    int count = 0;
+    for (const std::string& damage : {TextOf(File()).substr(0, 500), std::string(), std::string("[1]"),
+                                      std::string(R"({"gs_":5})"), std::string(64, '\0')}) {
+        std::ofstream(File()) << damage;
+        Restart();
+        ExpectEverywhere(7);
+        EXPECT_EQ(Resources::ReadFile(Concat(File().string(), ".damaged-", ++count)), damage);
+    }
+}
+
+TEST_F(SaveTest, ADamagedTextIsSetAsideAndTheGoodOneUsed) {
+    SaveEverywhere(7);
+    for (const auto& [key, damage] :
+         {std::pair("gs_", R"({"coins":12,"ge)"), {"gs_levels", "null"}, {"gs_ui", R"({"alive_chunk_cap":"many"})"}}) {
+        OverwriteKey(File(), key, damage);
+        Restart();
+        ExpectEverywhere(7);
+        Player().Synchronize();
+        EXPECT_EQ((*Json::Parse(TextOf(File())))[Concat(key, ".damaged-1")].AsString(), damage);
+    }
+}
+
+TEST_F(SaveTest, WithNoGoodCopyANewPlayerKeepsTheDamagedTextAndTheOtherRecords) {
+    SaveEverywhere(7);
+    OverwriteKey(File(), "gs_", "{broken");
+    OverwriteKey(File("preferences.backup.json"), "gs_", "{broken");
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Player().coins, 0);
+        EXPECT_EQ(Player().ui.alive_chunk_cap, 7);
+        EXPECT_EQ(Player().Levels.maxCompletedLevelIndex, 7);
+        EXPECT_EQ(Preferences::Get("gs_.damaged-1"), "{broken");
+    }
+}
+
+TEST_F(SaveTest, WrongTypesAndMissingCardsCostOnlyThoseValues) {
+    GameStateSaver::SetGameState(
+        R"({"coins":"lots","gems":40,"player":[],"stats":{"last_play_sessions":[7,{"time_utc":-9223372036854775807}]},)"
+        R"("cards":{"cards":[{"type":3,"level":2}]}})");
+    Restart();
+
+    EXPECT_EQ(Player().coins, 0);
+    EXPECT_EQ(Player().gems, 40);
+    EXPECT_EQ(Player().cards.cards.size(), 19u);
+    EXPECT_EQ(Player().cards.GetItem(CardType::Bomb)->level, 2);
+    EXPECT_TRUE(Player().cards.GetItem(CardType::Stone)->IsUnlocked());
+}
+
+TEST_F(SaveTest, ASecondRunningCopyCannotWrite) {
+    SaveEverywhere(1);
+    Runtime::Reset();
+    const PreferenceFile firstCopy(Folder() / "data", false);
+    const std::string before = TextOf(File());
+
+    EXPECT_FALSE(Preferences::Open(Folder() / "data"));
+    SaveEverywhere(2);
+
+    EXPECT_EQ(TextOf(File()), before);
+    EXPECT_TRUE(log.Contains("another running copy"));
+}
+
+TEST_F(SaveTest, ClearedProgressDoesNotComeBackFromTheGoodCopy) {
+    for (const auto clear : {GameStateSaver::DELETE_ALL, GameStateSaver::WIPE_ALL}) {
+        SaveEverywhere(7);
+        Restart();
+        clear();
+        EXPECT_EQ(Player().coins, 0);
+        Restart();
+        EXPECT_EQ(Player().coins, 0);
+        EXPECT_EQ(Player().Levels.maxCompletedLevelIndex, -1);
+    }
+}
+
+}  // namespace
+
+}  // namespace pelto
