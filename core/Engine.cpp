@@ -5,6 +5,8 @@
 #include "battle/rewards/AchievementLogic.h"
 #include "battle/rewards/Card.h"
 #include "battle/rewards/PlayerXP.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/pause/PauseMenuPanel.h"
 #include "castle/blocks/BombBlockCombined.h"
 #include "castle/ground/SceneVelocity.h"
 #include "core/Account.h"
@@ -18,6 +20,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/base/Resettable.h"
 #include "platform/render/Camera.h"
+#include "weapons/ammo/AmmoBox.h"
 #include "weapons/ammo/AmmoJob.h"
 #include "weapons/effects/EffectFactory.h"
 
@@ -47,6 +50,7 @@ SceneObject* Overlay(Ref<SceneObject>& held, std::string_view templateName) {
 void ResetSceneCounters() {
     BombBlockCombined::ResetActiveCount();
     AmmoJob::ResetActiveCount();
+    AmmoBox::ActiveSpawnCount = 0;
 }
 
 }  // namespace
@@ -238,7 +242,7 @@ bool Engine::IsCurrentSceneStable() {
 }
 
 bool Engine::IsPaused() {
-    return false;
+    return gameUIController && gameUIController->pause_menu && gameUIController->pause_menu->Object().IsActiveSelf();
 }
 
 void Engine::ShakeCamera(float strength) {

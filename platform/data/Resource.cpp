@@ -38,6 +38,7 @@ public:
 
     Files byPath;
     Files byName;
+    bool hasAddedRoots = false;
 
 private:
     /// Leaves out documents, and the sources from which the build makes content of the same name.
@@ -51,6 +52,12 @@ Index& Packaged() {
     static Index index;
     return index;
 }
+
+const ResetHook forgetAddedRoots([] {
+    if (Packaged().hasAddedRoots) {
+        Packaged() = Index();
+    }
+});
 
 std::optional<fs::path> Lookup(const Index::Files& files, std::string_view key) {
     const auto found = files.find(key);
@@ -92,6 +99,7 @@ std::optional<std::string> ReadText(std::string_view path) {
 
 void AddRoot(const fs::path& root) {
     Packaged().Add(root);
+    Packaged().hasAddedRoots = true;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
