@@ -1,3 +1,4 @@
+#include "battle/camera/CameraController.h"
 #include "castle/blocks/BlockPrototype.h"
 #include "castle/blocks/BlockTally.h"
 #include "castle/blocks/CastleBlock.h"
@@ -207,7 +208,7 @@ void CastleBlock::LaunchChunk(CastleBlock& chunk) {
 }
 
 bool CastleBlock::ShouldThrowAtCamera(const CastleBlock& chunk) const {
-    return Engine::camera && chunk.volume < Consts::MaxChunkVolumeToNudge &&
+    return Engine::camera && Engine::camera->IsNotTooFar() && chunk.volume < Consts::MaxChunkVolumeToNudge &&
            lastContactInfo.impulse >= Consts::MinImpulseToThrowChunkAtCamera &&
            Random::Chance(info->throwChunkAtCameraChance) && !lastContactInfo.dontThrowAtCamera;
 }

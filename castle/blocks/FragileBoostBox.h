@@ -31,6 +31,8 @@ public:
 
 private:
     void BurstIntoPieces();
+    CardType DrawType() const;
+    void SpawnBoost();
     void InitSpawnedChunk(CastleBlock& piece);
 
     bool _override_spawn = false;

@@ -7,6 +7,7 @@
 namespace pelto {
 namespace {
 
+constexpr float DepthWeight = 0.5f;     ///< Depth counts for less, since cuts behind one another cannot be seen.
 constexpr float CutJitter = 0.22f;      ///< Share of a piece by which a cut may miss its place in the grid.
 constexpr float SideCutSlant = 0.45f;   ///< Cuts along the block lean less than those across it.
 constexpr float CrackJitter = 0.3f;     ///< Radians by which a radial crack may miss its even spacing.
@@ -51,10 +52,11 @@ glm::ivec3 CountCells(const Vec3& wanted, int maxPieces) {
 
 Plan MakePlan(const std::shared_ptr<Mesh>& mesh, const Vec3& scale, const FracturePattern& pattern) {
     const Vec3 size = mesh->LocalBounds().Size() * glm::abs(scale);
-    const int longest = LargestAxis(size);
+    const Vec3 seen = size * Vec3(1, 1, DepthWeight);
+    const int longest = LargestAxis(seen);
     Vec3 piece(pattern.width);
     piece[longest] = pattern.length;
-    const glm::ivec3 cells = CountCells(size / piece, pattern.maxPieces);
+    const glm::ivec3 cells = CountCells(seen / piece, pattern.maxPieces);
     if (pattern.radial) {
         const int cracks = std::max(2, cells.x * cells.y * cells.z / 2);
         return {mesh, {cracks, 2, 1}, LargestAxis(-size), pattern.slant, true};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "castle/blocks/ICrushListener.h"
@@ -15,7 +14,7 @@ public:
     int levelGoal = -1;  ///< Its goal's place among the level's goals, which bind it; -1 while it counts for none.
 
     void Describe(Fields& fields) override { fields("id", id); }
-    void OnCrushed() override {}
+    void OnCrushed() override;
 };
 
 }  // namespace pelto
