@@ -21,8 +21,11 @@ constexpr float ViewHeights = 1.65f;
 constexpr float ViewWidths = 1.45f;
 constexpr float EyeShare = 0.25f;
 
+/// Null unless it is filed in that folder of "Prefabs", or below it.
 Template TemplateIn(std::string_view folder, std::string_view name) {
-    return Resources::FileNamed(folder, name) ? Template::Named(name) : Template();
+    const auto file = Resources::FileNamed("Prefabs", name);
+    const bool filedThere = file && file->generic_string().find(Concat("/Prefabs/", folder, '/')) != std::string::npos;
+    return filedThere ? Template::Named(name) : Template();
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ LevelDeserializer& LevelDeserializer::Shared() {
 }
 
 Template LevelDeserializer::BlockTemplate(const std::string& name) {
-    return TemplateIn("Prefabs/Blocks", name);
+    return TemplateIn("Blocks", name);
 }
 
 void LevelDeserializer::ClearScene(SceneObject* levels_object) {
@@ -101,7 +104,7 @@ void LevelDeserializer::LoadLevel(const Level& level, SceneObject* levels_object
 }
 
 Template LevelDeserializer::BackgroundTemplate(LevelBGType bg) {
-    if (const Template background = TemplateIn("Prefabs/BG", NameOf(bg))) {
+    if (const Template background = TemplateIn("BG", NameOf(bg))) {
         return background;
     }
     // The ground is part of the background, so there must be one.

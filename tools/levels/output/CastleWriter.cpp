@@ -6,6 +6,8 @@ namespace {
 
 /// Ends and joints name their bodies, so they need not find any around them.
 constexpr float MarkerScale = 0.1f;
+/// Any closer, and the camera would be too near to see a small castle fall.
+constexpr Vec3 SmallestFraming{10, 18, 1};
 
 /// Drops the noise of arithmetic, so that faces that should touch do and the file reads well.
 Vec3 Tidy(Vec3 vector) {
@@ -45,6 +47,15 @@ void WritePart(const Part& part, SublevelJsonData& castle) {
     }
 }
 
+/// The game frames a castle by its blocks alone. This unseen box makes it take in defenders and composites too.
+SimpleBlockJsonData Framing(const Plan& plan, int id) {
+    Box extent = Box::Standing({}, SmallestFraming);
+    for (const Part& part : plan.parts) {
+        extent = extent.Joined(part.box);
+    }
+    return {id, "Framing", {Tidy(extent.Centre()), Quat(), Tidy(extent.Size())}};
+}
+
 FixedJointJsonData JointRecord(const Joint& joint, int id) {
     FixedJointJsonData record{{id, joint.showsAxle ? "Axle" : "Joint", PoseAt(joint.point, 1)}, joint.settings};
     record.jointActor.fromRigidbody = joint.from;
@@ -74,6 +85,7 @@ int WriteCastle(const Plan& plan, SublevelJsonData& castle) {
     for (const Part& part : plan.parts) {
         WritePart(part, castle);
     }
+    castle.simpleBlocks.push_back(Framing(plan, id++));
     for (const BGDecorJsonData& decor : plan.decorations) {
         castle.bgDecors.emplace_back(decor).id = id++;
     }

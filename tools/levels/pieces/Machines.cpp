@@ -9,8 +9,8 @@ constexpr float Gravity = 18;
 constexpr float HubSize = 1.3f;
 constexpr float SailThickness = 0.4f;
 constexpr float SailRadius = 5;
-/// Between the sails and what they turn in front of.
-constexpr float SailClearance = 0.7f;
+/// Between the middle of the sails and what they turn in front of.
+constexpr float SailClearance = 0.8f;
 
 /// What a moored balloon lifts, as a multiple of its load. The surplus keeps the mooring taut.
 constexpr float LiftSurplus = 1.3f;
@@ -38,6 +38,17 @@ void LaySails(Builder& builder, const Job& job, const Part& holder, Vec3 centre,
         sail.tilt.z = degrees;
         plan.Weld(sail, &hub, root);
     }
+}
+
+/// The z nearest to the camera of all that lies within `radius` of a point, as seen from the front.
+float FrontWithin(const Plan& plan, Vec3 point, float radius) {
+    float front = point.z;
+    for (const Part& part : plan.parts) {
+        if (Length(Vec2(part.box.Nearest(point) - point)) < radius) {
+            front = std::min(front, part.box.min.z);
+        }
+    }
+    return front;
 }
 
 Part& LayBalloon(Builder& builder, const Job& job, Vec3 foot, float scale) {
@@ -72,8 +83,9 @@ Piece BuildSails(Builder& builder, const Job& job) {
     }
     const Piece& wall = builder.Named(job, *name);
     const Vec3 face = wall.outline.Front(0).Top(SlabThickness).Centre();
-    const Vec3 centre = face - Axis::Forward * (SailClearance + SailThickness / 2);
-    LaySails(builder, job, builder.PartOf(job, wall, face), centre, job.line->Size("radius", SailRadius));
+    const float radius = job.line->Size("radius", SailRadius);
+    const Vec3 centre(face.x, face.y, FrontWithin(builder.GetPlan(), face, radius + HubSize) - SailClearance);
+    LaySails(builder, job, builder.PartOf(job, wall, face), centre, radius);
     return Piece::Solid(Box::Around(centre, Vec3(HubSize)));
 }
 

@@ -106,7 +106,7 @@ Piece BuildBattlements(Builder& builder, const Job& job) {
     const Statement& line = *job.line;
     const bool merlons = line.Flag("merlons");
     const float thickness = merlons ? MerlonWidth : ParapetThickness;
-    const Box box = job.site.Rise(line.Size("h", 1.3f));
+    const Box box = job.site.Rise(line.Size("h", 1.1f));
     const auto layStrip = merlons ? LayMerlons : LayParapet;
     layStrip(builder, job, box.Front(thickness));
     layStrip(builder, job, box.Back(thickness));

@@ -37,7 +37,8 @@ float Part::Mass() const {
     const auto material = static_cast<size_t>(record.castleBlock.material);
     const auto volume = [](Vec3 size) { return size.x * size.y * size.z; };
     if (!kind->Stretches()) {
-        return kind->mass * volume(box.Size()) / volume(kind->size);
+        // A prop keeps its template's mass at any scale.
+        return kind->mass * (kind->shape == BlockKind::Shape::Unit ? volume(box.Size()) / volume(kind->size) : 1);
     }
     float mass = 0;
     for (const Box& solid : Solids()) {
