@@ -1,0 +1,81 @@
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "platform/data/Resource.h"
+#include "tools/sounds/Mixdown.h"
+
+namespace pelto::sounds {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteWav(const fs::path& file, const Signal& signal) {
+    std::string bytes;
+    const auto put = [&bytes](std::size_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>(value >> 8 * i);
+        }
+    };
+    constexpr int SampleBytes = 2;
+    const std::size_t dataBytes = signal.size() * SampleBytes;
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // Plain samples,
+    put(1, 2);  // of one channel.
+    put(SampleRate, 4);
+    put(SampleRate * SampleBytes, 4);
+    put(SampleBytes, 2);
+    put(8 * SampleBytes, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    for (const float sample : signal) {
+        put(static_cast<std::uint16_t>(RoundToInt(sample * 32767)), SampleBytes);
+    }
+    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+        throw RecipeError("cannot write " + file.string());
+    }
+}
+
+/// Each sound rolls its own dice, so that changing one recipe leaves the others as they were.
+RandomStream DiceFor(std::string_view name) {
+    return RandomStream(std::accumulate(name.begin(), name.end(), 0ull, [](auto hash, char c) { return hash * 131 + c; }));
+}
+
+void Make(const Recipe& recipe, const fs::path& folder) try {
+    const int variants = RoundToInt(ParseValue(recipe.head.Text("variants", "1")));
+    for (int variant = 1; variant <= variants; ++variant) {
+        const std::string name = ReplaceAll(recipe.head.word, "*", std::to_string(variant));
+        RandomStream dice = DiceFor(name);
+        WriteWav(folder / (name + ".wav"), MixDown(recipe, dice));
+    }
+} catch (const RecipeError& error) {
+    throw RecipeError(recipe.head.word + ": " + error.what());
+}
+
+void MakeAll(const fs::path& source, const fs::path& folder) try {
+    const std::optional<std::string> text = Resources::ReadFile(source);
+    if (!text) {
+        throw RecipeError("cannot be read");
+    }
+    fs::create_directories(folder);
+    for (const Recipe& recipe : ReadRecipes(*text)) {
+        Make(recipe, folder);
+    }
+} catch (const std::exception& error) {
+    Log::Error(source.string(), ": ", error.what());
+}
+
+}  // namespace
+}  // namespace pelto::sounds
+
+int main(int count, char** words) {
+    if (count < 3) {
+        pelto::Log::Error("usage: pelto-sounds FOLDER RECIPES...");
+    }
+    for (int i = 2; i < count; ++i) {
+        pelto::sounds::MakeAll(words[i], words[1]);
+    }
+    return pelto::Log::ErrorCount() > 0;
+}
