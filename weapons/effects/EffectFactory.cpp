@@ -3,6 +3,9 @@
 #include <array>
 
 #include "battle/rewards/PlayerXP.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/hud/PlayWindowUI.h"
+#include "battle_ui/hud/ScoreBar.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
@@ -15,6 +18,7 @@
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/FloatingLabels.h"
 #include "weapons/effects/Particle3D.h"
+#include "weapons/effects/SpriteSpawner.h"
 
 namespace pelto {
 namespace {
@@ -24,6 +28,7 @@ using Budget = PurifierList::PurifierData;
 constexpr int ScoreStep = 50;  ///< Points for one hit point of damage.
 constexpr int LargestHitScore = 1000;
 constexpr float ChunkScoreShare = 0.25f;
+constexpr int ScorePerSprite = 200;
 constexpr int SmallestLabelledScore = 50;
 
 constexpr float CoinForce = 1000;
@@ -61,6 +66,18 @@ bool Grants(Budget* budget) {
     return !budget || budget->Available();
 }
 
+bool IsBattleCovered() {
+    return Engine::gameUIController && Engine::gameUIController->OverlayVisible();
+}
+
+void SendSpritesToScoreBar(const Vec3& point, int score, BlockMaterial material) {
+    const GameUIController* ui = Engine::gameUIController;
+    const ScoreBar* bar = ui && ui->playWindow ? ui->playWindow->scoreBar.Get() : nullptr;
+    if (bar && !bar->IsFilled() && ui->particleSpawner) {
+        ui->particleSpawner->SpawnFrom(point, true, score / ScorePerSprite, material);
+    }
+}
+
 Vec3 RandomOffset(float reach) {
     return {CosmeticRandom::Range(-reach, reach), CosmeticRandom::Range(-reach, reach),
             CosmeticRandom::Range(-reach, reach)};
@@ -74,7 +91,7 @@ float RandomDebrisSeconds() {
 
 SceneObject* EffectFactory::Create(const Template& prefab, const Vec3& point, const Quat& rotation, SceneObject* parent,
                                    bool purify, float destroyIn) {
-    if (!prefab || (purify && !Grants(GetGeneralPurifier()))) {
+    if (!prefab || (purify && !Grants(GetGeneralPurifier())) || IsBattleCovered()) {
         return nullptr;
     }
     SceneObject* effect = ObjectPool::Create(prefab, parent ? parent : Engine::EffectParent(), point, rotation);
@@ -125,12 +142,13 @@ void EffectFactory::CalcScoreFromDamage(const CastleBlock& block, const Vec3& po
 }
 
 void EffectFactory::GiveScore(const Vec3& point, int value, SceneObject* parent, const Template& scorePrefab,
-                              BlockMaterial) {
+                              BlockMaterial material) {
     const int score =
         RoundToInt(PlayerXP::GetXPLevelParams().scoreMult * static_cast<float>(value)) * (Engine::double_score ? 2 : 1);
     if (score <= 0) {
         return;
     }
+    SendSpritesToScoreBar(point, score, material);
     GameEvents::Dispatch(Events::ScoreReceived, score);
     if (point.y >= Consts::EndOfWorldY && score >= SmallestLabelledScore) {
         ShowScoreLabel(score, point, scorePrefab, parent);
@@ -139,7 +157,7 @@ void EffectFactory::GiveScore(const Vec3& point, int value, SceneObject* parent,
 
 SceneObject* EffectFactory::ShowScoreLabel(int value, const Vec3& point, const Template& scorePrefab,
                                            SceneObject* parent) {
-    if (!Grants(GetScorePurifier())) {
+    if (!Grants(GetScorePurifier()) || IsBattleCovered()) {
         return nullptr;
     }
     SceneObject* label =
@@ -151,7 +169,7 @@ SceneObject* EffectFactory::ShowScoreLabel(int value, const Vec3& point, const T
 }
 
 void EffectFactory::ThrowRandomComicMessage(const CastleBlock&, const Vec3& point, SceneObject* parent) {
-    if (!Grants(GetComicLabelPurifier())) {
+    if (!Grants(GetComicLabelPurifier()) || IsBattleCovered()) {
         return;
     }
     const Template prefab = ResourceFactory::GetPrefab("ComicsFeedbackLabel");

@@ -1,5 +1,6 @@
 #include "weapons/launchers/Weapon.h"
 
+#include "battle/camera/CameraController.h"
 #include "battle/rewards/Card.h"
 #include "core/Engine.h"
 #include "core/events/GameEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "weapons/ammo/Ammo.h"
 #include "weapons/ammo/AmmoJob.h"
+#include "weapons/guides/ProjectilePathDrawer.h"
 #include "weapons/launchers/Volley.h"
 #include "weapons/launchers/WeaponManager.h"
 #include "weapons/projectiles/Projectile.h"
@@ -111,6 +113,10 @@ Projectile* Weapon::Launch(const Template& prefab, const Vec3& position, const V
 
 void Weapon::Follow(Projectile& projectile) {
     _current_projectile = projectile;
+    if (Engine::camera) {
+        Engine::camera->SetFollowTarget(&projectile);
+        Engine::camera->PathDrawer()->SetTarget(&projectile);
+    }
 }
 
 }  // namespace pelto

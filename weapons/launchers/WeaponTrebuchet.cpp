@@ -1,6 +1,12 @@
 #include "weapons/launchers/WeaponTrebuchet.h"
 
+#include "battle/camera/CameraController.h"
+#include "battle/flow/GameEventManager.h"
+#include "battle/touch/TouchController.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/hud/PlayWindowUI.h"
 #include "core/Engine.h"
+#include "core/data/state/DataGameState.h"
 #include "core/pool/ObjectPool.h"
 #include "core/sound/SoundListLevelsComponent.h"
 #include "core/sound/SoundManager.h"
@@ -8,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/EffectFactory.h"
+#include "weapons/guides/ProjectilePathDrawer.h"
 #include "weapons/projectiles/ParticleTrail.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -32,6 +39,13 @@ Vec3 RandomDisplayOffset() {
 /// A pause or a tutorial has stopped time, and only it may start it again.
 bool IsTimeStopped() {
     return Clock::TimeScale() == 0;
+}
+
+void ShowReleaseHint(bool show) {
+    const PlayWindowUI* window = Engine::gameUIController ? Engine::gameUIController->playWindow.Get() : nullptr;
+    if (window && window->taptapMsg) {
+        window->taptapMsg->SetActive(show);
+    }
 }
 
 }  // namespace
@@ -143,22 +157,35 @@ void WeaponTrebuchet::Release() {
 
     // In slow motion a substep outlasts a frame. Carrying the swing on to this very instant keeps the aim free of
     // notches.
-    const float lag = Physics::UnsimulatedSeconds() - _headStart;
-    _velocity = projectile->Velocity() + glm::cross(chain->AngularVelocity(), projectile->Velocity()) * lag;
+    const float lag = SimulationLag();
+    _velocity = projectile->Velocity() + _slingAcceleration * lag;
     _last_rotation = projectile->Object().LocalRotation();
     ClearProjectiles();
     Weapon::Fire(projectile->Position() + _velocity * lag, true);
     CallAfter("RestoreTimeScale", SettleSeconds, [this] { RestoreTimeScale(); });
+    if (Engine::touchController && !Engine::touchController->IsWaitingFor2ndTap()) {
+        Engine::touchController->SetFiringDelay(SettleSeconds);
+    }
 }
 
 void WeaponTrebuchet::OnPhysicsStep() {
     if (IsAiming()) {
         FollowSwing();
     }
+}
+
+// Every frame, because a time scale that changed in steps would make the shot depend on where in a step the first tap
+// fell.
+void WeaponTrebuchet::OnUpdate() {
     if (_timeScaleAdjustment && !IsTimeStopped()) {
-        const float scale = 1 - (1 - aimingTimeScale) * projectile->Position().y / TopOfSwing;
+        const float height = projectile->Position().y + projectile->Velocity().y * SimulationLag();
+        const float scale = 1 - (1 - aimingTimeScale) * height / TopOfSwing;
         Clock::SetTimeScale(std::max(scale, SlowestTimeScale));
     }
+}
+
+float WeaponTrebuchet::SimulationLag() const {
+    return Physics::UnsimulatedSeconds() - _headStart;
 }
 
 float WeaponTrebuchet::SwingSeconds() const {
@@ -166,7 +193,13 @@ float WeaponTrebuchet::SwingSeconds() const {
 }
 
 void WeaponTrebuchet::FollowSwing() {
-    if (std::abs(projectile->Velocity().x) > FastSwing) {
+    const Vec3 velocity = projectile->Velocity();
+    _slingAcceleration = (velocity - std::exchange(_slingVelocityBefore, velocity)) / Clock::PhysicsStep();
+
+    if (!Engine::GameState().ui.tutorialShownLevel1) {
+        ShowReleaseHint(velocity.x > FastSwing);
+    }
+    if (std::abs(velocity.x) > FastSwing) {
         const SoundListLevelsComponent& sounds = SoundManager::LevelSoundList();
         SoundManager::PlaySound(CosmeticRandom::Chance(0.5f) ? sounds.trebuchet_swing1 : sounds.trebuchet_swing2,
                                 SoundManager::purifier_trebuchet());
@@ -179,6 +212,9 @@ void WeaponTrebuchet::FollowSwing() {
 void WeaponTrebuchet::CancelAiming() {
     Reset();
     RestoreTimeScale();
+    if (Engine::gameEventManager) {
+        Engine::gameEventManager->AimingCancelled();
+    }
 }
 
 void WeaponTrebuchet::RestoreTimeScale() {
@@ -190,6 +226,9 @@ void WeaponTrebuchet::RestoreTimeScale() {
 
 void WeaponTrebuchet::BuildProjectilePath() {
     ClearProjectilePath();
+    if (Engine::camera) {
+        Engine::camera->PathDrawer()->Clear();
+    }
     const Vec3 start = _current_aim_projectile ? _current_aim_projectile->Position() : projectile->Position();
     const Vec3 velocity(projectile->Velocity().x, projectile->Velocity().y, 0);
     const Vec3 gravity = Axis::Up * Physics::Gravity().y;

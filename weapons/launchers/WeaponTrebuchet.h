@@ -30,6 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnPhysicsStep() override;
+    void OnUpdate() override;
 
     void Initialize() override;
     void UpdateLighting() override;
@@ -56,6 +57,8 @@ private:
     };
 
     float SwingSeconds() const;
+    /// Seconds by which the simulated swing is behind the clock; less than a substep either way.
+    float SimulationLag() const;
     void FollowSwing();
     void CancelAiming();
     void Release();
@@ -63,6 +66,8 @@ private:
 
     std::vector<RestPose> _rig;
     std::vector<Ref<SceneObject>> _path_points;
+    Vec3 _slingVelocityBefore;  ///< At the last physics step.
+    Vec3 _slingAcceleration;
     float _aiming_start_time = 0;
     float _headStart = 0;  ///< Seconds from before the first tap that the swing's first substep took in.
     bool _timeScaleAdjustment = false;

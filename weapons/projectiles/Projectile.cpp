@@ -1,6 +1,11 @@
 #include "weapons/projectiles/Projectile.h"
 
+#include "battle/camera/CameraController.h"
+#include "battle/camera/CastleCamera.h"
 #include "battle/rewards/Card.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/hud/PlayWindowUI.h"
+#include "battle_ui/widgets/BlackStripesController.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/blocks/ICrushListener.h"
 #include "castle/forces/PhysicsUtils.h"
@@ -77,6 +82,7 @@ void Projectile::Restart() {
     _boost_mode = _boost_exploded = false;
     _collided = _direct_hit_reported = _capsule_disabled = _has_worked = false;
     current_velocity = Vec3(0);
+    _recent.clear();
 
     Object().SetLayer(Consts::BulletLayerID);
     PhysicsUtils::EnablePhysics(Object(), true, false);
@@ -156,15 +162,21 @@ void Projectile::OnPhysicsStep() {
 
 void Projectile::TrackPeakVelocity() {
     const float window = PeakWindowFrames / static_cast<float>(std::max(Engine::GameState().ui.target_fps, 1));
-    const Vec3 velocity = _body->Velocity();
-    if (Clock::Now() > _last_max_time + window || Length(velocity) > Length(current_velocity)) {
-        current_velocity = velocity;
-        _last_max_time = Clock::Now();
-    }
+    // The window slides: one that began afresh could forget the approach between a contact and its report.
+    std::erase_if(_recent, [window](const Sample& sample) { return sample.time + window < Clock::Now(); });
+    _recent.push_back({Clock::Now(), _body->Velocity()});
+    current_velocity =
+        std::ranges::max(_recent, {}, [](const Sample& sample) { return Length(sample.velocity); }).velocity;
 }
 
 bool Projectile::HasLeftTheWorld() const {
-    return Position().y < Consts::EndOfWorldY;
+    const Vec3 position = Position();
+    if (position.y < Consts::EndOfWorldY) {
+        return true;
+    }
+    const CastleCamera* view = Engine::camera ? Engine::camera->CastleCamera() : nullptr;
+    return view && (position.x < view->GetWorldLeftX() - view->padding / 2 ||
+                    position.x > view->GetWorldRightX() + view->padding / 2);
 }
 
 float Projectile::GetRadius() const {
@@ -213,6 +225,10 @@ void Projectile::BoostMode() {
 void Projectile::BoostExplode(bool no_damage) {
     _boost_exploded = true;
     Engine::ShakeCamera(BoostShake);
+    const PlayWindowUI* window = Engine::gameUIController ? Engine::gameUIController->playWindow.Get() : nullptr;
+    if (window && window->blackStripes) {
+        window->blackStripes->Object().SetActive(false);
+    }
 
     const Vec3 center = _body->WorldCenterOfMass();
     PhysicsUtils::EmulateExplosion(center, BoostBlastRadius, no_damage ? 0 : BoostBlastDamage, BoostBlastForce,

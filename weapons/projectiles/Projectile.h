@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/data/CardType.h"
 #include "core/data/info/DataProjectileUpgradeParams.h"
 #include "core/pool/IRecyclable.h"
@@ -81,6 +83,11 @@ public:
     void BoostExplode(bool no_damage);
 
 private:
+    struct Sample {
+        float time = 0;
+        Vec3 velocity;
+    };
+
     void ApplyUpgrades();
     void TrackPeakVelocity();
     bool HasLeftTheWorld() const;
@@ -103,7 +110,7 @@ private:
     float _default_hp = 1;
     float _default_lifetime = 0;
     Vec3 current_velocity;
-    float _last_max_time = 0;
+    std::vector<Sample> _recent;
     int _id = 0;
     int _not_collided_inc = 0;
     bool _capsule_disabled = false;

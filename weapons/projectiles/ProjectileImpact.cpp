@@ -1,5 +1,6 @@
 // What a projectile does to the things that it hits.
 
+#include "battle/camera/CameraController.h"
 #include "castle/blocks/CastleBlock.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/forces/PhysicsUtils.h"
@@ -169,6 +170,9 @@ void Projectile::OnFirstCollision() {
     }
     if (hitEffect) {
         EffectFactory::Create(GetHitEffect(), _body->WorldCenterOfMass(), true, HitEffectSeconds);
+    }
+    if (Engine::camera) {
+        Engine::camera->CloseZoomMode();
     }
 }
 

@@ -1,0 +1,105 @@
+#include "castle/blocks/CastleBlock.h"
+#include "core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/ShootingRangeTest.h"
+#include "weapons/effects/EffectFactory.h"
+#include "weapons/effects/EffectModifier.h"
+#include "weapons/effects/ScoreParticle.h"
+#include "weapons/effects/SpriteSpawner.h"
+
+namespace pelto {
+namespace {
+
+using EffectsTest = ShootingRangeTest;
+
+TEST_F(EffectsTest, DamageScoresInStepsOfFiftyUpToAThousand) {
+    struct Case {
+        float damage, hp;
+        bool initialBrick, doubled;
+        int score;
+    };
+    CastleBlock& block = PlaceBlock("Wood", {0, 1, 0}, Vec3(2));
+    for (const Case& c : {Case{0.5f, 99, true, false, 0},
+                          {0.51f, 99, true, false, 50},
+                          {1.5f, 99, true, false, 100},
+                          {2.5f, 99, true, false, 100},
+                          {25, 99, true, false, 1000},
+                          {25, 3, true, false, 150},
+                          {25, -3, true, false, 0},
+                          {25, 99, false, false, 300},
+                          {25, 99, true, true, 2000}}) {
+        const EventLog scores(Events::ScoreReceived);
+        block.initialBrick = c.initialBrick;
+        Engine::double_score = c.doubled;
+        EffectFactory::CalcScoreFromDamage(block, Vec3(0), c.damage, c.hp, nullptr, {});
+        EXPECT_EQ(scores.events.empty() ? 0 : scores.events[0].Payload<int>(), c.score) << c.damage << " of " << c.hp;
+    }
+}
+
+TEST_F(EffectsTest, LabelsKeepToTheirBudgetAndPutThemselvesAway) {
+    const EventLog scores(Events::ScoreReceived);
+    for (int hit = 0; hit < 20; ++hit) {
+        EffectFactory::GiveScore({0, 5, 0}, 1000, nullptr, {}, BlockMaterial::Wood);
+    }
+    EXPECT_EQ(scores.events.size(), 20u);
+    const std::vector<WorldText*> labels = Scene::FindAll<WorldText>();
+    ASSERT_EQ(std::ssize(labels), EffectFactory::GetScorePurifier()->max_count);
+    EXPECT_EQ(labels[0]->Text(), "1000");
+
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(labels[0]->Object().LocalScale().x, 1.6f);
+    Run(0.6f);
+    EXPECT_FALSE(Scene::Find<WorldText>());
+}
+
+TEST_F(EffectsTest, TimedReturnDoesNotReachIntoAnEffectsNextUse) {
+    const Ref<SceneObject> puff = EffectFactory::Create("Puff3", Vec3(0), false, 1.6f);
+    ASSERT_TRUE(RunUntil([&] { return !puff->IsActive(); }, 1.5f)) << "it returns itself sooner than it was asked to";
+
+    ASSERT_EQ(EffectFactory::Create("Puff3", Vec3(0), false, -1), puff);
+    Run(0.8f);
+    EXPECT_TRUE(puff->IsActive());
+}
+
+TEST_F(EffectsTest, SpriteBurstTakesWhatRoomTheBudgetHasAndFliesToItsTarget) {
+    SpriteSpawner& spawner = *Scene::Instantiate<SpriteSpawner>(Template::Named("ScoreSpriteSpawner"));
+    spawner.targetTransform = Build(R"({"position": [20, 30, 0]})");
+    auto& budget = *EffectFactory::GetGeneralPurifier();
+    budget.current_count = budget.max_count - 5;
+
+    spawner.SpawnPrefabFrom(Vec3(0), true, 10);
+    spawner.SpawnFrom(Vec3(0), true, 10, BlockMaterial::Glass);
+    const std::vector<ScoreParticle*> sprites = Scene::FindAll<ScoreParticle>();
+    ASSERT_EQ(sprites.size(), 5u);
+    EXPECT_TRUE(sprites[0]->r->sprite->Name().starts_with("fx_glass"));
+
+    ASSERT_TRUE(RunUntil([] { return !Scene::Find<ScoreParticle>(); }, 1.3f));
+    EXPECT_LT(Distance(sprites[0]->Position(), {20, 30, 0}), 0.01f);
+}
+
+TEST_F(EffectsTest, BubbleFollowsItsOwnerFadesAndGoesWithIt) {
+    const auto bubble = [](SceneObject& owner) -> Ref<EffectModifier> {
+        auto* modifier = Build(R"({"components": {"SpriteRenderer": {}, "EffectModifier": {"target": ".",
+            "attachToRelativeTarget": true, "relativeDistance": [0, 2, 0], "deactivateAfterDelay": true,
+            "deactivate_smoothly": true, "delay": 0.5}}})")
+                             .Get<EffectModifier>();
+        modifier->relativeTarget = owner;
+        return modifier;
+    };
+    SceneObject& doomed = Scene::Create("Doomed");
+    const Ref<EffectModifier> orphan = bubble(doomed);
+    const Ref<EffectModifier> follower = bubble(Build(R"({"position": [7, 0, 0]})"));
+    doomed.Destroy();
+
+    Run(0.75f);
+    EXPECT_FALSE(orphan);
+    EXPECT_EQ(follower->Position(), Vec3(7, 2, 0));
+    EXPECT_NEAR(follower->Get<SpriteRenderer>()->Alpha(), 0.5f, 0.15f);
+    Run(0.4f);
+    EXPECT_FALSE(follower->Object().IsActive());
+}
+
+}  // namespace
+}  // namespace pelto
