@@ -25,6 +25,12 @@ const Settings& Current();
 int AntiAliasing();
 void SetAntiAliasing(int samples);
 
+/// While automatic, which it is at first, a machine that cannot keep up draws with the settings of lower levels.
+/// `Level` stays as it was. Switch it off when the player picks a level by hand.
+void SetAutomatic(bool automatic);
+/// The window tells it how long each frame took.
+void NoteFrame(float seconds);
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -1,8 +1,11 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
+
 #include <chrono>
 #include <thread>
+
+#include "platform/base/Log.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/Context.h"
@@ -52,6 +55,11 @@ bool Window::Open(const std::string& title, int width, int height) {
     if (!window) {
         return false;
     }
+    // Without a display, SDL would quietly play the game where nobody can see it.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        Log::Error("There is no display to open a window on");
+        return false;
+    }
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     FollowSize();
@@ -94,7 +102,12 @@ float Window::Present() {
     (Screen::IsKeptAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
     WaitForNextFrame();
     const Time::time_point previous = std::exchange(lastFrame, Time::now());
-    return std::chrono::duration<float>(lastFrame - previous).count();
+    const float seconds = std::chrono::duration<float>(lastFrame - previous).count();
+    // A desktop may throttle a window in the background, which says nothing of the machine.
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) {
+        Quality::NoteFrame(seconds);
+    }
+    return seconds;
 }
 
 }  // namespace pelto

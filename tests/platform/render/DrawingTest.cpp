@@ -73,6 +73,25 @@ TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAtEveryLevelButTheLowest) {
     }
 }
 
+TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestoresThem) {
+    const auto play = [](int frames, float seconds) {
+        for (int i = 0; i < frames; ++i) {
+            Quality::NoteFrame(seconds);
+        }
+    };
+    play(3, 5);
+    play(300, 1.0f / 30);
+    EXPECT_GT(Quality::AntiAliasing(), 0);
+
+    play(25, 0.1f);
+    EXPECT_EQ(Quality::AntiAliasing(), 0);
+    EXPECT_TRUE(Quality::IsHighest());
+
+    Quality::SetAutomatic(false);
+    play(100, 0.1f);
+    EXPECT_GT(Quality::AntiAliasing(), 0);
+}
+
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
     Cube({-4, 0, 0}, Vec3(3));
     Cube({4, 0, 0}, Vec3(3), R"({"color": "#000000", "emission": "#00ff00", "unlit": true})").Object().SetLayer(5);
