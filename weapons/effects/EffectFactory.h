@@ -12,7 +12,7 @@ enum class BlockMaterial;
 
 /// The effect service of the battle: pooled effects, the score for damage, score labels, comic words, coins and debris.
 ///
-/// Nothing is shown outside a battle or while a panel covers it, but score is awarded regardless. `purify` puts an
+/// Nothing is shown while a panel covers the battle, but score is awarded regardless. `purify` puts an
 /// effect under the general spawn budget. An effect whose `destroyIn` is not above 0 lives until its owner, or it
 /// itself, returns it.
 class EffectFactory {
