@@ -68,7 +68,7 @@ DataPlayOnCosts::PlayOnCost Level::GetCurrentPlayOnCosts() const {
 }
 
 bool Level::AllSublevelUnitsCrushed() const {
-    const Sublevel* sublevel = Engine::sublevelManager ? Engine::sublevelManager->CurrentLevel() : nullptr;
+    const Sublevel* sublevel = CurrentSublevel();
     return sublevel && _stats.sublevelKilledCount >= sublevel->SublevelUnitCount();
 }
 

@@ -18,14 +18,12 @@ public:
     explicit Repairs(std::vector<std::string>& problems) : _problems(problems) {}
 
     void Apply(DataInfoLevel& level) {
-        Drop(level.ammo, "an ammunition slot of an unknown type or with an impossible count",
-             [](const AmmoSlot& slot) { return IsUnknown(slot.type) || slot.count < 0 || slot.count > MostShots; });
+        Drop(level.ammo, "an ammunition slot with an impossible count",
+             [](const AmmoSlot& slot) { return slot.count < 0 || slot.count > MostShots; });
         Drop(level.goals, "a goal of an unknown type or with an impossible value", [](const DataLevelGoal& goal) {
             using enum DataLevelGoal::Type;
             return goal.type < CrushById || goal.type > DirectHitById || !(std::abs(goal.targetValue) < LargestGoal);
         });
-        Drop(level.loot.items, "a loot item of an unknown type",
-             [](const DataInfoLootItem& item) { return LootTypeName(item.type).empty() || IsUnknown(item.cardType); });
         for (SublevelJsonData& sublevel : level.levelData.levels) {
             _playable |= RepairSettings(sublevel.sublevelJson) && !sublevel.disabled;
         }
@@ -34,8 +32,6 @@ public:
     bool HasPlayableCastle() const { return _playable; }
 
 private:
-    static bool IsUnknown(CardType type) { return CardTypeName(type).empty(); }
-
     template <class T>
     void Drop(std::vector<T>& list, std::string_view what, auto isBad) {
         if (std::erase_if(list, isBad) > 0) {
@@ -68,7 +64,6 @@ private:
             Limit("castlePos", settings.cameraZoomParams.castlePos[axis], usual.cameraZoomParams.castlePos[axis],
                   FarthestDistance);
         }
-        Drop(settings.allowed_boosts, "an allowed boost of an unknown type", IsUnknown);
         if (settings.override_boost_ammo && settings.allowed_boosts.empty()) {
             _problems.push_back("sublevelJson: override_boost_ammo needs allowed_boosts");
             settings.override_boost_ammo = false;

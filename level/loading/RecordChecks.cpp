@@ -94,9 +94,7 @@ std::string_view RecordChecks::Problem(const CastleBlockJsonData& record, const 
          {record.balloon.empty() || Within(record.balloon.front().force, -LargestForce, LargestForce),
           "its balloon's force is huge"},
          {record.flag.empty() || Within(record.flag.front().externalAcceleration, -LargestFactor, LargestFactor),
-          "the wind on its flag is huge"},
-         {std::ranges::none_of(record.ammo_box_types, [](CardType type) { return CardTypeName(type).empty(); }),
-          "its ammo_box_types hold an unknown kind"}});
+          "the wind on its flag is huge"}});
 }
 
 std::string_view RecordChecks::Problem(const BombBlockJsonData& record, const SceneObject& original) {

@@ -91,14 +91,18 @@ void Sublevel::NotePlacement(CastleBlock& block) {
     }
 }
 
-float Sublevel::Drift() const {
-    float drift = 0;
+Sublevel::Stray Sublevel::FarthestStray(const std::function<bool(const CastleBlock&)>& exempt) const {
+    Stray farthest;
     for (const auto& [block, localPosition] : _placements) {
-        if (block && !block->HasBeenDestroyed()) {
-            drift = std::max(drift, Distance(block->Position(), Object().ToWorld(localPosition)));
+        if (!block || block->HasBeenDestroyed() || (exempt && exempt(*block))) {
+            continue;
+        }
+        if (const float distance = Distance(block->Position(), Object().ToWorld(localPosition));
+            distance > farthest.distance) {
+            farthest = {block, distance};
         }
     }
-    return drift;
+    return farthest;
 }
 
 }  // namespace pelto

@@ -14,6 +14,11 @@ class Character;
 /// One castle of a level, and the parent of all its objects.
 class Sublevel final : public Component, public SublevelSettings {
 public:
+    struct Stray {
+        const CastleBlock* block = nullptr;
+        float distance = 0;
+    };
+
     void Describe(Fields& fields) override { SublevelSettings::Describe(fields); }
 
     /// Raises the castle; with `immediate`, it is simply there.
@@ -38,8 +43,9 @@ public:
 
     /// Takes the block's present place for where it belongs.
     void NotePlacement(CastleBlock& block);
-    /// The farthest that a standing block other than a defender is from where it belongs.
-    float Drift() const;
+    /// Of the standing blocks other than defenders, the one that is farthest from where it belongs.
+    Stray FarthestStray(const std::function<bool(const CastleBlock&)>& exempt = {}) const;
+    float Drift() const { return FarthestStray().distance; }
 
 private:
     struct Placement {

@@ -15,8 +15,15 @@ namespace {
 constexpr float BlastDamage = 8;
 constexpr float BlastForce = 4000;
 
-Sublevel* CurrentCastle() {
-    return Engine::sublevelManager ? Engine::sublevelManager->CurrentLevel() : nullptr;
+Sublevel::Stray FarthestStray(const std::function<bool(const CastleBlock&)>& exempt) {
+    return CurrentSublevel() && !Engine::levelBuildUpActive ? CurrentSublevel()->FarthestStray(exempt)
+                                                            : Sublevel::Stray();
+}
+
+std::string Drifter() {
+    const CastleBlock* block = FarthestStray(CastleStage::IsDriven).block;
+    return block ? Concat(block->Name(), " at ", RoundToInt(block->Position().x), ",", RoundToInt(block->Position().y))
+                 : "";
 }
 
 void ShowCastle(const ScriptRunner& runner, const Arguments& arguments) {
@@ -29,11 +36,11 @@ void ShowCastle(const ScriptRunner& runner, const Arguments& arguments) {
 }
 
 void Blast(const Arguments& arguments) {
-    if (!CurrentCastle()) {
+    if (!CurrentSublevel()) {
         throw ScriptFailure("there is no castle");
     }
     Engine::shotsBeenMade = true;
-    const Vec3 centre = CurrentCastle()->Position() + Vec3(arguments.Number(0), arguments.Number(1), 0);
+    const Vec3 centre = CurrentSublevel()->Position() + Vec3(arguments.Number(0), arguments.Number(1), 0);
     PhysicsUtils::EmulateExplosion(centre, arguments.Number(2, 8), BlastDamage, BlastForce,
                                    LayerMask::Of({Consts::CastleLayerID, Consts::ChunkLayerId}), nullptr, true);
 }
@@ -46,12 +53,13 @@ void AddCastleCommands(ScriptRunner& runner) {
     runner.AddState("level", [] { return Engine::Level() ? Engine::Level()->Info().name : ""; });
     runner.AddState("sublevel",
                     [] { return Engine::sublevelManager ? Engine::sublevelManager->CurrentSublevelIndex() : 0; });
-    runner.AddState("units", [] { return CurrentCastle() ? CurrentCastle()->LivingUnitCount() : 0; });
+    runner.AddState("units", [] { return CurrentSublevel() ? CurrentSublevel()->LivingUnitCount() : 0; });
     runner.AddState("destruction", [] { return Engine::Level() ? Engine::Level()->Stats().DestructionRate() : 0.0f; });
     runner.AddState("steady",
                     [] { return Engine::sceneVelocity && Engine::sceneVelocity->IsSteady() && !Engine::stabilizing; });
-    runner.AddState("drift",
-                    [] { return CurrentCastle() && !Engine::levelBuildUpActive ? CurrentCastle()->Drift() : 0.0f; });
+    runner.AddState("drift", [] { return FarthestStray({}).distance; });
+    runner.AddState("drift_but_mills", [] { return FarthestStray(CastleStage::IsDriven).distance; });
+    runner.AddState("drifter", Drifter);
     runner.AddState("chunks", [] { return CastleBlock::CurrentChunkCount(); });
 }
 

@@ -5,7 +5,8 @@
 namespace pelto {
 
 /// `castle NAME|FILE.json [INDEX]` stands a castle up by itself, and `blast X Y [RADIUS]` sets off an explosion in it.
-/// The state gets `level`, `sublevel`, `units`, `destruction`, `steady`, `drift` and `chunks`.
+/// The state gets `level`, `sublevel`, `units`, `destruction`, `steady`, `drift`, `drift_but_mills`, `drifter` (the
+/// block to blame) and `chunks`.
 void AddCastleCommands(ScriptRunner& runner);
 
 }  // namespace pelto

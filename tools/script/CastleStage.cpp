@@ -1,10 +1,14 @@
 #include "tools/script/CastleStage.h"
 
+#include "castle/blocks/CastleBlock.h"
 #include "castle/ground/GroundPlatform.h"
+#include "castle/joints/FixedJointActor.h"
+#include "castle/joints/JointConnection.h"
 #include "core/Engine.h"
 #include "level/Level.h"
 #include "level/loading/LevelDeserializer.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 
@@ -18,6 +22,19 @@ void EnterStage() {
     while (Scene::IsLoading()) {
         Runtime::Tick(0);
     }
+}
+
+const FixedJointActor* MotorOf(const JointConnection& connection) {
+    const auto* actor = dynamic_cast<const FixedJointActor*>(connection.actor.Get());
+    return actor && actor->hinge && actor->useMotor ? actor : nullptr;
+}
+
+bool IsHub(const RigidBody* body) {
+    return body &&
+           std::ranges::any_of(body->Object().GetAll<JointConnection>(), [body](const JointConnection* connection) {
+               const FixedJointActor* motor = MotorOf(*connection);
+               return motor && (motor->wallJoint || motor->slots.Second() == body);
+           });
 }
 
 void DressStage(Sublevel& sublevel) {
@@ -52,6 +69,13 @@ Sublevel* Raise(int castle, CastleStage::Rise rise) {
 }
 
 }  // namespace
+
+bool CastleStage::IsDriven(const CastleBlock& block) {
+    return IsHub(block.Body()) ||
+           std::ranges::any_of(block.Object().GetAll<JointConnection>(), [](const JointConnection* connection) {
+               return !MotorOf(*connection) && IsHub(connection->otherBody);
+           });
+}
 
 Sublevel* CastleStage::Show(const std::string& levelName, int castle, Rise rise) {
     EnterStage();

@@ -4,6 +4,7 @@
 
 namespace pelto {
 
+class CastleBlock;
 class Sublevel;
 
 /// Stands one castle of a level up with no battle around it: ground, gravity, a camera on it, and `Engine::Level`,
@@ -16,6 +17,9 @@ enum class Rise { Gradually, AtOnce };
 /// `castle` counts from 0.
 Sublevel* Show(const std::string& levelName, int castle = 0, Rise rise = Rise::Gradually);
 Sublevel* ShowText(const std::string& levelJson, int castle = 0, Rise rise = Rise::Gradually);
+
+/// Whether a motor turns the block, or the hub that it is joined to.
+bool IsDriven(const CastleBlock& block);
 
 }  // namespace CastleStage
 

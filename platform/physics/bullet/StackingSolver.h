@@ -41,12 +41,18 @@ protected:
         if (iteration == 0) {
             ShuffleContacts();
         }
+        // Joints ask for more iterations than contacts get. Those of the contacts are spread among them: left to the
+        // start, they would never learn of the load that the joints pass on, and whatever holds a crane would creep.
+        const int stride = btMax(1, m_maxOverrideNumSolverIterations / info.m_numIterations);
+        const bool withContacts = (iteration + 1) % stride == 0;
+        btContactSolverInfo round = info;
+        round.m_numIterations = withContacts ? iteration + 1 : 0;
         const btScalar residual = btSequentialImpulseConstraintSolver::solveSingleIteration(
-            iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info, draw);
-        // Joints ask for more iterations than contacts get.
-        if (iteration < info.m_numIterations) {
-            ReleaseUnloadedFriction();
+            iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, round, draw);
+        if (!withContacts) {
+            return SIMD_INFINITY;
         }
+        ReleaseUnloadedFriction();
         return residual;
     }
 

@@ -30,8 +30,8 @@ Box Deck(const Job& job, float level, float thickness) {
     return Box::Standing(foot, {job.site.width, thickness, job.line->Size("d", DeckDepth)});
 }
 
-/// Welds a part to whatever was built before it closest to a point.
-void Anchor(Builder& builder, const Job& job, const Part& part, Vec3 point) {
+/// Welds a part to whatever was built before it closest to a point, and returns that.
+const Part& Anchor(Builder& builder, const Job& job, const Part& part, Vec3 point) {
     constexpr float LongestReach = 1.5f;
     Plan& plan = builder.GetPlan();
     const Part* holder = plan.Nearest(point, plan.parts.front().id, part.id);
@@ -39,6 +39,7 @@ void Anchor(Builder& builder, const Job& job, const Part& part, Vec3 point) {
         job.line->Fail("one of its ends has nothing to hold on to");
     }
     plan.Weld(part, holder, point);
+    return *holder;
 }
 
 struct Abutment {
@@ -49,7 +50,8 @@ struct Abutment {
 Abutment LayAbutment(Builder& builder, const Job& job, const Box& box, float outerX) {
     const Style wood = job.style.Of(BlockMaterial::Wood);
     const Part& sill = builder.Lay(job, "Block", box, wood);
-    Anchor(builder, job, sill, {outerX, box.Centre().y, box.Centre().z});
+    // The bridge would drag a floor that merely lay on its walls right off them.
+    builder.GetPlan().WeldToNeighbours(Anchor(builder, job, sill, {outerX, box.Centre().y, box.Centre().z}));
     const Box posts = Box::Standing(box.Crown(), {PostThickness, PostHeight, box.Size().z});
     const auto layPost = [&](const Box& where) {
         const Part& post = builder.Lay(job, "Block", where, wood);

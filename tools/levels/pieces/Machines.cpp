@@ -28,13 +28,14 @@ void LaySails(Builder& builder, const Job& job, const Part& holder, Vec3 centre,
     axle.settings.motorTargetVelocity = job.flip * line.Number("speed", 40);
     axle.settings.motorForce = line.Number("torque", axle.settings.motorForce);
 
+    const char* kind = style.block.material == BlockMaterial::Wood ? "Sail" : "Block";
     const int count = line.Count("blades", 4);
-    const Vec3 size(radius - HubSize / 2, radius * 0.3f, SailThickness);
+    const Vec3 size(radius - HubSize / 2, radius * 0.36f, SailThickness);
     for (int i = 0; i < count; ++i) {
         const float degrees = 45 + 360.0f * static_cast<float>(i) / static_cast<float>(count);
         const Vec3 outwards = AngleAxis(degrees, Axis::Forward) * Axis::Right;
         const Vec3 root = centre + outwards * (HubSize / 2 + size.y / 4);
-        Part& sail = builder.Lay(job, "Block", Box::Around(root + outwards * size.x / 2.0f, size), style);
+        Part& sail = builder.Lay(job, kind, Box::Around(root + outwards * size.x / 2.0f, size), style);
         sail.tilt.z = degrees;
         plan.Weld(sail, &hub, root);
     }

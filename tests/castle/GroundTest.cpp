@@ -1,0 +1,53 @@
+#include "castle/ground/GroundPlatform.h"
+#include "castle/ground/PlatformBounds.h"
+#include "castle/ground/SceneVelocity.h"
+#include "tests/support/SceneTest.h"
+
+namespace pelto {
+
+namespace {
+
+class GroundTest : public SceneTest {};
+
+TEST_F(GroundTest, SteadinessIsJudgedOverWindowsOfRealTime) {
+    auto& meter = Scene::Create("Meter").Add<SceneVelocity>();
+    Clock::SetTimeScale(0);
+    Run(0.35f);
+    EXPECT_EQ(meter.AdjustedMaxVelocity(), 999);
+    Run(0.1f);
+    meter.Log(0.49f);
+    EXPECT_TRUE(meter.IsSteady());
+    meter.Log(0.5f);
+    EXPECT_FALSE(meter.IsSteady());
+    Run(0.9f);
+    EXPECT_FALSE(meter.IsSteady());
+    Run(0.15f);
+    EXPECT_TRUE(meter.IsSteady());
+}
+
+TEST_F(GroundTest, TheStripCoversTheViewWithoutGapsAndReusesItsTiles) {
+    SceneObject& camera = Build(R"({"position": [0, 0, -60], "components": {"Camera": {}}})");
+    SceneObject& ground = Build(R"({"components": {"GroundPlatform": {}}, "children": [
+        {"name": "Wide", "position": [40, 0, 0], "components": {"PlatformBounds": {"halfWidth": 30}}},
+        {"name": "Narrow", "components": {"PlatformBounds": {"halfWidth": 10}}}]})");
+    ground.Get<GroundPlatform>()->Init();
+    EXPECT_EQ(ground.ChildCount(), 4);
+    for (const float x : {0.0f, 3000.0f, -2000.0f, 140.0f}) {
+        camera.SetPosition({x, 0, -60});
+        Run();
+        std::vector<PlatformBounds*> tiles = ground.FindAll<PlatformBounds>();
+        std::ranges::sort(tiles, {}, [](const PlatformBounds* tile) { return tile->Position().x; });
+        float edge = tiles.front()->Position().x - tiles.front()->halfWidth;
+        EXPECT_LT(edge, x - 62);
+        for (const PlatformBounds* tile : tiles) {
+            EXPECT_FLOAT_EQ(tile->Position().x - tile->halfWidth, edge);
+            edge += 2 * tile->halfWidth;
+        }
+        EXPECT_GT(edge, x + 62);
+        EXPECT_LE(tiles.size(), 10u);
+    }
+}
+
+}  // namespace
+
+}  // namespace pelto

@@ -1,0 +1,158 @@
+#include "castle/blocks/CastleBlock.h"
+#include "core/Engine.h"
+#include "level/Level.h"
+#include "level/loading/LevelDeserializer.h"
+#include "level/sublevels/LevelBuildUp.h"
+#include "level/sublevels/SublevelManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "tests/support/LevelTest.h"
+
+namespace pelto {
+
+namespace {
+
+class LevelLoaderTest : public LevelTest {
+protected:
+    static std::string LevelOf(const std::string& sublevels) {
+        return R"({"name": "Odd", "editorOnly": 1, "levelData": {"levels": [)" + sublevels + "]}}";
+    }
+
+    static std::vector<Ref<Sublevel>> Sublevels() { return Engine::sublevelManager->Levels(); }
+
+    static constexpr std::string_view Head = "ammo Stone\ngoal defenders required\n";
+};
+
+TEST_F(LevelLoaderTest, AFileFromAnOutsideEditorIsBuiltAsWritten) {
+    const Sublevel* castle =
+        CastleStage::ShowText(LevelOf(R"({"disabled": true}, {"sublevelJson": "{\"distanceToWeapon\": 45}",
+        "castleBlocks": [
+          {"id": 7, "prefabName": "Block", "castleBlock": {"material": 2, "massMultiplier": 2},
+           "transform": {"position": {"x": 12, "y": 10, "z": 0}, "localScale": {"x": 2, "y": 20, "z": 4}}},
+          {"id": 8, "prefabName": "Defender", "castleBlock": {"material": 5},
+           "transform": {"position": {"y": 1.5}, "localScale": {"x": 1, "y": 1, "z": 1}}}],
+        "bombBlocks": [{"id": 9, "prefabName": "BombCrate", "bombBlock": {"material": 1},
+           "transform": {"position": {"x": 4, "y": 0.5}, "localScale": {"x": 1, "y": 1, "z": 1}}}]})"),
+                              0, CastleStage::Rise::AtOnce);
+    ASSERT_TRUE(castle);
+    EXPECT_EQ(castle->Name(), "Level_0");
+    EXPECT_EQ(castle->WeaponPosition(), Vec3(-45, 0, 0));
+    EXPECT_EQ(castle->SublevelUnitCount(), 1);
+    EXPECT_EQ(CastleBlock::InitialBrickCount(), 3);
+    EXPECT_EQ(BlockNamed("Block").id, 7);
+    EXPECT_EQ(BlockNamed("Block").info->material, BlockMaterial::Metal);
+    EXPECT_NEAR(BlockNamed("Block").volume, 160, 0.1f);
+    EXPECT_EQ(BlockNamed("Defender").info->material, BlockMaterial::Flesh);
+    EXPECT_EQ(BlockNamed("BombCrate").info->material, BlockMaterial::Bomb);
+    EXPECT_FLOAT_EQ(Engine::Level()->goldRewards.coinPerCharacter, 30);
+
+    const Vec3 eye = castle->cameraZoomParams.castlePos;
+    EXPECT_NEAR(Camera::Main()->ViewSizeAt(-eye.z).y, 33, 0.2f);
+    EXPECT_NEAR(eye.y, 8.25f, 0.1f);
+}
+
+TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedIsRefused) {
+    for (const std::string& text :
+         {std::string("{oops"), std::string("[]"), std::string(R"({"levelData": 3})"), LevelOf(""),
+          LevelOf(R"({"disabled": true})"), LevelOf(R"({"sublevelJson": "{\"disabled\": true}"})")}) {
+        const Log::Capture log;
+        EXPECT_FALSE(DataInfoLevel::Parse(text, "Odd")) << text;
+        EXPECT_TRUE(log.Contains("Level Odd cannot be played")) << text;
+    }
+}
+
+TEST_F(LevelLoaderTest, ABadObjectIsSkippedAndNamedInTheLog) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("prefabName": "Nonesuch")", "Nonesuch"},
+        {R"("prefabName": "../LevelDeserializer")", "empty template"},
+        {R"("prefabName": "Block")", "localScale is zero"},
+        {R"("prefabName": "Block", "transform": {"localScale": [1, -1, 1]})", "negative"},
+        {R"("prefabName": "Block", "transform": {"localScale": 1e9})", "huge"},
+        {R"("prefabName": "Block", "transform": {"localScale": 1, "position": {"x": 1e60}})", "skipped"},
+        {R"("prefabName": "Block", "transform": {"localScale": 1, "position": "here"})", "cannot be read"},
+        {R"("prefabName": "Block", "transform": {"localScale": 1}, "castleBlock": {"massMultiplier": 0})",
+         "massMultiplier"},
+        {R"("prefabName": "BrickWall", "blockPrototype": {"divisions": 1e6})", "divisions"},
+    };
+    for (const auto& [record, message] : cases) {
+        const Log::Capture log;
+        const Sublevel* castle = CastleStage::ShowText(LevelOf(R"({"castleBlocks": [{)" + record + "}]}"));
+        ASSERT_TRUE(castle) << record;
+        Run(0.1f);
+        EXPECT_FALSE(castle->Object().Find<CastleBlock>()) << record;
+        EXPECT_TRUE(log.Contains("Level Odd") && log.Contains(message)) << record;
+        EXPECT_TRUE(log.errors.empty()) << record;
+    }
+}
+
+TEST_F(LevelLoaderTest, ValuesOutOfRangeFallBackOrAreDropped) {
+    const Log::Capture log;
+    const Sublevel* castle = CastleStage::ShowText(
+        R"({"name": "Odd", "title": 4, "ammo": [{"type": 99}, {"type": 3}, {"count": -2}], "goals": [{"type": 12}],
+        "levelData": {"levels": [{"sublevelJson": "{\"bg\": 77, \"distanceToNext\": 1e30, \"override_boost_ammo\": true}",
+        "castleBlocks": [{"prefabName": "Block", "transform": {"localScale": 1}, "castleBlock": {"material": 9}}]}]}})");
+    ASSERT_TRUE(castle);
+    EXPECT_EQ(Engine::Level()->Info().ammo, std::vector<AmmoSlot>({{CardType::Stone, 1}, {CardType::Bomb, 1}}));
+    EXPECT_TRUE(Engine::Level()->Info().goals.empty());
+    EXPECT_EQ(castle->bg, LevelBGType::BlueSkyBG);
+    EXPECT_EQ(castle->distanceToNext, 140);
+    EXPECT_FALSE(castle->override_boost_ammo);
+    EXPECT_EQ(BlockNamed("Block").info->material, BlockMaterial::Wood);
+    EXPECT_TRUE(log.Contains("bg") && log.Contains("material") && log.Contains("title"));
+}
+
+TEST_F(LevelLoaderTest, TorchesOfLaterCastlesBurnOnlyAtNight) {
+    const std::string castle = "\n  Defender\n  Torch x=3\n";
+    CastleStage::ShowText(
+        MakeLevel(Concat(Head, "castle", castle, "castle", castle, "castle bg=BogNight", castle, "castle", castle)));
+    std::vector<bool> lit;
+    for (const Sublevel* sublevel : Sublevels()) {
+        EXPECT_EQ(sublevel->Object().IsActive(), lit.empty());
+        lit.push_back(sublevel->Object().Find<Light>() != nullptr);
+    }
+    EXPECT_EQ(lit, std::vector({false, false, true, true}));
+    EXPECT_EQ(Sublevels().back()->bg, LevelBGType::BogNightBG);
+    EXPECT_FALSE(Sublevels().back()->IsNight());
+    EXPECT_EQ(Engine::sublevelManager->TotalUnitCount(), 4);
+}
+
+TEST_F(LevelLoaderTest, SkippedTemplatesAreNotBuilt) {
+    LevelDeserializer::Shared().SetSkipNames({"Barrel"});
+    RaiseCastle("Barrel\nDefender x=5");
+    EXPECT_FALSE(Scene::FindObject("Barrel"));
+    EXPECT_FALSE(LevelDeserializer::Shared().ObjectById(1));
+    EXPECT_TRUE(LevelDeserializer::Shared().ObjectById(2));
+}
+
+TEST_F(LevelLoaderTest, ACastleRisesIntoPlaceAndThenSettles) {
+    const Sublevel* castle = CastleStage::ShowText(
+        MakeLevel(Concat(Head, "castle delay=1 cooldown=3\n  room : Defender, Barrel\n  Flag x=9")));
+    Run(0.9f);
+    EXPECT_EQ(BlockNamed("Block").Position().y, -20);
+    EXPECT_EQ(BlockNamed("Defender").Object().LocalScale(), Vec3(0));
+    EXPECT_FALSE(Scene::FindObject("Flag"));
+
+    BlockNamed("Barrel").Object().Destroy();
+    ASSERT_TRUE(RunUntil([] { return !Engine::levelBuildUpActive; }, 1));
+    EXPECT_LT(castle->Drift(), 0.01f);
+    EXPECT_EQ(BlockNamed("Defender").Object().LocalScale(), Vec3(1));
+    EXPECT_TRUE(Scene::FindObject("Flag"));
+    Run(2.9f);
+    EXPECT_TRUE(Engine::stabilizing);
+    Run(0.2f);
+    EXPECT_FALSE(Engine::stabilizing);
+}
+
+TEST_F(LevelLoaderTest, ACancelledBuildUpNeverCompletes) {
+    auto* buildUp = CastleStage::ShowText(MakeLevel(Concat(Head, "castle\n  room : Defender")))->Get<LevelBuildUp>();
+    Run(0.1f);
+    ASSERT_TRUE(buildUp->IsWorking());
+    buildUp->CancelBuildUp();
+    Run(2);
+    EXPECT_FALSE(buildUp->IsWorking());
+    EXPECT_TRUE(Engine::levelBuildUpActive);
+}
+
+}  // namespace
+
+}  // namespace pelto

@@ -1,0 +1,139 @@
+#include "castle/blocks/CastleBlock.h"
+#include "castle/modifiers/GoalTarget.h"
+#include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
+#include "level/Level.h"
+#include "level/loading/LevelDeserializer.h"
+#include "level/sublevels/SublevelManager.h"
+#include "platform/physics/Collider.h"
+#include "tests/support/LevelTest.h"
+#include "tools/levels/output/LevelCompiler.h"
+
+namespace pelto {
+
+namespace {
+
+class LevelMakerTest : public LevelTest {};
+
+TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
+    const struct {
+        std::string lines;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"  towr", 5, "neither in templates.txt"},
+        {"  room widht=3", 5, "'widht=3' means nothing here"},
+        {"  room w=wide", 5, "not a number"},
+        {"  room w=1", 5, "too small"},
+        {"  tower\n      room\n    roof", 7, "indentation"},
+        {"  roof on=keep", 5, "named 'keep'"},
+        {"  wall\n  Barrel x=1", 6, "of line 5"},
+        {"  room w=5 : Sheep, Sheep", 5, "overlaps"},
+        {"  Barrel y=2", 5, "nothing under it"},
+        {"  Block @a y=9\n  Block hang=a", 5, "nothing under it"},
+        {"  Block\n    Plank w=8\n      Block metal x=3", 6, "would tip over"},
+        {"  tower\n    room repeat=13", 6, "top of the world"},
+        {"castle\n  wall", 5, "no defender"},
+        {"goal crush king", 5, "hold 0 of the target 'king'"},
+        {"ammo Pebble", 5, "not one of: Stone"},
+    };
+    for (const auto& [lines, line, message] : cases) {
+        const auto errors =
+            maker::CompileLevel("Test", "ammo Stone\ngoal defenders required\ncastle\n  Defender x=30\n" + lines,
+                                Templates())
+                .errors;
+        ASSERT_FALSE(errors.empty()) << lines;
+        EXPECT_EQ(errors.front().line, line) << lines;
+        EXPECT_NE(std::string(errors.front().what()).find(message), std::string::npos) << errors.front().what();
+    }
+}
+
+TEST_F(LevelMakerTest, SettingsStoriesAndMirrorImagesReachTheFile) {
+    const auto level = DataInfoLevel::Parse(MakeLevel(R"(
+ammo Stone 3 Bomb
+goal score 900 required
+loot : GoldenChest : Cards Drill 2 4
+castle bg=SnowNight distance=72 boosts=Hook
+  room x=-9 mirror : Defender @guard x=1
+  story
+    guard2 "Well, well: a rock."
+)"),
+                                            "");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->ammo, (std::vector<AmmoSlot>{{CardType::Stone, 3}, {CardType::Bomb, 1}}));
+    EXPECT_TRUE(level->IsScoreLevel());
+    EXPECT_EQ(level->loot.GetLootById(level->loot.items.at(0).subItems.at(0))->cardType, CardType::Drill);
+
+    const SublevelJsonData& castle = level->levelData.levels.at(0);
+    SublevelSettings settings;
+    ReadRecord(castle.sublevelJson, settings);
+    EXPECT_EQ(settings.bg, LevelBGType::SnowNightBG);
+    EXPECT_EQ(settings.distanceToWeapon, 72);
+    EXPECT_TRUE(settings.override_boost_ammo);
+
+    const auto& step = castle.stories.at(0).steps.at(0);
+    EXPECT_EQ(step.text, "Well, well: a rock.");
+    EXPECT_EQ(std::ranges::find(castle.castleBlocks, step.character_id, &CastleBlockJsonData::id)->transform.position,
+              Vec3(8, 1.5f, 0));
+}
+
+TEST_F(LevelMakerTest, ItsCatalogueAgreesWithTheTemplates) {
+    for (const auto& [name, kind] : Templates().Kinds()) {
+        SCOPED_TRACE(name);
+        // A name with no template fails the standing test of any level that uses it.
+        if (!LevelDeserializer::BlockTemplate(name)) {
+            continue;
+        }
+        RaiseCastle(name + " y=0.02 loose\nDefender x=30");
+        SceneObject& object = *LevelDeserializer::Shared().ObjectById(1);
+        Bounds bounds{object.Position(), object.Position()};
+        for (const Collider* collider : object.GetAll<Collider>()) {
+            bounds.Include(collider->WorldBounds());
+        }
+        EXPECT_LT(Distance(bounds.Size(), kind.size), 0.15f);
+        EXPECT_LT(Distance(bounds.Center(), object.Position()), 0.05f);
+        EXPECT_EQ(object.Get<GoalTarget>() ? object.Get<GoalTarget>()->id : "", kind.target);
+    }
+}
+
+class LevelsStandTest : public LevelTest {
+protected:
+    static void ExpectToStand(const Sublevel& castle) {
+        RunUntil([] { return !Engine::stabilizing; });
+        Engine::shotsBeenMade = true;
+        Run(20);
+        EXPECT_EQ(castle.LivingUnitCount(), castle.SublevelUnitCount());
+        EXPECT_EQ(Engine::Level()->Stats().BlocksCrushed(), 0);
+        const Sublevel::Stray stray = castle.FarthestStray(CastleStage::IsDriven);
+        EXPECT_LT(stray.distance, 0.2f) << stray.block->Name() << " at " << ToJson(stray.block->Position()).Dump();
+        EXPECT_TRUE(RunUntil(Engine::IsCurrentSceneStable, 3));
+    }
+};
+
+TEST_F(LevelsStandTest, EveryCastleOfTheCampaign) {
+    const std::vector<DataLevelListItem> levels = Engine::GameInfo().levels.levelList;
+    ASSERT_FALSE(levels.empty());
+    for (const DataLevelListItem& level : levels) {
+        for (int i = 0; i < level.sublevelCount; ++i) {
+            SCOPED_TRACE(Concat(level.name, ", castle ", i));
+            const Log::Capture log;
+            const Sublevel* castle = CastleStage::Show(level.name, i);
+            ASSERT_TRUE(castle);
+            ExpectToStand(*castle);
+            EXPECT_FALSE(log.Contains("Level " + level.name)) << log.lines.front();
+            EXPECT_EQ(log.errors, std::vector<std::string>());
+        }
+    }
+}
+
+TEST_F(LevelsStandTest, EveryConstructionOfTheMaker) {
+    const std::string level = MakeLevel(Resources::ReadFile(TestFile("levels/Sampler.castle")).value());
+    for (int i = 0; const Sublevel* castle = CastleStage::ShowText(level, i); ++i) {
+        SCOPED_TRACE(Concat("castle ", i));
+        ExpectToStand(*castle);
+    }
+}
+
+}  // namespace
+
+}  // namespace pelto
