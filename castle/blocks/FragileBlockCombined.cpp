@@ -155,6 +155,7 @@ void FragileBlockCombined::SpawnCompositeChunks() {
             tile->EnableSettleStep();
         }
         InitChunk(*tile);
+        _spawnedChunks.emplace_back(tile->Object().GetOrAdd<Chunk>());
     }
 }
 

@@ -7,13 +7,13 @@
 namespace pelto {
 namespace {
 
-constexpr float DepthWeight = 0.5f;     ///< Depth counts for less, since cuts behind one another cannot be seen.
-constexpr float CutJitter = 0.22f;      ///< Share of a piece by which a cut may miss its place in the grid.
-constexpr float SideCutSlant = 0.45f;   ///< Cuts along the block lean less than those across it.
-constexpr float CrackJitter = 0.3f;     ///< Radians by which a radial crack may miss its even spacing.
-constexpr float CrackOffset = 0.15f;    ///< Share of the pane by which the cracks' origin may miss its middle.
-constexpr float SmallestShare = 0.02f;  ///< Crumbs with less of the volume than this are dropped.
-constexpr float BoxSlack = 0.94f;       ///< Shrinks the pieces' boxes, so that fresh ones do not shove each other.
+constexpr float DepthWeight = 0.5f;      ///< Depth counts for less, since cuts behind one another cannot be seen.
+constexpr float CutJitter = 0.22f;       ///< Share of a piece by which a cut may miss its place in the grid.
+constexpr float SideCutSlant = 0.45f;    ///< Cuts along the block lean less than those across it.
+constexpr float CrackJitter = 0.3f;      ///< Radians by which a radial crack may miss its even spacing.
+constexpr float CrackOffset = 0.15f;     ///< Share of the pane by which the cracks' origin may miss its middle.
+constexpr float SmallestShare = 0.008f;  ///< Crumbs with less of the volume than this are dropped.
+constexpr float BoxSlack = 0.94f;        ///< Shrinks the pieces' boxes, so that fresh ones do not shove each other.
 
 /// Everything that decides the cuts.
 struct Plan {

@@ -15,6 +15,7 @@
 namespace pelto::PhysicsUtils {
 namespace {
 
+constexpr float MaxBlastSpeed = 22;       ///< Units a second that one blast can add to a body, however light.
 constexpr float NearMissDistance = 3.5f;  ///< Units from the camera at which a loosely thrown chunk passes.
 constexpr float ThrowSpeedPerDepth = -0.9f;
 constexpr float ThrowSpin = 10;  ///< Radians a second.
@@ -27,6 +28,13 @@ float Falloff(float peak, float distance, float radius) {
     return peak - std::pow(std::max(peak, 0.0f), distance / radius);
 }
 
+void Push(RigidBody& body, const Vec3& from, float distance, float radius, float force) {
+    // A force that shifts a wall would shoot a splinter out of sight within a frame, and through whatever is in its
+    // way.
+    const float bearable = std::min(force, body.Mass() * MaxBlastSpeed / Clock::PhysicsStep());
+    body.AddExplosionForce(Falloff(bearable, distance, radius), from, radius);
+}
+
 void PushChunks(const CastleBlock& block, const Vec3& origin, float radius, float force) {
     for (const Ref<Chunk>& chunk : block.SpawnedChunks()) {
         RigidBody* body = chunk ? chunk->Get<RigidBody>() : nullptr;
@@ -35,7 +43,7 @@ void PushChunks(const CastleBlock& block, const Vec3& origin, float radius, floa
         }
         const Vec3 nearest = body->ClosestPointOnBounds(origin);
         if (const float distance = Distance(nearest, origin); distance <= radius) {
-            body->AddExplosionForce(Falloff(force, distance, radius), nearest, radius);
+            Push(*body, nearest, distance, radius, force);
         }
     }
 }
@@ -89,7 +97,7 @@ void EmulateExplosion(const Vec3& center, float radius, float epicenterDamage, f
         if (block->HasBeenDestroyed()) {
             PushChunks(*block, nearest, radius, force);
         } else {
-            body->AddExplosionForce(Falloff(force, distance, radius), nearest, radius);
+            Push(*body, nearest, distance, radius, force);
         }
     }
 }

@@ -88,7 +88,7 @@ TEST_F(ChunkTest, PiecesBeyondTheCapPuffAwayUnlessTheirBlockIsExempt) {
     CastleBlock& exempt = PlaceBlock("Stone", {10, 2, 0}, Vec3(4));
     exempt.dontPurify = true;
     exempt.Crush();
-    EXPECT_EQ(Rubble().size(), 5 + 9);
+    EXPECT_EQ(Rubble().size(), 5 + 12);
 }
 
 TEST_F(ChunkTest, OnlyWhatWasCountedIsTakenOffTheCounts) {

@@ -65,6 +65,19 @@ TEST_F(DamageTest, BlastDamageFallsOffFromTheNearestPoint) {
     }
 }
 
+TEST_F(DamageTest, BlastThrowsFreshPiecesAwayAtASpeedThatTheEyeCanFollow) {
+    PlaceBlock("Wood", {3, 10, 0}, {1, 5, 3});
+    Place("BrickWall", {-5, 10, 0}, {2, 1, 1});
+    PhysicsUtils::EmulateExplosion({0, 10, 0}, 20, 50, 4000, PhysicsUtils::CastleAndChunks(), nullptr, true);
+    Run(0.06f);
+
+    ASSERT_GT(Rubble().size(), 4);
+    for (const CastleBlock* piece : Rubble()) {
+        EXPECT_GT(Length(piece->Body()->Velocity()), 5);
+        EXPECT_LT(Length(piece->Body()->Velocity()), 30);
+    }
+}
+
 TEST_F(DamageTest, BlockWithoutAMaterialIsLeftAlone) {
     const Log::Capture log;
     CastleBlock& block = *Build(R"({"extends": "Block", "position": [0, 9, 0],

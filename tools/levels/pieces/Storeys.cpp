@@ -41,7 +41,9 @@ void LaySupport(Builder& builder, const Job& job, Support support, const Box& bo
             builder.Lay(job, "Block", box.Course(i, courses));
         }
     } else {
-        const char* kind = support == Support::Posts ? "Post" : support == Support::Pillars ? "Pillar" : "BrickColumn";
+        const char* kind = support == Support::Posts     ? "Timber"
+                           : support == Support::Pillars ? "Pillar"
+                                                         : "BrickColumn";
         builder.Lay(job, kind, box.Front(box.Size().x));
         builder.Lay(job, kind, box.Back(box.Size().x));
     }
