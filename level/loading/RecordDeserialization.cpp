@@ -11,6 +11,7 @@
 #include "platform/physics/Rope.h"
 #include "platform/render/Cloth.h"
 #include "platform/render/Light.h"
+#include "weapons/ammo/AmmoBox.h"
 
 namespace pelto {
 
@@ -125,6 +126,9 @@ void CastleBlockJsonData::Deserialize(SceneObject& object) const {
     applyFirst(compositeBlocks, object.Get<CompositeBlock>());
     applyFirst(torch, block);
     applyFirst(balloon, block);
+    if (auto* crate = object.Get<AmmoBox>(); crate && block && !ammo_box_types.empty()) {
+        crate->ammo_types = ammo_box_types;
+    }
 }
 
 void BombBoxJsonData::Deserialize(BombBlockCombined& bomb) const {

@@ -5,6 +5,8 @@
 #include "core/Engine.h"
 #include "core/pool/ObjectPool.h"
 #include "level/Level.h"
+#include "weapons/ammo/Ammo.h"
+#include "weapons/ammo/AmmoBox.h"
 
 namespace pelto {
 
@@ -59,6 +61,14 @@ void WarmPools(const Census& census) {
     }
 }
 
+void CollectCrateAmmo(Level& level, const std::vector<Ref<Sublevel>>& sublevels) {
+    for (const Sublevel* sublevel : sublevels) {
+        for (const AmmoBox* crate : sublevel->Object().FindAll<AmmoBox>(Search::All)) {
+            std::ranges::copy(crate->ammo_types, std::back_inserter(level.Ammo().ammo_box_types));
+        }
+    }
+}
+
 void ShareOutCoins(Level& level, const Census& census) {
     const auto coins = static_cast<float>(level.Loot().LevelLoot()->coins);
     const auto each = [coins](float share, int count) {
@@ -77,6 +87,7 @@ void SublevelManager::Initialize() {
     WarmPools(census);
     CastleBlock::SetInitialBrickCount(census.bricks);
     if (Level* level = Engine::Level()) {
+        CollectCrateAmmo(*level, _levels);
         ShareOutCoins(*level, census);
     }
 }

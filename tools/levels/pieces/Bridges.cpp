@@ -94,7 +94,7 @@ Piece BuildRopeBridge(Builder& builder, const Job& job) {
     // middle.
     const Box span = deck.Inset(AbutmentLength, 0);
     const int count = HowMany(span.Size().x, SlatLength) | 1;
-    const float sag = job.line->Size("sag", span.Size().x / 8);
+    const float sag = job.line->Size("sag", span.Size().x / 6);
     const float power = job.line->children.empty() ? 2 : 1.35f;
     const auto knot = [&](int i) {
         const float along = static_cast<float>(i) / static_cast<float>(count);
