@@ -64,6 +64,8 @@ public:
     void UpdateLights();
 
 private:
+    static bool CanPlayOn();
+
     void MountBoostStage();
     void OfferPlayOn();
 

@@ -1,5 +1,7 @@
 #include "app/components/Components.h"
+#include "weapons/ammo/AmmoBox.h"
 #include "weapons/ammo/AmmoJob.h"
+#include "weapons/ammo/BoostSpawner.h"
 #include "weapons/effects/EffectDeactivateByTime.h"
 #include "weapons/effects/EffectModifier.h"
 #include "weapons/effects/Particle3D.h"
@@ -22,6 +24,8 @@
 namespace pelto {
 
 void RegisterWeaponsComponents() {
+    PELTO_COMPONENT(BoostSpawner);
+    PELTO_COMPONENT(AmmoBox);
     PELTO_COMPONENT(AmmoJob);
     PELTO_COMPONENT(EffectDeactivateByTime);
     PELTO_COMPONENT(EffectModifier);

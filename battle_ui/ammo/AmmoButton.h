@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/data/AmmoSlot.h"
+#include "platform/animation/Tween.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -25,7 +26,7 @@ public:
     Ref<SceneObject> levelCircle;
     Ref<SceneObject> countCircle;
     Ref<ImageHighlighter> highlight;
-    Ref<SceneObject> bgParchment;  ///< Shows only until the button has been in the row.
+    Ref<SceneObject> bgParchment;  ///< Sets off a button that a crate presents.
     float next_scale = 0.5f;
     float ammo_scale = 0.7f;
     float preview_scale = 1.4f;
@@ -41,6 +42,8 @@ public:
     void ShowEffects(bool show);
     /// Swells for a moment, to show that it has gained a shot.
     void Pulse();
+    /// Replaces any earlier move. Nothing starts when it is already there.
+    TweenHandle MoveTo(const Vec2& place, float seconds);
 
     const std::shared_ptr<pelto::AmmoSlot>& AmmoSlot() const { return _ammo_slot; }
     pelto::Card* Card() const;
@@ -52,6 +55,7 @@ private:
 
     ButtonState _state = ButtonState::GoingToNext;
     std::shared_ptr<pelto::AmmoSlot> _ammo_slot;
+    TweenHandle _move;
 };
 
 }  // namespace pelto

@@ -83,10 +83,10 @@ public:
     void SetDisabled(bool disabled) { _disabled = disabled; }
 
 private:
+    void AdmitNextButton();
     void CreateNextButton();
     void MoveButton(AmmoButton& button, const Vec2& place, float delay);
-    void Expand();
-    void Collapse();
+    AmmoButton* ButtonOf(const AmmoSlot& slot) const;
     void TakeInBoost(AmmoButton& boost);
 
     Ref<AmmoButton> _selected_button;

@@ -80,13 +80,13 @@ private:
     void ShowAmmo();
     void FadeIn(float seconds);
     void SetTouchable(bool touchable);
+    void ShowControl(SceneObject& control, bool shown) const;
 
     void AnnounceGoal();
     void ShowGoalBanner(const std::string& text);
-    bool GoalBannerIsInTheWay() const;
     void HideGoalBanner(float seconds);
 
-    void UpdateWeaponView(bool wholeFieldInView);
+    void UpdateWeaponView();
     void UpdateCastleView(bool wholeFieldInView);
     bool InvitesAiming() const;
     bool QueueCoversHint() const;

@@ -37,6 +37,7 @@ public:
     bool IsUp() const { return IsAt(_y); }
     bool IsDown() const { return IsAt(_y_down); }
     bool IsTweening() const;
+    bool IsSlidingDown() const { return _slide.IsRunning() && _heading_down; }
     bool SlidingLocked() const { return _sliding_locked; }
     void SetSlidingLocked(bool locked) { _sliding_locked = locked; }
 
@@ -51,6 +52,7 @@ private:
     Ref<Label> text;
     Ref<UiRect> rt;
     TweenHandle _slide;
+    bool _heading_down = false;
     Action _on_complete_up;
     Action _on_complete_down;
     bool _sliding_locked = false;
