@@ -61,7 +61,8 @@ void TopUIController::SetState(State s) {
     }
     const State left = std::exchange(_state, s);
     Tell(current->go, &IUIState::Deactivate);
-    if (!current->deactivateAfterTween || left == s) {
+    const bool lingers = current->deactivateAfterTween && left != s;
+    if (!lingers) {
         PutAway(left);
     }
     if (next->go) {
@@ -70,10 +71,10 @@ void TopUIController::SetState(State s) {
         next->go = ObjectPool::Create(next->prefab);
     }
     Tell(next->go, &IUIState::Activate);
-    MoveCamera(*next, [this, left, shown = next->go] {
+    MoveCamera(*next, [this, left, lingers, shown = next->go] {
         Tell(shown, &IUIState::PostActivate);
         // The player may have turned back before the camera arrived.
-        if (left != _state) {
+        if (lingers && left != _state) {
             PutAway(left);
         }
     });

@@ -1,0 +1,276 @@
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/ammo/AmmoButton.h"
+#include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/hud/GiftBoxBar.h"
+#include "battle_ui/hud/PlayWindowUI.h"
+#include "battle_ui/hud/ScoreBar.h"
+#include "battle_ui/hud/SublevelProgress.h"
+#include "battle_ui/widgets/SlidingPanel.h"
+#include "castle/blocks/FragileBoostBox.h"
+#include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
+#include "core/data/state/DataGameState.h"
+#include "core/events/EventManager.h"
+#include "level/Level.h"
+#include "level/sublevels/SublevelManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+#include "tests/support/LevelTest.h"
+#include "weapons/ammo/Ammo.h"
+#include "weapons/ammo/AmmoBox.h"
+#include "weapons/ammo/BoostSpawner.h"
+
+namespace pelto {
+namespace {
+
+struct ScoreCounter : Entity {
+    ScoreCounter() { events.addListener(Events::ScoreReceived, {this, &ScoreCounter::Count}); }
+    void Count(const GameEvent& event) { total += event.Payload<int>(); }
+
+    EventManager events;
+    int total = 0;
+};
+
+/// The battle's interface over a castle, with no battle to drive it.
+class HudTest : public LevelTest {
+protected:
+    static void Load(const std::string& ammo, const std::string& goal = "defenders", int castles = 1) {
+        std::string source = Concat("title \"Test\"\nammo ", ammo, "\ngoal ", goal, " required\n");
+        for (int i = 0; i < castles; ++i) {
+            source += "castle\n  room : Defender\n";
+        }
+        CastleStage::ShowText(MakeLevel(source), 0, CastleStage::Rise::AtOnce);
+        Engine::gameUIController = Scene::Instantiate<GameUIController>(Template::Named("BattleInterface"));
+        Root().Init();
+    }
+
+    static void Start(const std::string& ammo, int castles = 1) {
+        Load(ammo, "defenders", castles);
+        Root().GameStarted();
+        ASSERT_TRUE(RunUntil([] { return Window().AmmoShown(); }));
+        Run(1);
+    }
+
+    static GameUIController& Root() { return *Engine::gameUIController; }
+    static PlayWindowUI& Window() { return *Root().playWindow; }
+    static AmmoPanel& Queue() { return *Window().ammoPanel; }
+
+    /// What the buttons read, front first. They must mirror the level's slots and stand apart.
+    static std::string Row() {
+        const Ammo& ammo = Engine::Level()->Ammo();
+        std::vector<Ammo::Slot> shown;
+        std::string row;
+        float edge = std::numeric_limits<float>::max();
+        for (const AmmoButton* button : Queue().AmmoButtons()) {
+            shown.push_back(button->AmmoSlot());
+            row += Concat(row.empty() ? "" : " ", CardTypeName(shown.back()->type), button->countText->PlainText());
+            const Rect rect = button->Get<UiRect>()->ScreenRect();
+            EXPECT_LE(rect.max.x, edge) << row;
+            edge = rect.min.x;
+        }
+        EXPECT_EQ(shown, ammo.Slots());
+        EXPECT_EQ(Queue().SelectedButton() ? Queue().SelectedButton()->AmmoSlot() : nullptr, ammo.SelectedAmmo());
+        return row;
+    }
+
+    static void Fire() {
+        Engine::Level()->Ammo().PopSelectedAmmo();
+        Queue().UpdateSelectedAmmo();
+    }
+
+    static void BreakCrate(CardType kind) {
+        SceneObject& crate = Build(R"({"components": {"AmmoBox": {"ammo_button_prefab": "AmmoButton"}}})");
+        crate.Get<AmmoBox>()->ammo_types = {kind};
+        crate.Get<AmmoBox>()->OnCrushed();
+        crate.Destroy();
+    }
+
+    static void GrantBoost(CardType kind) {
+        Queue().WaitForBoost();
+        Root().Get<BoostSpawner>()->Spawn(*Root().boostBoxStartPosition)->SetSpawnOverride(kind);
+        ASSERT_TRUE(RunUntil([] { return !Queue().IsWaitingForBoost(); }));
+        Run(2);
+    }
+};
+
+TEST_F(HudTest, QueueFollowsSwitchesAndShots) {
+    Start("Stone 2 Bomb Drill 3");
+    EXPECT_EQ(Row(), "Stonex2 Bombx1 Drillx3");
+
+    Queue().SwitchAmmo(*Queue().GetAmmoButtonByType(CardType::Bomb));
+    Queue().SwitchAmmo(*Queue().GetAmmoButtonByType(CardType::Drill));  // The row is still moving.
+    Run(1);
+    EXPECT_EQ(Row(), "Bombx1 Stonex2 Drillx3");
+
+    Fire();
+    Fire();
+    Run(1);
+    EXPECT_EQ(Row(), "Stonex1 Drillx3");
+}
+
+TEST_F(HudTest, QueueFillsCorrectlyWhenAShotLeavesMeanwhile) {
+    Load("Stone Bomb Drill");
+    Root().GameStarted();
+    ASSERT_TRUE(RunUntil([] { return Queue().SelectedButton() != nullptr; }));
+    Fire();
+    Run(2);
+    EXPECT_EQ(Row(), "Bombx1 Drillx1");
+    EXPECT_TRUE(Window().AmmoShown());
+}
+
+TEST_F(HudTest, CollapsedQueueCountsTheRest) {
+    Start("Stone 2 Bomb Drill 3");
+    Queue().SwitchNextAmmoVisibility();
+    Run(1);
+    EXPECT_FALSE(Queue().AmmoButtons().back()->Object().IsActive());
+    EXPECT_EQ(Queue().ammoCountText->PlainText(), "x4");
+
+    Queue().SwitchNextAmmoVisibility();
+    Run(1);
+    EXPECT_EQ(Row(), "Stonex2 Bombx1 Drillx3");
+    EXPECT_FALSE(Queue().ammoCount->IsActive());
+}
+
+TEST_F(HudTest, CratesDeliverAfterTheyAreGoneAndHoldTheQueueUntilTheLastArrives) {
+    Start("Stone");
+    BreakCrate(CardType::Stone);
+    Run(1);
+    BreakCrate(CardType::Bomb);
+    BreakCrate(CardType::Bomb);
+    ASSERT_TRUE(RunUntil([] { return !Queue().Disabled(); }));
+    Run(0.3f);
+    EXPECT_EQ(Row(), "Stonex2 Bombx2");
+    EXPECT_EQ(Scene::FindAll<AmmoButton>().size(), 2);
+}
+
+TEST_F(HudTest, CrateRefillsAnEmptyQueue) {
+    Start("Stone");
+    Fire();
+    BreakCrate(CardType::Drill);
+    Run(3);
+    EXPECT_EQ(Row(), "Drillx1");
+    EXPECT_EQ(Queue().SelectedButton()->icon->Alpha(), 1);
+}
+
+TEST_F(HudTest, BoostGoesToTheFrontAndJoinsItsOwnKind) {
+    Start("Stone GiantBomb Drill");
+    GrantBoost(CardType::GiantBomb);
+    EXPECT_EQ(Row(), "GiantBombx2 Stonex1 Drillx1");
+
+    GrantBoost(CardType::Multihook);
+    EXPECT_EQ(Row(), "Multihookx1 Stonex1 Drillx1 GiantBombx2");
+
+    Engine::VideoBoost = true;
+    GrantBoost(CardType::Drill);
+    EXPECT_EQ(Row(), "Multihookx1 Stonex1 Drillx2 GiantBombx2");
+    EXPECT_FALSE(Queue().Disabled());
+    EXPECT_FALSE(Root().boost_black_screen->IsActive());
+    EXPECT_EQ(Window().pauseButton->Alpha(), 1);
+}
+
+TEST_F(HudTest, ShotsLeftPayOnceEvenWhileTheWindowFades) {
+    Start("Stone 2 Bomb");
+    ScoreCounter score;
+    Queue().SlideDown();
+    Run(1);
+    const float wait = Window().CalculateAmmoScores();
+    Window().TweenShowUI();
+    Run(wait);
+    EXPECT_FLOAT_EQ(wait, 1.5f);
+    EXPECT_EQ(score.total, 15000);
+    EXPECT_TRUE(Queue().sliding->IsUp());
+}
+
+TEST_F(HudTest, ScoreLevelAnnouncesItsGoalAndFillsTowardsIt) {
+    Load("Stone", "score 10000");
+    Root().GameStarted();
+    Run(1.5f);
+    EXPECT_EQ(Window().GoalBanner()->Find<Label>()->PlainText(), "Achieve 10,000 score to win!");
+    EXPECT_FALSE(Window().GoalBarShown());
+
+    Engine::Level()->Stats().score = 7500;
+    Window().scoreBar->UpdateScore();
+    Run(2.2f);
+    EXPECT_FLOAT_EQ(Window().scoreBar->hpBar->fillAmount, 0.75f);
+    EXPECT_TRUE(Window().GoalBarShown());
+    EXPECT_EQ(Scene::FindObject("GoalBanner"), nullptr);
+}
+
+TEST_F(HudTest, HiddenWindowDoesNotSwallowTheTapThatReleasesAShot) {
+    Start("Stone");
+    const Vec2 overPause = Window().pauseButton->Get<UiRect>()->ScreenRect().Center();
+    Window().CinemaView(true);
+    EXPECT_TRUE(Ui::Raycast(overPause).empty());
+    Window().CinemaView(false);
+    EXPECT_FALSE(Ui::Raycast(overPause).empty());
+}
+
+TEST_F(HudTest, ForcedSlideCutsTheOtherShortAndALockStopsBoth) {
+    Start("Stone");
+    SlidingPanel& hint = *Window().hint;
+    int arrivals = 0;
+    hint.SetOnCompleteUp({hint, [&] { ++arrivals; }});
+    hint.SlideUp();
+    Run(0.1f);
+    hint.SlideDown();
+    EXPECT_FALSE(hint.IsSlidingDown());
+    hint.SlideDown(false, true);
+    Run(1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(hint.IsDown());
+
+    hint.SetSlidingLocked(true);
+    hint.SlideUp();
+    Run(1);
+    EXPECT_TRUE(hint.IsDown());
+}
+
+TEST_F(HudTest, StripCarriesTheLauncherToTheNextCastleAndMakesWayForThePauseMenu) {
+    Start("Stone", 3);
+    Engine::sublevelManager->IncCurrentLevelIndex();
+    Window().ShowMovingWeapon(1);
+    const SublevelProgress& strip = *Window().sublevel_progress;
+    Root().ShowPauseMenu(true);
+    EXPECT_FALSE(strip.Object().IsActive());
+    Root().ShowPauseMenu(false);
+    Run(1.1f);
+    EXPECT_TRUE(strip.Object().IsActive());
+    EXPECT_FLOAT_EQ(strip.trebuchet->AnchoredPosition().x, strip.dotMargin);
+    EXPECT_EQ(strip.sublevelDot->Get<Image>()->sprite, strip.sublevelCompletedSprite);
+
+    Window().HideMovingWeapon();
+    Run(1);
+    Root().ShowPauseMenu(true);
+    Root().ShowPauseMenu(false);
+    EXPECT_FALSE(strip.Object().IsActive());
+}
+
+TEST_F(HudTest, LastGiftBoxCompletesTheBar) {
+    Start("Stone");
+    Engine::GameState().giftboxes = Engine::GameInfo().settings.gift_box_count - 1;
+    const GiftBoxBar& bar = *Window().gift_box_bar;
+    Scene::Instantiate(Template::Named("GiftBox"))->Get<ICrushListener>()->OnCrushed();
+    Run(1.5f);
+    EXPECT_TRUE(Engine::Level()->GiftBoxFound());
+    EXPECT_EQ(bar.progress_bar->fillAmount, 1);
+    EXPECT_TRUE(bar.final_caption->Object().IsActive());
+    Run(3);
+    EXPECT_FALSE(bar.Object().IsActive());
+}
+
+TEST_F(HudTest, StoryHoldsBackTheResultsOnce) {
+    Start("Stone");
+    bool toldOfVictory = false;
+    Root().SetDelegateShowLevelStatsCall({Root(), [&](bool victory) { toldOfVictory = victory; }});
+    Root().ShowLevelStats(true);
+    EXPECT_TRUE(toldOfVictory);
+    EXPECT_FALSE(Engine::LevelStatsShown());
+    Root().ShowLevelStats(false);
+    EXPECT_TRUE(Engine::LevelStatsShown());
+}
+
+}  // namespace
+}  // namespace pelto

@@ -1,0 +1,74 @@
+#include "meta/common/LoadingSceneTransition.h"
+#include "meta/common/SimpleDialog.h"
+#include "meta/screens/ScreenManager.h"
+#include "meta/screens/ScreenState.h"
+#include "meta/screens/TopUIController.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "tests/support/GameTest.h"
+
+namespace pelto {
+namespace {
+
+using ScreenChangeTest = GameTest;
+
+TEST_F(ScreenChangeTest, ChangeGoesByTheLoadingScreenAndIgnoresASecondRequest) {
+    LoadingSceneTransition::LoadSceneWithTransition("WelcomeScreen");
+    Run();
+    EXPECT_EQ(Scene::Name(), "LoadingScene");
+    LoadingSceneTransition::LoadSceneWithTransition("CastleStage");
+    Run(1);
+    EXPECT_EQ(Scene::Name(), "WelcomeScreen");
+
+    LoadingSceneTransition::LoadSceneWithTransition("CastleStage");
+    Run(1);
+    EXPECT_EQ(Scene::Name(), "CastleStage");
+}
+
+TEST_F(ScreenChangeTest, DialogRunsOnlyItsLatestActionAndMayBeShownAgainByIt) {
+    SimpleDialog& dialog = *Scene::Instantiate<SimpleDialog>(Template::Named("SimpleDialog"));
+    dialog.Show("First", "", "OK", {dialog, [] { ADD_FAILURE(); }});
+    dialog.CloseHandler();
+    dialog.Show("Second", "", "OK", {dialog, [&] { dialog.Show("Third", "", "OK"); }});
+    dialog.OKHandler();
+    EXPECT_TRUE(dialog.Object().IsActive());
+    EXPECT_EQ(dialog.titleText->Text(), "Third");
+    dialog.OKHandler();
+    EXPECT_FALSE(dialog.Object().IsActive());
+}
+
+TEST_F(ScreenChangeTest, PopupsRetraceTheirWayAndSharedObjectsStay) {
+    SceneObject& root = Build(R"({"components": {"ScreenManager": {}}, "children": [
+        {"name": "Bar", "active": false}, {"name": "Page", "active": false},
+        {"name": "Home", "components": {"ScreenState": {"gameObjects": ["../Bar", "../Page"]}}},
+        {"name": "Shop", "components": {"ScreenState": {"gameObjects": ["../Bar"], "isPopup": true}}},
+        {"name": "Offer", "components": {"ScreenState": {"isPopup": true}}}]})");
+    ScreenManager& screens = *root.Get<ScreenManager>();
+    for (const char* name : {"Home", "Shop", "Offer"}) {
+        screens.ShowStateWithName(name);
+    }
+    screens.ShowPreviousState();
+    EXPECT_TRUE(root.At("Bar")->IsActive());
+    EXPECT_FALSE(root.At("Page")->IsActive());
+    screens.ShowPreviousState();
+    EXPECT_EQ(screens.currentState->Name(), "Home");
+    EXPECT_TRUE(screens.previousStates.empty());
+}
+
+TEST_F(ScreenChangeTest, OldStateStaysUntilTheCameraHasArrived) {
+    const SceneObject& camera = Build(R"({"components": {"Camera": {}, "CameraTweener": {}}})");
+    SceneObject& root = Build(R"({"components": {"TopUIController": {"state": "WelcomeScreen", "stateData": [
+        {"state": "WelcomeScreen", "go": "Title"}, {"state": "LS", "go": "Map"}]}}, "children": [
+        {"name": "Title", "children": [{"name": "SceneCameraParams"}]},
+        {"name": "Map", "active": false, "children": [{"name": "SceneCameraParams", "position": [9, 0, 0]}]}]})");
+    root.Get<TopUIController>()->ShowLS();
+    Run(0.5f);
+    EXPECT_TRUE(root.At("Title")->IsActive());
+    Run(0.6f);
+    EXPECT_FALSE(root.At("Title")->IsActive());
+    EXPECT_TRUE(root.At("Map")->IsActive());
+    EXPECT_EQ(camera.Position().x, 9);
+}
+
+}  // namespace
+}  // namespace pelto
