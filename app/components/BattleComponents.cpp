@@ -1,9 +1,23 @@
 #include "app/components/Components.h"
+#include "battle/camera/CameraController.h"
+#include "battle/camera/CameraShaker.h"
+#include "battle/flow/GameController.h"
+#include "battle/flow/GameEventManager.h"
+#include "battle/flow/LevelResultLogic.h"
+#include "battle/goals/LevelGoals.h"
+#include "battle/touch/TouchController.h"
 
 namespace pelto {
 
 void RegisterBattleComponents() {
-    // In no particular order.
+    PELTO_COMPONENT(CameraController);
+    PELTO_COMPONENT(CameraShaker);
+    PELTO_COMPONENT(CastleCamera);
+    PELTO_COMPONENT(GameController);
+    PELTO_COMPONENT(GameEventManager);
+    PELTO_COMPONENT(LevelResultLogic);
+    PELTO_COMPONENT(LevelGoals);
+    PELTO_COMPONENT(TouchController);
 }
 
 }  // namespace pelto

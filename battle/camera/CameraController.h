@@ -83,6 +83,7 @@ private:
     bool IsTweeningTo(const Vec3& point) const { return IsTweening() && Distance(_tween_target, point) < Epsilon; }
     void TweenFinished();
     void Follow();
+    const Projectile* FollowedShot() const;
     void Chase(const Vec3& shot);
     void EndFollow();
     void SpringBack();

@@ -39,21 +39,17 @@ public:
     static void Clear();
     /// Time stands still, whether or not the pause menu is open.
     static bool IsPaused();
-    /// One of the tutorials that take the controls from the player is running.
-    static bool IsTutorialActive();
     static SceneObject* InstantiateMethod(const SceneObject* original);
     static void ResetSoundLoops();
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
     /// With an empty text, `Engine::TargetLevelName` is loaded. A level that cannot be played leads back to the map.
     void LoadLevel(const std::string& level_json = {});
     void OnLevelJsonDownloadCompleted(const std::string& json) { LoadLevel(json); }
     bool CheckTargetLevelName();
-    void CheckTutorials(bool level_start_visible);
 
     /// Places the current castle, the launcher and the camera. The castle stays hidden until it is started.
     void InitCurrentSublevel();
@@ -61,7 +57,6 @@ public:
     /// The action runs once, in place of the next move.
     void SetMoveToNextSublevelDelegate(Action action) { _move_to_next_sublevel_delegate = std::move(action); }
     void ChangeBG(LevelBGType bg_type);
-    void UpdateBG();
 
     void ReloadLevel();
     void ExitLevel();
@@ -83,13 +78,15 @@ public:
 
 private:
     void ResetBattleFlags();
-    void BuildCastles(SceneObject& levels) const;
+    /// False when there is no castle to lay siege to.
+    bool BuildLevel(const std::string& level_json, SceneObject& levels);
+    void RefuseLevel();
     void RegisterManagers(SceneObject& levels);
     void StartAfterRestart();
     void StartAtOnce();
     void LeaveForMap();
+    Routine LoadMap();
 
-    void PlaceGroundSpots(const Sublevel& sublevel);
     void BeginJourney(Sublevel& destination);
     void Arrive();
     void UpdateLights();

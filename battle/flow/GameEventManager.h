@@ -85,7 +85,6 @@ private:
     void OnLevelBuildUpCompleted();
 
     void OnBackKey();
-    void AfterFoundChest(Action next);
     void WatchIdleness();
 
     EventManager _eventManager;

@@ -50,6 +50,7 @@ public:
 private:
     bool HasSettled() const;
     void WaitOnlyIfWon();
+    void BookResult(bool victory);
 
     BattleResult _result = BattleResult::None;
     float _checking_time = 0;

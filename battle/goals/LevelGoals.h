@@ -28,6 +28,8 @@ public:
     void Check();
     /// Judges the goals that only the end can settle.
     void OnGameCompleted();
+    /// What was judged as spared at a defeat is in danger again.
+    void OnPlayOn();
     void SaveMedals();
 
     const std::vector<LevelGoal>& Goals() const { return _goals; }

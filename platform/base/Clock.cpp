@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/base/ClockRewind.h"
 #include "platform/base/Resettable.h"
 
 namespace pelto::Clock {
@@ -77,6 +78,14 @@ std::int64_t UtcTicks() {
 
 void UseVirtualCalendar(std::int64_t utcTicks) {
     state->calendarAtStart = utcTicks - TicksSinceStart();
+}
+
+void Rewind() {
+    if (state->calendarAtStart) {
+        state->calendarAtStart = UtcTicks();
+    }
+    state->now = 0;
+    state->realNow = 0;
 }
 
 void Advance(float realSeconds) {

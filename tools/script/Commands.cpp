@@ -1,5 +1,6 @@
 #include "tools/script/Commands.h"
 
+#include "tools/script/BattleCommands.h"
 #include "tools/script/CastleCommands.h"
 #include "tools/script/InputCommands.h"
 #include "tools/script/PlayerCommands.h"
@@ -10,6 +11,7 @@ namespace pelto {
 void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
     AddCastleCommands(runner);
+    AddBattleCommands(runner);
     AddPlayerCommands(runner);
     AddInputCommands(runner);
     AddRenderCommands(runner);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/script/ScriptRunner.h"
+
+namespace pelto {
+
+/// Entering a battle, shooting in it, and how it stands.
+void AddBattleCommands(ScriptRunner& runner);
+
+/// Enters the level of that name or, given the text of a level file, that one. It plays the same whatever came before.
+void EnterBattle(ScriptRunner& runner, const std::string& levelName, std::string levelText = {});
+
+}  // namespace pelto
