@@ -82,7 +82,10 @@ void GameController::Describe(Fields& fields) {
     fields("sublevel_swoosh_sound", sublevel_swoosh_sound);
 }
 
-void GameController::OnCreate() {
+void GameController::OnEnable() {
+    if (std::exchange(_awake, true)) {
+        return;
+    }
     ApplyPlayerSettings();
     LoadLevel(visit->levelText);
 }
@@ -208,7 +211,7 @@ void GameController::RegisterManagers(SceneObject& levels) {
 
 void GameController::StartAfterRestart() {
     ++visit->restarts;
-    if (Engine::gameUIController && !Engine::FirstTimeMode() && !scene_dev_mode) {
+    if (ResourceFactory::GetPrefab("LevelStart") && !Engine::FirstTimeMode() && !scene_dev_mode) {
         Engine::gameUIController->ShowLevelStart();
     } else {
         GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);

@@ -18,7 +18,7 @@ enum class LevelBGType;
 /// leads from one castle to the next (GameControllerSublevels.cpp), and pauses, restarts and leaves
 /// (GameControllerSession.cpp).
 ///
-/// Its object must be the last of the scene to wake, since it loads the level as it is created.
+/// Its object must be the last of the scene to wake, since it loads the level as it is first enabled.
 class GameController final : public Component {
 public:
     static constexpr const char* SceneName = "Level";
@@ -43,7 +43,7 @@ public:
     static void ResetSoundLoops();
 
     void Describe(Fields& fields) override;
-    void OnCreate() override;
+    void OnEnable() override;
     void OnApplicationPause(bool paused) override;
 
     /// With an empty text, `Engine::TargetLevelName` is loaded. A level that cannot be played leads back to the map.
@@ -98,6 +98,7 @@ private:
     Ref<LevelResultLogic> _result_logic;
     Ref<pelto::BoostSpawner> _boost_spawner;
     Action _move_to_next_sublevel_delegate;
+    bool _awake = false;
 };
 
 }  // namespace pelto
