@@ -16,6 +16,7 @@
 #include "level/Level.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float QuarterTurn = 90;
 constexpr float StopWindow = 10;  ///< Degrees past facing the player within which the crate may stop.
 constexpr float PieceMass = 1;
+constexpr float PieceSpin = 6;  ///< Radians a second.
 constexpr float PieceSeconds = 1.5f;
 
 // Seconds.
@@ -165,6 +167,7 @@ void FragileBoostBox::InitSpawnedChunk(CastleBlock& piece) {
     piece.Init(false);
     piece.CopyParams(*this);
     piece.Body()->SetMass(PieceMass);
+    piece.Body()->SetAngularVelocity(Random::OnSphere() * PieceSpin);
     piece.CancelCalls();
     piece.CallAfter("DestroyBlock", PieceSeconds, [&piece] { piece.DestroyBlock(); });
 }

@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
+#include "tools/levels/output/LevelCompiler.h"
 #include "tools/script/InputCommands.h"
 #include "weapons/ammo/Ammo.h"
 #include "weapons/launchers/Weapon.h"
@@ -38,12 +39,22 @@ void LoadAtOnce(const std::string& scene) {
     }
 }
 
+std::string MakeLevel(const std::string& name, const std::string& source) {
+    const maker::Catalogue templates(Resources::ReadFile(PELTO_LEVEL_TEMPLATES).value_or(""));
+    const maker::CompiledLevel level = maker::CompileLevel(name, source, templates);
+    if (!level.errors.empty()) {
+        throw ScriptFailure(Concat(name, ", line ", level.errors.front().line, ": ", level.errors.front().what()));
+    }
+    return WriteRecord(level.info);
+}
+
+/// A ".castle" source goes through the level maker first.
 std::string ReadLevelFile(const std::filesystem::path& path) {
     const std::optional<std::string> text = Resources::ReadFile(path);
     if (!text) {
         throw ScriptFailure("cannot read " + path.string());
     }
-    return *text;
+    return path.extension() == ".castle" ? MakeLevel(path.stem().string(), *text) : *text;
 }
 
 bool IsDecided() {
@@ -91,9 +102,12 @@ void TapAt(ScriptRunner& runner, float gameTime) {
 
 const char* ResultName() {
     switch (Engine::gameController ? Engine::gameController->levelResultLogic()->Result() : BattleResult::None) {
-        case BattleResult::Victory: return "victory";
-        case BattleResult::Defeat: return "defeat";
-        default: return "none";
+        case BattleResult::Victory:
+            return "victory";
+        case BattleResult::Defeat:
+            return "defeat";
+        default:
+            return "none";
     }
 }
 
@@ -103,7 +117,10 @@ const char* ViewName() {
         return "none";
     }
     const bool atCastle = Distance(camera->Position(), camera->CastleCamera()->CastlePos()) < CameraController::Epsilon;
-    return camera->IsFollowingTarget() ? "shot" : camera->IsCameraAtWeapon() ? "launcher" : atCastle ? "castle" : "between";
+    return camera->IsFollowingTarget()  ? "shot"
+           : camera->IsCameraAtWeapon() ? "launcher"
+           : atCastle                   ? "castle"
+                                        : "between";
 }
 
 void AddBattleState(ScriptRunner& runner) {
