@@ -1,5 +1,8 @@
 #include "app/components/Components.h"
+#include "battle/camera/BattleCameraScaler.h"
+#include "battle/camera/CameraAdjuster.h"
 #include "battle/camera/CameraController.h"
+#include "battle/flow/REController.h"
 #include "battle/camera/CameraShaker.h"
 #include "battle/flow/GameController.h"
 #include "battle/flow/GameEventManager.h"
@@ -10,12 +13,15 @@
 namespace pelto {
 
 void RegisterBattleComponents() {
+    PELTO_COMPONENT(BattleCameraScaler);
+    PELTO_COMPONENT(CameraAdjuster);
     PELTO_COMPONENT(CameraController);
     PELTO_COMPONENT(CameraShaker);
     PELTO_COMPONENT(CastleCamera);
     PELTO_COMPONENT(GameController);
     PELTO_COMPONENT(GameEventManager);
     PELTO_COMPONENT(LevelResultLogic);
+    PELTO_COMPONENT(REController);
     PELTO_COMPONENT(LevelGoals);
     PELTO_COMPONENT(TouchController);
 }

@@ -197,14 +197,10 @@ void GameController::RegisterManagers(SceneObject& levels) {
 
     Engine::gameEventManager = Get<GameEventManager>();
     Engine::gameUIController = Get<GameUIController>();
-    if (Engine::gameUIController) {
-        Engine::gameUIController->Init();
-        PlayWindow()->reloading = reloading_current_level;
-    }
+    Engine::gameUIController->Init();
+    PlayWindow().reloading = reloading_current_level;
     _boost_spawner = Get<pelto::BoostSpawner>();
-    if (_boost_spawner) {
-        _boost_spawner->Init();
-    }
+    _boost_spawner->Init();
     Engine::levelGoals = levels.GetOrAdd<LevelGoals>();
     Engine::levelGoals->Init();
 }

@@ -131,11 +131,9 @@ void GameController::PlayOn() {
     Engine::stabilizing = false;
     Engine::SetLevelStatsShown(false);
     _result_logic->OnPlayOn();
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->hint->SlideDown(true);
-        window->ammoPanel->SlideUp();
-        Engine::gameUIController->PlayOn();
-    }
+    PlayWindow().hint->SlideDown(true);
+    PlayWindow().ammoPanel->SlideUp();
+    Engine::gameUIController->PlayOn();
     _weapon_manager->UpdateProjectile();
     Engine::Level()->SetPlayOnTry(Engine::Level()->PlayOnTry() + 1);
     AnalyticsManager::ReportPlayOn();

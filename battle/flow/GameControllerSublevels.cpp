@@ -118,10 +118,8 @@ void GameController::BeginJourney(Sublevel& destination) {
     const float seconds = Engine::SpeedUpMode() ? TweenTimeToNextLevel / 2 : TweenTimeToNextLevel;
     Engine::touchController->SetDisabled(true);
     ResetSoundLoops();
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->ShowMovingWeapon(seconds);
-        window->ammoPanel->SlideDown();
-    }
+    PlayWindow().ShowMovingWeapon(seconds);
+    PlayWindow().ammoPanel->SlideDown();
     _weapon_manager->CurrentWeapon()->Object().SetActive(false);
     _weapon_manager->CleanProjectiles();
     destination.levelBuildUpStartDelay = seconds / 2;
@@ -130,10 +128,8 @@ void GameController::BeginJourney(Sublevel& destination) {
 
 void GameController::Arrive() {
     Engine::touchController->SetDisabled(Engine::GameCompleted());
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->HideMovingWeapon();
-        window->ammoPanel->SlideUp();
-    }
+    PlayWindow().HideMovingWeapon();
+    PlayWindow().ammoPanel->SlideUp();
     _sublevel_manager->PreviousLevel()->Object().Destroy();
     CastleBlock::ResetChunkCount();
     _weapon_manager->CurrentWeapon()->Object().SetActive(true);
@@ -151,10 +147,8 @@ void GameController::ChangeBG(LevelBGType bg_type) {
 }
 
 void GameController::UpdateLights() {
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->UpdateLightsButton();
-        Engine::gameUIController->UpdateLights();
-    }
+    PlayWindow().UpdateLightsButton();
+    Engine::gameUIController->UpdateLights();
 }
 
 }  // namespace pelto

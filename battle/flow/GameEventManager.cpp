@@ -11,6 +11,7 @@
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "castle/blocks/FragileBoostBox.h"
+#include "castle/ground/SceneVelocity.h"
 #include "castle/modifiers/GoalTarget.h"
 #include "core/data/state/DataGameState.h"
 #include "core/reporting/AnalyticsManager.h"
@@ -27,18 +28,6 @@ namespace {
 
 LevelResultLogic& ResultLogic() {
     return *Engine::gameController->levelResultLogic();
-}
-
-void HideHint() {
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->hint->SlideDown();
-    }
-}
-
-void SetCinemaView(bool on) {
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->CinemaView(on);
-    }
 }
 
 void ShowShot(PlayWindowUI& window, int shots) {
@@ -82,18 +71,15 @@ void GameEventManager::Register() {
 
 void GameEventManager::OnGameStarted(const GameEvent& event) {
     const bool withBoost = event.Payload<LevelStartType>() == LevelStartType::StartWithBoost;
-    PlayWindowUI* window = PlayWindow();
     Engine::gameController->ResumeGame();
-    if (window) {
-        Engine::gameUIController->GameStarted();
-        window->boost_spawning = withBoost;
-    }
+    Engine::gameUIController->GameStarted();
+    PlayWindow().boost_spawning = withBoost;
     CurrentSublevel()->Object().SetActive(true);
     CurrentSublevel()->Initialize(false);
     AnalyticsManager::ReportLevelStart(withBoost);
-    if (window && withBoost) {
+    if (withBoost) {
         Tween::After(*this, boost_spawn_delay, [this] { SpawnBoostBox(); });
-        window->ammoPanel->WaitForBoost();
+        PlayWindow().ammoPanel->WaitForBoost();
         Engine::touchController->SetDisabled(true);
     }
 }
@@ -122,7 +108,7 @@ void GameEventManager::OnUnitKilled() {
     ++Engine::GameState().stats.unitsKilledRaw;
     ResultLogic().OnUnitKilled();
     if (level.AllSublevelUnitsCrushed() && Engine::levelGoals->RequiredCompleted()) {
-        HideHint();
+        PlayWindow().hint->SlideDown();
     }
 }
 
@@ -131,9 +117,7 @@ void GameEventManager::OnScoreReceived(const GameEvent& event) {
         return;
     }
     Engine::Level()->Stats().score += event.Payload<int>();
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->scoreBar->UpdateScore();
-    }
+    PlayWindow().scoreBar->UpdateScore();
 }
 
 void GameEventManager::OnProjectileSent() {
@@ -141,26 +125,26 @@ void GameEventManager::OnProjectileSent() {
     ++level.Stats().nshots;
     ++Engine::GameState().stats.projectilesSent;
     level.Ammo().PopSelectedAmmo();
-    if (PlayWindowUI* window = PlayWindow()) {
-        ShowShot(*window, level.Stats().nshots);
-    }
+    ShowShot(PlayWindow(), level.Stats().nshots);
     ResultLogic().OnProjectileSent();
 }
 
 void GameEventManager::OnAimingStarted() {
-    SetCinemaView(true);
+    PlayWindow().CinemaView(true);
 }
 
 void GameEventManager::OnStoppedFollowingProjectile() {
-    SetCinemaView(false);
+    PlayWindow().CinemaView(false);
 }
 
 void GameEventManager::AimingCancelled() {
-    SetCinemaView(false);
+    PlayWindow().CinemaView(false);
 }
 
 void GameEventManager::OnDirectHit(const GameEvent& event) {
     _wait_to_laugh = true;
+    // The blocks have yet to report that they move, and until they do the castle would pass for calm.
+    Engine::sceneVelocity->Reset();
     const auto* block = event.Payload<CastleBlock*>();
     if (GoalTarget* target = block ? block->Get<GoalTarget>() : nullptr) {
         Engine::levelGoals->TargetDirectHit(*target);
@@ -169,16 +153,11 @@ void GameEventManager::OnDirectHit(const GameEvent& event) {
 
 void GameEventManager::OnUIEvent(const GameEvent& event) {
     const auto [code, seconds] = event.Payload<UIEvent>();
-    PlayWindowUI* window = PlayWindow();
     if (code == UIEvent::EventCode::StartBombTimer) {
-        if (window) {
-            window->StartBombobotTimer(seconds);
-        }
+        PlayWindow().StartBombobotTimer(seconds);
         return;
     }
-    if (window) {
-        window->StopBombobotTimer();
-    }
+    PlayWindow().StopBombobotTimer();
     if (Engine::camera->IsFollowingTarget()) {
         Engine::camera->SetFollowTarget(nullptr);
     }
@@ -196,14 +175,14 @@ void GameEventManager::OnGoalsFailed() {
 void GameEventManager::OnLevelBuildUpCompleted() {
     Tween::After(*this, tweenToWeaponDelay, [] {
         if (!Engine::SublevelCompleted() && !Engine::touchController->ScrollHappened()) {
-            HideHint();
+            PlayWindow().hint->SlideDown();
         }
     });
 }
 
 void GameEventManager::OnSublevelCompleted() {
     Engine::camera->PathDrawer()->Clear();
-    HideHint();
+    PlayWindow().hint->SlideDown();
 }
 
 void GameEventManager::SafeTweenToCastle() {

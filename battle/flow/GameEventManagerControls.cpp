@@ -89,8 +89,7 @@ void GameEventManager::DescribeHandlers(Handlers& handlers) {
 }
 
 bool GameEventManager::IsUITweening() const {
-    const PlayWindowUI* window = PlayWindow();
-    return window && (window->ammoPanel->IsWaitingForBoost() || window->pauseButton->color.a < FadedOutAlpha);
+    return Engine::gameUIController && (PlayWindow().ammoPanel->IsWaitingForBoost() || PlayWindow().pauseButton->color.a < FadedOutAlpha);
 }
 
 void GameEventManager::OnBackKey() {
@@ -99,7 +98,7 @@ void GameEventManager::OnBackKey() {
     }
     if (Engine::IsPaused()) {
         ResumePressed();
-    } else if (Engine::gameUIController && Engine::gameUIController->levelStartPanel) {
+    } else if (Engine::gameUIController->levelStartPanel) {
         Leave();
     } else {
         OnQuickRestartButtonPressed();
@@ -107,14 +106,12 @@ void GameEventManager::OnBackKey() {
 }
 
 void GameEventManager::OnSpeedUpButtonPressed() {
-    if (IsUITweening()) {
+    if (!Engine::gameController || IsUITweening()) {
         return;
     }
     ClickAndReport("speed_up_mode");
     Engine::SetSpeedUpMode(!Engine::SpeedUpMode());
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->speedUpButton->SetOn(Engine::SpeedUpMode());
-    }
+    PlayWindow().speedUpButton->SetOn(Engine::SpeedUpMode());
 }
 
 void GameEventManager::OnQuickRestartButtonPressed() {
@@ -179,7 +176,7 @@ void GameEventManager::LightsButtonTapped() {
 }
 
 void GameEventManager::PausePressed() {
-    if (!IsUITweening()) {
+    if (Engine::gameController && !IsUITweening()) {
         SoundManager::PlayOneShot(Sounds::click_pause);
         Engine::gameController->PausingLogic();
     }
@@ -223,7 +220,7 @@ void GameEventManager::TapOnAmmo(AmmoButton& button) {
         return;
     }
     Click();
-    AmmoPanel& panel = *PlayWindow()->ammoPanel;
+    AmmoPanel& panel = *PlayWindow().ammoPanel;
     if (button.ammoIcons && (&button != panel.SelectedButton() || panel.AmmoButtons().empty())) {
         panel.SwitchAmmo(button);
     }
@@ -231,7 +228,7 @@ void GameEventManager::TapOnAmmo(AmmoButton& button) {
 
 void GameEventManager::HandleTriggerZoneTouch(const TriggerZone& zone) {
     switch (zone.type) {
-        case TriggerZone::Type::ScoreBar: PlayWindow()->scoreBar->ShowHS(); break;
+        case TriggerZone::Type::ScoreBar: PlayWindow().scoreBar->ShowHS(); break;
         case TriggerZone::Type::GoalBar: _inactivity_time = _max_inactivity_time + 1; break;
         case TriggerZone::Type::ScrollLeft: ScrollLeftPressed(); break;
         case TriggerZone::Type::ScrollRight: ScrollRightPressed(); break;

@@ -99,7 +99,7 @@ void LevelResultLogic::GameCompleted() {
     Engine::touchController->SetDisabled(true);
     Engine::camera->Stop();
     Engine::gameEventManager->SafeTweenToCastle();
-    const float bonusSeconds = Engine::levelGoals->IsWon() && PlayWindow() ? PlayWindow()->CalculateAmmoScores() : 0;
+    const float bonusSeconds = Engine::levelGoals->IsWon() ? PlayWindow().CalculateAmmoScores() : 0;
     CallAfter("CalculateResults", gameOverDelay + bonusSeconds, [this] { CalculateResults(); });
 }
 
@@ -109,9 +109,7 @@ void LevelResultLogic::OnUnitKilled() {
         return;
     }
     if (Engine::sublevelManager->EndReached() && !IsOutcomeCertain() && !level.Ammo().IsEmpty()) {
-        if (Engine::gameUIController) {
-            Engine::gameUIController->ShowScoreReminder();
-        }
+        Engine::gameUIController->ShowScoreReminder();
         return;
     }
     _checking_time = 0;

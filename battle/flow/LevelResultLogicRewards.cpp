@@ -83,9 +83,7 @@ void LevelResultLogic::CalculateResults() {
     Engine::levelGoals->OnGameCompleted();
     const bool victory = Engine::levelGoals->IsWon();
     BookResult(victory);
-    if (Engine::gameUIController) {
-        Engine::gameUIController->ShowLevelStats(victory);
-    }
+    Engine::gameUIController->ShowLevelStats(victory);
 }
 
 void LevelResultLogic::BookResult(bool victory) {

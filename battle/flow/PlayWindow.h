@@ -6,9 +6,9 @@
 
 namespace pelto {
 
-/// The battle's heads-up display. It is null for the rest of the frame in which a battle is cleared.
-inline PlayWindowUI* PlayWindow() {
-    return Engine::gameUIController ? Engine::gameUIController->playWindow.Get() : nullptr;
+/// The battle's heads-up display. Only while `Engine` holds a battle.
+inline PlayWindowUI& PlayWindow() {
+    return *Engine::gameUIController->playWindow;
 }
 
 }  // namespace pelto

@@ -40,7 +40,7 @@ bool IsMetNow(const DataLevelGoal& goal, const Level& level) {
 }
 
 bool HasBattleStarted() {
-    return Engine::Level() && (!Engine::gameUIController || Engine::gameUIController->UIInitialized());
+    return Engine::gameUIController && Engine::gameUIController->UIInitialized();
 }
 
 bool IsMedalSaved(int goalId) {

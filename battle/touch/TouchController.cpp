@@ -22,16 +22,8 @@ namespace {
 
 constexpr const char* UnlockCall = "UnlockTaps";
 
-bool InCinemaView() {
-    return PlayWindow() && PlayWindow()->InCinemaView();
-}
-
 bool IsCrateDelivering() {
-    return PlayWindow() && PlayWindow()->ammoPanel->Disabled();
-}
-
-bool IsWaitingForBoost() {
-    return PlayWindow() && PlayWindow()->ammoPanel->IsWaitingForBoost();
+    return PlayWindow().ammoPanel->Disabled();
 }
 
 }  // namespace
@@ -97,9 +89,8 @@ bool TouchController::AcceptsTaps() const {
 }
 
 bool TouchController::CanFire() const {
-    const bool interfaceReady = !PlayWindow() || PlayWindow()->HasBeenInitialized();
     return Engine::weaponManager && Engine::weaponManager->CanShoot() && !Engine::levelGoals->RequiredCompleted() &&
-           interfaceReady && !IsWaitingForBoost();
+           PlayWindow().HasBeenInitialized() && !PlayWindow().ammoPanel->IsWaitingForBoost();
 }
 
 void TouchController::OnFingerUp(const Finger& finger) {
@@ -107,7 +98,7 @@ void TouchController::OnFingerUp(const Finger& finger) {
         Fingers::OutsideUi().size() > 1) {
         return;
     }
-    if (!InCinemaView() && (TapInterface(finger.position) || finger.overUi)) {
+    if (!PlayWindow().InCinemaView() && (TapInterface(finger.position) || finger.overUi)) {
         return;
     }
     if (AcceptsTaps()) {
@@ -153,10 +144,8 @@ void TouchController::TryToFire() {
 void TouchController::TweenToWeapon() {
     _scroll_happened = true;
     Engine::camera->TweenToWeapon();
-    if (PlayWindowUI* window = PlayWindow()) {
-        window->hint->SlideDown();
-        window->ammoPanel->SlideUp();
-    }
+    PlayWindow().hint->SlideDown();
+    PlayWindow().ammoPanel->SlideUp();
 }
 
 void TouchController::OnFingerSet(const Finger& finger) {

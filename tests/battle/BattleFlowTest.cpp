@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "battle/flow/GameController.h"
+#include "battle/goals/LevelGoals.h"
+#include "castle/blocks/CastleBlock.h"
+#include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
+#include "core/data/state/DataGameState.h"
+#include "core/events/GameEvents.h"
+#include "level/Level.h"
+#include "level/sublevels/SublevelManager.h"
+#include "tools/script/BattleCommands.h"
+
+namespace pelto {
+namespace {
+
+/// A giant is too big for `Hit` to miss. The bystander is out of its reach.
+const std::string Giant = " scale=4 strength=0.1 mass=0.1\n";
+const std::string Bystander = "  Defender x=40 z=8 unbreakable\n";
+const std::string Hit = "shoot 1.52\n";
+const std::string Miss = "shoot 0.6\n";
+
+/// Whole battles, played by the script runner.
+class BattleFlowTest : public testing::Test {
+protected:
+    BattleFlowTest() { Play("skip-tutorials"); }
+
+    void Play(const std::string& script) {
+        for (const std::string_view line : Split(script, '\n')) {
+            ASSERT_NO_THROW(runner.Execute(line)) << line << "\n" << runner.State().Dump();
+        }
+    }
+
+    void Enter(const std::string& source, const std::string& name = "Trial") {
+        const std::filesystem::path file = runner.Settings().data / (name + ".castle");
+        std::ofstream(file) << source;
+        Play("level-file " + file.string());
+    }
+
+    /// Without a shot, so that it happens exactly when the test says.
+    static void Crush(std::string_view name) {
+        Engine::shotsBeenMade = true;
+        CurrentSublevel()->Object().FindObject(name)->Get<CastleBlock>()->Crush();
+    }
+
+    ScriptRunner runner{{}};
+};
+
+TEST_F(BattleFlowTest, EachKindOfGoalIsWonOrFailedByTaps) {
+    struct Case {
+        std::string goals, castle, shots, result;
+        int medals;
+    };
+    const std::string defender = "  Defender" + Giant;
+    const std::string king = "  GoalKing" + Giant;
+    const std::string toughKing = "  GoalKing scale=4 strength=200\n";
+    const std::string won = "goal defenders required\n";
+    const Case cases[] = {
+        {"goal crush king required\n", king + Bystander, Hit, "victory", 1},
+        {"goal crush king required\n", king + Bystander, Miss + Miss, "defeat", 0},
+        {"goal crush king 2 required\n", king + "  GoalKing x=40 z=8\n", Hit + Miss, "defeat", 0},
+        {"goal hit king required\n", toughKing, Hit, "victory", 1},
+        {"goal hit king required\n", toughKing, Miss + Miss, "defeat", 0},
+        {"goal destroy 0.4 required\n", defender + Bystander, Hit, "victory", 1},
+        {"goal destroy 0.9 required\n", defender + Bystander, Hit + Miss, "defeat", 0},
+        {"goal score 50 required\n", defender + Bystander, Hit, "victory", 1},
+        {"goal score 900000 required\n", defender, Hit + Miss, "defeat", 0},
+        {won + "goal shots 1\n", defender, Hit, "victory", 2},
+        {won + "goal shots 1\n", defender, Miss + Hit, "victory", 1},
+        {won + "goal spare sheep required\n", defender + "  GoalSheep x=40 z=8\n", Hit, "victory", 2},
+        {won + "goal spare king\n", king, Hit, "victory", 1},
+        {won + "goal spare king required\n", king, Hit, "defeat", 1},
+    };
+    for (const auto& [goals, castle, shots, result, medals] : cases) {
+        SCOPED_TRACE(goals + castle + shots);
+        Enter("ammo Stone 2\n" + goals + "castle\n" + castle);
+        Play(Concat(shots, "until result != none 30\nexpect result == ", result, "\nexpect medals == ", medals));
+    }
+}
+
+TEST_F(BattleFlowTest, GoalMetOnTheWayToTheNextCastleEndsTheBattleOnArrival) {
+    Enter("ammo Stone 2\ngoal crush king required\ngoal score 90000\ncastle\n  Defender\n  GoalBarrel x=5\ncastle\n  GoalKing\n");
+    Play("wait 4");
+    Crush("Defender");
+    Play("until sublevel == 1 5\nwait 0.5");
+    Crush("GoalKing");
+    Play("until result == victory 10");
+}
+
+TEST_F(BattleFlowTest, GoalsAreStillCheckedAfterTheCastlesWereHidden) {
+    Enter("ammo Stone 2\ngoal score 5000 required\ncastle\n  Defender\n");
+    Play("wait 4");
+    Engine::levelGoals->Object().SetActive(false);
+    Engine::levelGoals->Object().SetActive(true);
+    GameEvents::Dispatch(Events::ScoreReceived, 5000);
+    Play("until result == victory 10");
+}
+
+TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {
+    Enter("ammo Stone 1\ngoal defenders required\ngoal spare sheep required\ncastle\n  Defender\n  GoalSheep x=5\n");
+    Play(Miss + "until result == defeat 30");
+    Engine::gameController->PlayOn();
+    Play("expect result == none");
+    Crush("GoalSheep");
+    Crush("Defender");
+    Play("until result == defeat 10");
+}
+
+TEST_F(BattleFlowTest, CampaignWinAfterARematchOpensTheNextLevelAndKeepsItsGift) {
+    const std::string first = Engine::GameInfo().levels.GetFirstLevelName();
+    const auto win = [&](bool rematch) {
+        Enter("ammo Stone 1\ngoal defenders required\ncastle\n  Defender\n", first);
+        Engine::SetPVPMode(rematch);
+        Engine::Level()->SetGiftBoxFound(true);
+        Play("wait 4");
+        Crush("Defender");
+        Play("until result == victory 15\nrestart");
+    };
+    win(true);
+    Play("expect max_completed == -1");
+    win(false);
+    Play("expect max_completed == 0");
+    EXPECT_EQ(Engine::RetrieveLevelState(first).winCount, 2);
+    EXPECT_TRUE(Engine::RetrieveLevelState(first).gift_collected);
+    EXPECT_EQ(Engine::GameState().giftboxes, 1);
+}
+
+TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
+    const auto play = [&] {
+        Enter("ammo Stone 5\ngoal defenders required\ncastle wood\n  tower\n    room repeat=3 : Barrel\n" + Bystander);
+        Play("shoot 1.5\nshoot 1.53\nwait 4");
+        return Concat(runner.StateOf("score").Dump(), " ", runner.StateOf("drift").Dump(), " at ", Clock::Now());
+    };
+    const std::string first = play();
+    Play("expect score > 0\npress SpeedUp\nshoot 1.2\nwait 0.37");
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(BattleFlowTest, RestartReloadsTheSameFile) {
+    Enter("ammo Stone 7\ngoal defenders required\ncastle\n  Defender\n");
+    Play(Miss + "until view != shot\nwait 1\nback\nwait 1\nexpect level == Trial\nexpect ammo == 7");
+    EXPECT_EQ(Engine::gameController->LastLevelRestarts(), 1);
+}
+
+TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
+    Play("level NoSuchLevel\nuntil scene == LS 5");
+    {
+        const Log::Capture log;
+        EnterBattle(runner, {}, "{ not a level");
+    }
+    Play("until scene == LS 5");
+}
+
+}  // namespace
+}  // namespace pelto
