@@ -105,8 +105,8 @@ void AmmoPanel::Fill() {
 
 void AmmoPanel::AdmitNextButton() {
     AmmoButton& button = *std::exchange(_next_button, nullptr);
-    // Its last shot may have been fired while it rose.
-    if (button.AmmoSlot()->count <= 0) {
+    // While it rose, its last shot may have been fired, or a crate may have brought a button for its slot.
+    if (button.AmmoSlot()->count <= 0 || ButtonOf(*button.AmmoSlot())) {
         ObjectPool::Destroy(&button.Object());
         return;
     }

@@ -160,6 +160,10 @@ void FragileBoostBox::BurstIntoPieces() {
     }
     PhysicsUtils::EmulateExplosion(Position(), explosionRadius, 0, explosionForce,
                                    LayerMask::Of({Consts::ChunkLayerId}), nullptr, false);
+    // Those that fly away from the camera must not knock the castle over.
+    for (Chunk* piece : chunksPrefab->FindAll<Chunk>()) {
+        piece->Object().SetLayer(Consts::IgnoreCollisionID);
+    }
 }
 
 void FragileBoostBox::InitSpawnedChunk(CastleBlock& piece) {

@@ -2,6 +2,7 @@
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/GiftBoxBar.h"
+#include "battle_ui/hud/GoalBar.h"
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
@@ -259,6 +260,26 @@ TEST_F(HudTest, LastGiftBoxCompletesTheBar) {
     EXPECT_TRUE(bar.final_caption->Object().IsActive());
     Run(3);
     EXPECT_FALSE(bar.Object().IsActive());
+}
+
+TEST_F(HudTest, GoalBarCountsAndBlinksOnlyOnAChange) {
+    GoalBar& bar =
+        *Build(R"({"extends": "KitProgressBar", "components": {"GoalBar": {"text": "Text", "blinkEffect": "Glow",
+        "progressBar": "Fill", "highlighterProgressBar": "Gleam", "barHighligher": "Gleam"}}, "children": [
+        {"name": "Glow", "active": false}, {"name": "Gleam", "components": {"Image": {}, "ImageHighlighter": {}}}]})")
+             .Get<GoalBar>();
+    LevelGoals::LevelGoal goal;
+    goal.goal.targetValue = 4;
+    bar.Init(goal);
+    EXPECT_FALSE(bar.blinkEffect->IsActive());
+
+    goal.count = 3;
+    bar.UpdateView();
+    EXPECT_TRUE(bar.blinkEffect->IsActive());
+    Run(1.1f);
+    EXPECT_EQ(bar.text->Text(), "3/4");
+    EXPECT_FLOAT_EQ(bar.progressBar->fillAmount, 0.75f);
+    EXPECT_FALSE(bar.blinkEffect->IsActive());
 }
 
 TEST_F(HudTest, StoryHoldsBackTheResultsOnce) {
