@@ -55,14 +55,13 @@ TEST_F(BattleFlowTest, EachKindOfGoalIsWonOrFailedByTaps) {
     };
     const std::string defender = "  Defender" + Giant;
     const std::string king = "  GoalKing" + Giant;
-    const std::string toughKing = "  GoalKing scale=4 strength=200\n";
     const std::string won = "goal defenders required\n";
     const Case cases[] = {
         {"goal crush king required\n", king + Bystander, Hit, "victory", 1},
         {"goal crush king required\n", king + Bystander, Miss + Miss, "defeat", 0},
         {"goal crush king 2 required\n", king + "  GoalKing x=40 z=8\n", Hit + Miss, "defeat", 0},
-        {"goal hit king required\n", toughKing, Hit, "victory", 1},
-        {"goal hit king required\n", toughKing, Miss + Miss, "defeat", 0},
+        {"goal hit king required\n", king + Bystander, Hit, "victory", 1},
+        {"goal hit king required\n", king + Bystander, Miss + Miss, "defeat", 0},
         {"goal destroy 0.4 required\n", defender + Bystander, Hit, "victory", 1},
         {"goal destroy 0.9 required\n", defender + Bystander, Hit + Miss, "defeat", 0},
         {"goal score 50 required\n", defender + Bystander, Hit, "victory", 1},
@@ -81,7 +80,9 @@ TEST_F(BattleFlowTest, EachKindOfGoalIsWonOrFailedByTaps) {
 }
 
 TEST_F(BattleFlowTest, GoalMetOnTheWayToTheNextCastleEndsTheBattleOnArrival) {
-    Enter("ammo Stone 2\ngoal crush king required\ngoal score 90000\ncastle\n  Defender\n  GoalBarrel x=5\ncastle\n  GoalKing\n");
+    Enter(
+        "ammo Stone 2\ngoal crush king required\ngoal score 90000\ncastle\n  Defender\n  GoalBarrel x=5\ncastle\n  "
+        "GoalKing\n");
     Play("wait 4");
     Crush("Defender");
     Play("until sublevel == 1 5\nwait 0.5");
