@@ -32,10 +32,8 @@ void SetBehindEarlierOnes(SceneObject& background, const GroundPlatform& ground,
     for (SpriteRenderer* sprite : background.FindAll<SpriteRenderer>(Search::All)) {
         sprite->sortingOrder -= SortingOrdersPerBackground * index;
     }
-    for (SceneObject* surface : {ground.groundQuad, ground.castleSpot, ground.trebuchetSpot}) {
-        if (surface) {
-            surface->Translate(Axis::Up * (-GroundDropPerBackground * static_cast<float>(index)));
-        }
+    if (ground.groundQuad) {
+        ground.groundQuad->Translate(Axis::Up * (-GroundDropPerBackground * static_cast<float>(index)));
     }
 }
 

@@ -13,6 +13,13 @@ struct PoolRegistry {
 };
 Resettable<PoolRegistry> registry;
 
+/// A scene may park objects in the frame in which it ends, after its last `Clear`. They go down with it.
+void ForgetPoolsOfOldScene() {
+    if (!registry->recycled_container && registry->recycled_container.Id() != EntityId{}) {
+        ObjectPool::Clear();
+    }
+}
+
 }  // namespace
 
 SceneObject* ObjectPool::Create(const SceneObject* prefab, SceneObject* parent) {
@@ -100,6 +107,7 @@ int ObjectPool::GetInstanceCount(std::string_view poolName) {
 }
 
 ObjectPool& ObjectPool::GetObjectPool(Recycle& recycle) {
+    ForgetPoolsOfOldScene();
     if (recycle.pool_name.empty()) {
         recycle.pool_name = recycle.Name();
     }
@@ -115,6 +123,7 @@ ObjectPool& ObjectPool::GetObjectPool(Recycle& recycle) {
 }
 
 SceneObject& ObjectPool::GetRecycledContainer() {
+    ForgetPoolsOfOldScene();
     if (!registry->recycled_container) {
         registry->recycled_container = Scene::Create("~ObjectPool");
     }

@@ -42,6 +42,14 @@ TEST_F(FoundationTest, EventsReachEachLiveListenerOnce) {
     EXPECT_EQ(scorer.score, 50);
 }
 
+TEST_F(FoundationTest, PoolForgetsWhatWasParkedInAnEarlierScene) {
+    const Template puff = Pooled(R"({"max_count": 1})");
+    ObjectPool::Cache(puff);
+    Scene::Load(TestFile("scenes/Empty.json").string());
+    Run(2 * Frame);
+    EXPECT_TRUE(ObjectPool::Create(puff));
+}
+
 TEST_F(FoundationTest, CappedPoolHandsOutWhatWasReturnedOnce) {
     const Template puff = Pooled(R"({"max_count": 2})");
     SceneObject* first = ObjectPool::Create(puff);
