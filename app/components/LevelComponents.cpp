@@ -2,6 +2,15 @@
 #include "level/loading/LevelDeserializer.h"
 #include "level/loading/RopeEditorUpdater.h"
 #include "level/sublevels/LevelBuildUp.h"
+#include "level/scenery/AlphaDaylightAdjuster.h"
+#include "level/scenery/BackgroundSprite.h"
+#include "level/scenery/BGDecor.h"
+#include "level/scenery/BGEnvironment.h"
+#include "level/scenery/BGStyles.h"
+#include "level/scenery/ChangingWind.h"
+#include "level/scenery/ParallaxMovement.h"
+#include "level/birds/BGBird.h"
+#include "level/birds/BirdFlock.h"
 #include "level/sublevels/SublevelManager.h"
 
 namespace pelto {
