@@ -9,11 +9,13 @@
 #include "battle_ui/hud/SublevelProgress.h"
 #include "battle_ui/pause/PauseMenuPanel.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
+#include "core/Consts.h"
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
 #include "core/interface/UIUtils.h"
 #include "core/resources/ResourceFactory.h"
 #include "level/Level.h"
+#include "level/scenery/BGEnvironment.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -51,6 +53,9 @@ void GameUIController::Describe(Fields& fields) {
 void GameUIController::Init() {
     Engine::workCanvas = safe_area ? safe_area->Object() : canvas->Object();
     ShowUI(true);
+    if (const auto backgrounds = Scene::FindTagged(Consts::BGTag); !backgrounds.empty()) {
+        SetEnvironment(backgrounds.front()->Get<BGEnvironment>());
+    }
     playWindow->Init();
     particleSpawner->spriteParent = Engine::EffectParent();
     particleSpawner->targetTransform = playWindow->scoreBar->scoreText->Object();
@@ -169,8 +174,18 @@ PlayerRibbonUI* GameUIController::ShowRibbon(const Vec3& position) {
     return ribbon->Get<PlayerRibbonUI>();
 }
 
+void GameUIController::SetEnvironment(BGEnvironment* environment) {
+    bgEnvironment = environment;
+    if (environment) {
+        environment->UpdateEnvironment();
+    }
+}
+
 void GameUIController::UpdateLights() {
     playWindow->lightsButton->SetOn(Engine::GameState().ui.lights_on);
+    if (bgEnvironment) {
+        bgEnvironment->SwitchLights(Engine::GameState().ui.lights_on);
+    }
 }
 
 }  // namespace pelto

@@ -61,6 +61,7 @@ public:
     void PlayOn();
     /// Null when effects cannot be shown.
     PlayerRibbonUI* ShowRibbon(const Vec3& position);
+    void SetEnvironment(BGEnvironment* environment);
     void UpdateLights();
 
 private:

@@ -57,6 +57,7 @@ public:
     /// The action runs once, in place of the next move.
     void SetMoveToNextSublevelDelegate(Action action) { _move_to_next_sublevel_delegate = std::move(action); }
     void ChangeBG(LevelBGType bg_type);
+    void UpdateBG();
 
     void ReloadLevel();
     void ExitLevel();

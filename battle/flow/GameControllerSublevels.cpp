@@ -11,6 +11,8 @@
 #include "core/sound/SoundManager.h"
 #include "level/Level.h"
 #include "level/loading/LevelDeserializer.h"
+#include "level/scenery/BGEnvironment.h"
+#include "level/scenery/IBGAnimation.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/launchers/Weapon.h"
@@ -19,7 +21,7 @@
 namespace pelto {
 namespace {
 
-constexpr float AmbianceDelay = 1;       ///< Seconds.
+constexpr float AmbianceDelay = 1;        ///< Seconds.
 constexpr float FirstFiringDelay = 0.2f;  ///< Seconds.
 
 // Each new landscape lies just behind and under the last, which fades away to reveal it.
@@ -86,6 +88,7 @@ void GameController::InitCurrentSublevel() {
     LookAtCastle(sublevel, previous ? TweenTimeToNextLevel : 0);
     sublevel.Object().SetActive(false);
 
+    UpdateBG();
     Tween::After(*this, AmbianceDelay, [] { SoundManager::PlayAmbiance(true); });
     reloading_current_level = false;
     Engine::Level()->Stats().sublevelKilledCount = 0;
@@ -140,8 +143,20 @@ void GameController::ChangeBG(LevelBGType bg_type) {
     _ground = _background->Find<GroundPlatform>();
     SetBehindEarlierOnes(*_background, *_ground, _sublevel_manager->CurrentSublevelIndex());
     _ground->Init();
+    if (Engine::gameUIController) {
+        Engine::gameUIController->SetEnvironment(_background->Get<BGEnvironment>());
+    }
     UpdateLights();
     _weapon_manager->CurrentWeapon()->UpdateLighting();
+}
+
+void GameController::UpdateBG() {
+    if (auto* animation = _background->Find<IBGAnimation>()) {
+        animation->CameraFrustumUpdated();
+    }
+    if (auto* environment = _background->Get<BGEnvironment>()) {
+        environment->UpdateParticlesPosition();
+    }
 }
 
 void GameController::UpdateLights() {

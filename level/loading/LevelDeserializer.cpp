@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "level/loading/RecordChecks.h"
 #include "level/loading/RopeEditorUpdater.h"
+#include "level/scenery/BGDecor.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -213,6 +214,9 @@ RigidBody* LevelDeserializer::RigidbodyById(int id) const {
 
 void LevelDeserializer::UpdateBGDecors(Sublevel& sublevel, LevelBGType bg) {
     sublevel.bg = bg;
+    for (BGDecor* decor : sublevel.Object().FindAll<BGDecor>()) {
+        decor->InitDecor(bg);
+    }
 }
 
 void LevelDeserializer::UpdateLightSources(Sublevel& sublevel, LevelBGType bg) {

@@ -7,6 +7,7 @@
 #include "castle/units/Flag.h"
 #include "level/file/LocalTransformJsonData.h"
 #include "level/loading/LevelDeserializer.h"
+#include "level/scenery/BGDecor.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/Rope.h"
 #include "platform/render/Cloth.h"
@@ -37,6 +38,9 @@ void SimpleBlockJsonData::Deserialize(SceneObject& object) const {
 
 void BGDecorJsonData::Deserialize(SceneObject& object) const {
     SimpleBlockJsonData::Deserialize(object);
+    if (auto* decor = object.Get<BGDecor>()) {
+        decor->animate_skew = animate_skew;
+    }
 }
 
 void BlockPrototypeJsonData::Deserialize(BlockPrototype& prototype) const {

@@ -6,6 +6,7 @@
 #include "castle/units/Flag.h"
 #include "core/events/GameEvents.h"
 #include "core/sound/SoundManager.h"
+#include "level/birds/BGBird.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
@@ -99,6 +100,7 @@ void LevelBuildUp::CollectParts() {
     _characters = Collect<Character>(Object());
     _joints_actors = Collect<JointActor>(Object());
     _joint_connections = Collect<JointConnection>(Object());
+    _birds = Collect<BGBird>(Object());
     _flags = Collect<Flag>(Object());
     _bodies = Collect<RigidBody>(Object());
     _blocks = Collect<CastleBlock>(Object());
@@ -146,6 +148,9 @@ void LevelBuildUp::SetAllInMotion() {
             SetInMotion(object, delay);
         }
     }
+    ForEachLiving(_birds, [&](BGBird& bird) {
+        SetScaleInMotion(bird.Object(), startDelay + stagger * static_cast<float>(_tween_number));
+    });
     if (_tween_number == 0) {
         BuildUpDone();
     }
@@ -204,6 +209,7 @@ void LevelBuildUp::MoveTweenComplete() {
 void LevelBuildUp::BuildUpDone() {
     SetPhysicsEnabled(true);
     ForEachLiving(_flags, [](Flag& flag) { flag.Init(); });
+    ForEachLiving(_birds, [](BGBird& bird) { bird.Init(); });
     _callback();
     GameEvents::Dispatch(Events::LevelBuildUpCompleted);
 }

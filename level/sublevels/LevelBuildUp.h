@@ -6,6 +6,7 @@
 
 namespace pelto {
 
+class BGBird;
 class CastleBlock;
 class Character;
 class Flag;
@@ -52,6 +53,7 @@ private:
     std::vector<Ref<Flag>> _flags;
     std::vector<Ref<RigidBody>> _bodies;
     std::vector<Ref<CastleBlock>> _blocks;  ///< Lowest first.
+    std::vector<Ref<BGBird>> _birds;
     int _tween_number = 0;
     DoneCallback _callback;
     bool _immediate = false;

@@ -11,6 +11,7 @@
 #include "core/saves/CloudManager.h"
 #include "core/services/GameServices.h"
 #include "core/sound/SoundManager.h"
+#include "level/scenery/BGDecor.h"
 #include "meta/common/LoadingSceneTransition.h"
 #include "meta/common/SimpleDialog.h"
 #include "platform/render/Camera.h"
@@ -35,6 +36,14 @@ void WelcomeScreenPanel::Describe(Fields& fields) {
 void WelcomeScreenPanel::DescribeHandlers(Handlers& handlers) {
     handlers("StartTapped", [this] { StartTapped(); });
     handlers("QuitGame", [this] { QuitGame(); });
+}
+
+void WelcomeScreenPanel::InitLevel() {
+    const bool xmas = Engine::GameInfo().settings.xmas;
+    for (BGDecor* decor : level->FindAll<BGDecor>()) {
+        decor->InitDecor(xmas ? LevelBGType::SnowBG : LevelBGType::IslandsBG);
+        decor->EnableAnimation();
+    }
 }
 
 void WelcomeScreenPanel::OnStart() {

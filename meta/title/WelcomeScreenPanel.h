@@ -16,9 +16,11 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeHandlers(Handlers& handlers) override;
+    void OnCreate() override { InitLevel(); }
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
 
+    void InitLevel();
     void StartTapped();
     void QuitGame();
     void CheckQuality();
