@@ -1,0 +1,66 @@
+#include "platform/animation/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "tests/support/BlockTest.h"
+
+namespace pelto {
+namespace {
+
+using LivelinessTest = BlockTest;
+
+TEST_F(LivelinessTest, DefenderLaughsNowAndThenWithoutStirringHisBody) {
+    CastleBlock& defender = Place("Defender", {0, 1.5f, 0});
+    const SceneObject& laughingFace = *defender.Object().FindObject("Laugh", Search::All);
+
+    for (int emote = 0; emote < 3; ++emote) {
+        ASSERT_TRUE(RunUntil([&] { return laughingFace.IsActive(); }, 60));
+        ASSERT_TRUE(RunUntil([&] { return !laughingFace.IsActive(); }, 1.5f));
+        EXPECT_EQ(defender.Object().Find<Animator>()->Parameter("anim_index"), 0);
+    }
+    EXPECT_TRUE(defender.Body()->IsSleeping());
+}
+
+TEST_F(LivelinessTest, BreathingRestartsFromTheFullHeight) {
+    SceneObject& toy = *Place("Defender", {0, 1.5f, 0}).Object().At("Toy");
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(RunUntil([&] { return toy.LocalScale().y < 0.955f; }, 3));
+        toy.SetActive(false);
+        toy.SetActive(true);
+        EXPECT_TRUE(RunUntil([&] { return toy.LocalScale().y > 0.995f; }, 1));
+    }
+}
+
+TEST_F(LivelinessTest, AttachmentsOutliveTheirBlock) {
+    SceneObject& torch = Place("Torch", {0, 1.1f, 0}).Object();
+    const Ref<SceneObject> flame = torch.At("Flame");
+    const Ref<SceneObject> hat = Build(
+        R"({"position": [0, 5, 0], "components": {"RigidBody": {"isKinematic": true}, "DropOnCrushed": {}}})", &torch);
+    torch.Get<CastleBlock>()->Crush();
+    Run(0.3f);
+    EXPECT_TRUE(flame);
+
+    Run(2);
+    EXPECT_FALSE(flame);
+    ASSERT_TRUE(hat);
+    EXPECT_NEAR(hat->Position().y, 0.5f, 0.1f);
+}
+
+TEST_F(LivelinessTest, BoostCrateStopsFacingThePlayerAndBurstsIntoUncountedPieces) {
+    const Ref<CastleBlock> crate = Place("BoostBox", {0, 30, 0}, Vec3(2));
+    float facing = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            facing = crate ? std::fmod(ToEuler(crate->Rotation()).y, 90.0f) : facing;
+            return !crate;
+        },
+        3));
+
+    EXPECT_LT(facing, 10);
+    EXPECT_GE(Rubble().size(), 4);
+    EXPECT_EQ(CastleBlock::CurrentChunkCount(), 0);
+    Run(1.6f);
+    EXPECT_TRUE(Rubble().empty());
+    EXPECT_EQ(_score, 0);
+}
+
+}  // namespace
+}  // namespace pelto
