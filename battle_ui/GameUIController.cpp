@@ -23,7 +23,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "weapons/effects/EffectFactory.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "battle_ui/start/LevelStartPanel.h"
+#include "battle_ui/tutorials/TutorialHelper.h"
+#include "battle/flow/GameController.h"
 #include "weapons/effects/SpriteSpawner.h"
+#include "core/data/info/DataGameInfo.h"
 
 namespace pelto {
 namespace {
@@ -41,6 +47,8 @@ constexpr float PlayOnCameraTimeFactor = 0.25f;
 void GameUIController::Describe(Fields& fields) {
     fields("canvas", canvas);
     fields("playWindow", playWindow);
+    fields("levelFinishedPanel", levelFinishedPanel);
+    fields("coinSpawner", coinSpawner);
     fields("particleSpawner", particleSpawner);
     fields("pvp_ribbon_time", pvp_ribbon_time);
     fields("boostBoxStartPosition", boostBoxStartPosition);
@@ -57,6 +65,7 @@ void GameUIController::Init() {
         SetEnvironment(backgrounds.front()->Get<BGEnvironment>());
     }
     playWindow->Init();
+    coinSpawner->Init();
     particleSpawner->spriteParent = Engine::EffectParent();
     particleSpawner->targetTransform = playWindow->scoreBar->scoreText->Object();
     MountBoostStage();
@@ -92,6 +101,17 @@ SceneObject* GameUIController::CanvasOverlayExpand() {
     return _canvas_overlay;
 }
 
+void GameUIController::ShowLevelStart() {
+    const std::string& name = Engine::Level()->Info().name;
+    levelStartPanel = Scene::Instantiate<LevelStartPanel>(ResourceFactory::GetPrefab("LevelStart"), Engine::CanvasOverlayScale());
+    levelStartPanel->boostTutorialActive = TutorialHelper::IsBoostTutorialDue(name);
+    levelStartPanel->parachuteBombTutorialActive = name == Engine::GameInfo().settings.parachute_bomb_tut_level_name && !Engine::GameState().ui.tutorialShownParachuteBomb;
+    levelStartPanel->InLevel = true;
+    levelStartPanel->Init(name);
+    SetOverlayVisible(true);
+    Engine::gameController->PauseGame();
+}
+
 void GameUIController::ShowScoreReminder() {
     SceneObject* reminder = Scene::Instantiate(ResourceFactory::GetPrefab("LevelScoreReminder"), Engine::workCanvas);
     if (!reminder) {
@@ -114,8 +134,12 @@ void GameUIController::ShowLevelStats(bool victory) {
         Engine::touchController->SetDisabled(true);
     }
     ShowUI(false);
-    if (!victory && CanPlayOn()) {
+    if (victory) {
+        levelFinishedPanel->ShowVictory();
+    } else if (CanPlayOn()) {
         OfferPlayOn();
+    } else {
+        levelFinishedPanel->ShowGameOver();
     }
 }
 
@@ -131,6 +155,7 @@ void GameUIController::OfferPlayOn() {
         }
         camera->TweenToCastle(0, PlayOnCameraTimeFactor);
     }
+    levelFinishedPanel->ShowPlayOn();
     // Nothing may break or catch fire while the offer stands.
     Engine::stabilizing = true;
 }

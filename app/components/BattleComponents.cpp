@@ -8,6 +8,7 @@
 #include "battle/flow/GameEventManager.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/touch/FingerTap.h"
 #include "battle/touch/TouchController.h"
 
 namespace pelto {
@@ -24,6 +25,7 @@ void RegisterBattleComponents() {
     PELTO_COMPONENT(REController);
     PELTO_COMPONENT(LevelGoals);
     PELTO_COMPONENT(TouchController);
+    PELTO_COMPONENT(FingerTap);
 }
 
 }  // namespace pelto

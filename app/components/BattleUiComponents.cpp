@@ -14,6 +14,17 @@
 #include "battle_ui/pause/PauseMenuPanel.h"
 #include "battle_ui/widgets/BlackStripesController.h"
 #include "battle_ui/widgets/SlidingPanel.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "battle_ui/start/GoalRow.h"
+#include "battle_ui/start/LevelStartScrollUI.h"
+#include "battle_ui/tutorials/SimpleTutorial.h"
+#include "battle_ui/start/LevelStartPanel.h"
+#include "battle_ui/results/VictoryPanelUI.h"
+#include "battle_ui/results/VictoryRewardsSubpanel.h"
+#include "battle_ui/results/RetryPanel.h"
+#include "battle_ui/results/PlayOnPanel.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/LevelUpPanel.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
 
 namespace pelto {
@@ -35,6 +46,17 @@ void RegisterBattleUiComponents() {
     PELTO_COMPONENT(AmmoButton);
     PELTO_COMPONENT(AmmoPanel);
     PELTO_COMPONENT(GameUIController);
+    PELTO_COMPONENT(LootSpawner);
+    PELTO_COMPONENT(GoalRow);
+    PELTO_COMPONENT(LevelStartScrollUI);
+    PELTO_COMPONENT(SimpleTutorial);
+    PELTO_COMPONENT(LevelStartPanel);
+    PELTO_COMPONENT(VictoryPanelUI);
+    PELTO_COMPONENT(VictoryRewardsSubpanel);
+    PELTO_COMPONENT(RetryPanel);
+    PELTO_COMPONENT(PlayOnPanel);
+    PELTO_COMPONENT(LevelFinishedPanel);
+    PELTO_COMPONENT(LevelUpPanel);
 }
 
 }  // namespace pelto

@@ -207,7 +207,7 @@ void GameController::RegisterManagers(SceneObject& levels) {
 
 void GameController::StartAfterRestart() {
     ++visit->restarts;
-    if (ResourceFactory::GetPrefab("LevelStart") && !Engine::FirstTimeMode() && !scene_dev_mode) {
+    if (!Engine::FirstTimeMode() && !scene_dev_mode) {
         Engine::gameUIController->ShowLevelStart();
     } else {
         GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);

@@ -17,6 +17,15 @@
 #include "platform/scene/Handler.h"
 #include "platform/ui/Image.h"
 #include "weapons/launchers/Weapon.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/VictoryPanelUI.h"
+#include "battle_ui/results/LevelUpPanel.h"
+#include "meta/chests/OpeningChestPanel.h"
+#include "meta/shop/PiggyBankPanel.h"
+#include "meta/shop/ShopWindow.h"
+#include "meta/common/SimpleDialog.h"
+#include "battle/rewards/PlayerXP.h"
+#include "level/Level.h"
 #include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
@@ -60,6 +69,15 @@ void Leave() {
     }
 }
 
+/// Shows the chest that the level has paid, if it has one that is still shut, and then goes on.
+void OpenFoundChest(const Action& then) {
+    if (Engine::Level() && std::exchange(Engine::Level()->Stats().chestFound, false)) {
+        OpeningChestPanel::ShowNewChestPanel(Engine::Level()->Loot(), then, false);
+    } else {
+        then();
+    }
+}
+
 }  // namespace
 
 void GameEventManager::DescribeHandlers(Handlers& handlers) {
@@ -93,10 +111,15 @@ bool GameEventManager::IsUITweening() const {
 }
 
 void GameEventManager::OnBackKey() {
-    if (!Engine::gameController) {
+    if (!Engine::gameController || OpeningChestPanel::Instance()) {
         return;
     }
-    if (Engine::IsPaused()) {
+    const VictoryPanelUI* victory = Engine::gameUIController->levelFinishedPanel->victory_panel;
+    if (victory && victory->piggy_bank_panel && victory->piggy_bank_panel->Object().IsActive()) {
+        victory->piggy_bank_panel->Close();
+    } else if (ShopWindow* shop = ShopWindow::Instance()) {
+        shop->dialog->Object().IsActive() ? shop->dialog->CloseHandler() : shop->ClosePressed();
+    } else if (Engine::IsPaused()) {
         ResumePressed();
     } else if (Engine::gameUIController->levelStartPanel) {
         Leave();
@@ -142,7 +165,7 @@ void GameEventManager::OnVictoryContinueTapped() {
     }
     Engine::SetSpeedUpMode(false);
     ClickAndReport("victory_panel_continue");
-    CheckAdditionalChests();
+    OpenFoundChest({this, [this] { CheckAdditionalChests(); }});
 }
 
 void GameEventManager::LevelStartCloseTapped() {
@@ -241,7 +264,8 @@ void GameEventManager::ReloadTapped() {
         return;
     }
     Engine::SetSpeedUpMode(false);
-    Engine::gameController->ReloadLevel();
+    const Action restart{this, [] { OpenFoundChest({Engine::gameController, [] { Engine::gameController->ReloadLevel(); }}); }};
+    PlayerXP::LevelUpPending() ? LevelUpPanel::Create(restart) : restart();
 }
 
 void GameEventManager::CheckAdditionalChests() {
@@ -254,6 +278,8 @@ void GameEventManager::CheckAdditionalChests() {
         state.giftboxes_unlocked = true;
         state.SetDirty();
         state.Synchronize();
+        OpeningChestPanel::ShowNewChestPanel(gift, {this, Leave}, true);
+        return;
     }
     Leave();
 }

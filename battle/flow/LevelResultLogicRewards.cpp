@@ -10,6 +10,7 @@
 #include "core/reporting/AnalyticsManager.h"
 #include "core/saves/GameStateSaver.h"
 #include "core/services/GameServices.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "level/Level.h"
 
 namespace pelto {
@@ -66,6 +67,7 @@ bool BookHighscore(Level& level) {
 }
 
 void SaveWin(Level& level) {
+    level.Loot().SetCoins(level.Loot().Coins() + Engine::gameUIController->coinSpawner->Balance());
     ++level.State().winCount;
     Engine::levelGoals->SaveMedals();
     Engine::lastLoot = std::make_shared<Loot>(level.Loot());

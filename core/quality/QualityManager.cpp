@@ -29,6 +29,7 @@ void QualityManager::SetQualityLevel(int level, bool report_to_analytics) {
 
 void QualityManager::UpdateFramerate() {
     const DataStateUI& settings = Engine::GameState().ui;
+    Quality::SetAutomatic(!settings.automatic_quality_disabled);
     const bool reducedQuality = settings.quality_level >= 0 && settings.quality_level < Quality::Highest;
     const int rate = settings.target_fps == LowFrameRate || reducedQuality ? LowFrameRate : Consts::DefaultFrameRate;
     if (rate != Quality::TargetFrameRate()) {

@@ -5,6 +5,7 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/base/Resettable.h"
 #include "platform/data/Fields.h"
+#include "meta/map/LS.h"
 #include "platform/services/CloudStore.h"
 
 namespace pelto {
@@ -119,7 +120,9 @@ void CloudManager::SyncUI() {
 }
 
 void CloudManager::SyncLevels() {
-    MergeFromCloud(LEVELS_KEY, Engine::GameState().Levels);
+    if (MergeFromCloud(LEVELS_KEY, Engine::GameState().Levels) && LS::Instance()) {
+        LS::Instance()->UpdateAfterCloudSync();
+    }
 }
 
 void CloudManager::SyncOverwrite() {

@@ -1,6 +1,7 @@
 #include "meta/common/SimpleDialog.h"
 
 #include "core/sound/SoundManager.h"
+#include "meta/map/LS.h"
 #include "platform/ui/Label.h"
 
 namespace pelto {
@@ -31,6 +32,7 @@ void SimpleDialog::Show(std::string title, std::string subtitle, std::string ok_
 void SimpleDialog::CloseHandler() {
     Object().SetActive(false);
     SoundManager::PlayOneShot(Sounds::click_positive);
+    LS::LockTaps();
 }
 
 void SimpleDialog::OKHandler() {

@@ -4,6 +4,9 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/math/Math.h"
 #include "platform/services/Settings.h"
+#include "core/data/info/DataGameInfo.h"
+#include "battle/rewards/Card.h"
+#include "battle/rewards/Loot.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
@@ -25,6 +28,20 @@ void Give(const Arguments& arguments) {
     throw ScriptFailure("only coins, gems and boosts can be given");
 }
 
+/// Marks the first so many levels as won, with one, two and three medals in turn.
+void Progress(const Arguments& arguments) {
+    DataGameStateLevels& progress = Engine::GameState().Levels;
+    const auto& levels = Engine::GameInfo().levels.levelList;
+    for (int number = 0; number < std::min<int>(RoundToInt(arguments.Number(0)), levels.size()); ++number) {
+        DataStateLevel& level = Engine::RetrieveLevelState(levels[number].name);
+        level.highscore = 1000;
+        level.earnedMedals.resize(1 + number % 3, {0, true});
+        progress.maxCompletedLevelIndex = number;
+    }
+    progress.SetDirty();
+    progress.Synchronize();
+}
+
 void SkipTutorials(const Arguments&) {
     Engine::GameState().ui.SkipTutorials();
     Engine::GameState().ui.Synchronize();
@@ -43,6 +60,12 @@ void AddPlayerCommands(ScriptRunner& runner) {
         runner.AddState(name, [member = balance] { return Engine::GameState().*member; });
     }
     runner.AddState("max_completed", [] { return Engine::GameState().Levels.maxCompletedLevelIndex; });
+    runner.AddState("stone_level", [] { return Card::Get(CardType::Stone)->Level(); });
+    runner.AddState("piggy", [] { return Engine::GameState().piggy_bank_gems; });
+    for (const char* key : {"soundOff", "musicOff", "icloud_off", "particles_disabled", "show_fps", "automatic_quality_disabled", "quality_level"}) {
+        runner.AddState(key, [key] { return ToJson(Engine::GameState().ui)[key]; });
+    }
+    runner.AddCommand("progress", Progress);
     runner.AddCommand("give", Give);
     runner.AddCommand("skip-tutorials", SkipTutorials);
     runner.AddCommand("setting", ChangeSetting);

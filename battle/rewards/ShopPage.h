@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pelto {
+
+enum class ShopPage { None, Coins, Gems, Boosts, Upgrades };
+
+}  // namespace pelto

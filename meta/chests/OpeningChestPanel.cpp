@@ -1,0 +1,290 @@
+#include "meta/chests/OpeningChestPanel.h"
+
+#include "battle/rewards/Loot.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/VictoryPanelUI.h"
+#include "battle_ui/widgets/FadingNote.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "core/Engine.h"
+#include "core/data/info/DataInfoChest.h"
+#include "core/data/state/DataGameState.h"
+#include "core/interface/ImageHighlighter.h"
+#include "core/pool/ObjectPool.h"
+#include "core/reporting/AnalyticsManager.h"
+#include "core/resources/ResourceFactory.h"
+#include "core/services/AdManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/Sounds.h"
+#include "core/tweens/TweenSequence.h"
+#include "core/utils/CommonUtils.h"
+#include "meta/chests/ChestAnimation.h"
+#include "meta/common/Notices.h"
+#include "meta/shop/BlueprintCard.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiTween.h"
+#include "meta/map/LS.h"
+
+namespace pelto {
+namespace {
+
+// Seconds.
+constexpr float OpeningDelay = 0.5f;
+constexpr float ItemDelay = 0.125f;
+constexpr float AdmireSeconds = 0.6f;
+constexpr float AutoCloseInterval = 0.1f;
+/// From one counter to the next, in their widths.
+constexpr float WidgetPitch = 1.25f;
+
+/// Moves an item to its place in a row centred on the marker, and gives it the marker's scale.
+void PlaceInRow(UiRect& item, const UiRect& marker, std::size_t index, std::size_t count, float pitch, float seconds) {
+    const float x = pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
+    Tween::CancelAll(item.Object());
+    UiTween::Move(item, marker.AnchoredPosition() + Vec2(x, 0), seconds).SetEase(Ease::OutQuad);
+    Tween::Scale(item.Object(), marker.Object().LocalScale(), seconds).SetEase(Ease::OutQuad);
+}
+
+}  // namespace
+
+void OpeningChestPanel::Describe(Fields& fields) {
+    fields("chest", chest);
+    fields("chestImageRT", chestImageRT);
+    fields("titleTxt", titleTxt);
+    fields("lootNumberCircle", lootNumberCircle);
+    fields("lootNumberTxt", lootNumberTxt);
+    fields("cardsContent", cardsContent);
+    fields("cardMarker", cardMarker);
+    fields("cardPrefab", cardPrefab);
+    fields("newBlueprintMsg", newBlueprintMsg);
+    fields("coinSpawner", coinSpawner);
+    fields("gemSpawner", gemSpawner);
+    fields("boostSpawner", boostSpawner);
+    fields("top_widget_pos", top_widget_pos);
+    fields("double_button", double_button);
+    fields("videoButtonTimerTxt", videoButtonTimerTxt);
+    fields("coinSpawnTime", coinSpawnTime);
+    fields("delay_seconds", delay_seconds);
+    fields("initial_scale", initial_scale);
+    fields("scale_to", scale_to);
+    fields("y_offset", y_offset);
+    fields("tween_type", tween_type);
+    fields("rotateTweenTime", rotateTweenTime);
+    fields("popUpTweenTime", popUpTweenTime);
+    fields("waitingTweenTime", waitingTweenTime);
+    fields("card_disappear_tween_time", card_disappear_tween_time);
+    fields("cardMargin", cardMargin);
+    fields("widget_width", widget_width);
+    fields("reposition_time", reposition_time);
+}
+
+void OpeningChestPanel::DescribeHandlers(Handlers& handlers) {
+    handlers("DoubleItTap", [this] { DoubleItTap(); });
+    handlers("SpeedUpTap", [this] { SpeedUpTap(); });
+}
+
+OpeningChestPanel* OpeningChestPanel::Instance() {
+    return _instance;
+}
+
+void OpeningChestPanel::ShowNewChestPanel(const Loot& loot, Action on_complete, bool dont_double) {
+    if (const VictoryPanelUI* victory =
+            Engine::gameUIController ? Engine::gameUIController->levelFinishedPanel->victory_panel.Get() : nullptr) {
+        victory->Object().SetActive(false);
+    }
+    _instance =
+        Scene::Instantiate<OpeningChestPanel>(ResourceFactory::GetPrefab("OpeningChestPanel"), Engine::workCanvas);
+    _instance->Init(loot);
+    _instance->Open(std::move(on_complete), dont_double);
+}
+
+void OpeningChestPanel::DoubleItTap() {
+    if (std::exchange(double_tapped, true)) {
+        return;
+    }
+    double_loot_video_active = true;
+    StopInvokes();
+    SoundManager::PlayOneShot(Sounds::click_positive);
+    double_button->SetActive(false);
+    const Action ended{this, [this] { double_loot_video_active = false; }};
+    // The reward is the player's even if the panel has gone by the time it comes.
+    const auto watched = [self = Ref(this), loot = Engine::lastLoot] {
+        DoubleLoot(*loot);
+        if (self) {
+            self->ShowDoubled();
+        }
+    };
+    AdManager::ShowRewardVideo(AdManager::double_loot, {Owner::Process(), watched}, ended, ended);
+}
+
+void OpeningChestPanel::SpeedUpTap() {
+    if (!double_loot_video_active) {
+        SoundManager::PlayOneShot(Sounds::click_positive);
+        LS::LockTaps();
+        LootGiven();
+    }
+}
+
+void OpeningChestPanel::Init(const Loot& loot) {
+    chest->Reset();
+    chest->SetChestType(loot.GetLootChestType());
+    titleTxt->SetText(Notices::ChestName(loot.GetLootChestType()));
+    _items.assign(loot.ExpandedLoot().items.begin(), loot.ExpandedLoot().items.end());
+    _new_cards = loot.NewCards();
+    Engine::lastLoot = std::make_shared<Loot>(loot);
+    UpdateLootCount();
+}
+
+void OpeningChestPanel::Open(Action action, bool dont_double) {
+    on_complete = std::move(action);
+    CallAfter("StartOpening", OpeningDelay, [this] { chest->StartOpening(); });
+    CallAfter("Next", 2 * OpeningDelay, [this] { Next(); });
+    const Loot& loot = *Engine::lastLoot;
+    double_button->SetActive(!dont_double && loot.Gems() + loot.Boosts() > 0 &&
+                             !AdManager::IsRewardVideoCapped(AdManager::double_loot));
+    if (double_button->IsActiveSelf()) {
+        CallEvery("VideoButtonTimer", 0, 1,
+                  [this] { videoButtonTimerTxt->SetText(Notices::Countdown(--delay_seconds)); });
+        CallEvery("CheckAutoClose", 0, AutoCloseInterval, [this] {
+            if (delay_seconds <= 0 && _items.empty()) {
+                LootGiven();
+            }
+        });
+    }
+}
+
+void OpeningChestPanel::StopInvokes() {
+    CancelCall("VideoButtonTimer");
+    CancelCall("CheckAutoClose");
+}
+
+void OpeningChestPanel::UpdateLootCount() {
+    lootNumberCircle->SetActive(!_items.empty());
+    lootNumberTxt->SetText(std::to_string(_items.size()));
+}
+
+TweenSequence& OpeningChestPanel::Sequence() const {
+    return *Get<TweenSequence>();
+}
+
+void OpeningChestPanel::Next() {
+    if (_items.empty()) {
+        return;
+    }
+    const DataInfoLootItem item = _items.front();
+    _items.pop_front();
+    UpdateLootCount();
+    chest->SpitOutAnimation();
+    Sequence().AddWithDelay(ItemDelay, [this] {
+        if (_items.empty()) {
+            chest->DisableRays();
+        }
+    });
+    if (item.type == LootType::Cards) {
+        SpawnCard(item.cardType, item.countMin, std::ranges::count(_new_cards, item.cardType) > 0);
+    } else if (!DataInfoChest::IsChest(item.type)) {
+        SpawnSimple(item.countMin, item.type);
+    }
+}
+
+void OpeningChestPanel::SpawnSimple(int count, LootType type) {
+    LootSpawner& counter = type == LootType::Boost  ? *boostSpawner
+                           : type == LootType::Gems ? *gemSpawner
+                                                    : *coinSpawner;
+    SoundManager::PlayOneShot(SoundManager::LevelSoundList().ui_check_open_gems);
+    if (std::ranges::count(widgets, &counter, &Ref<LootSpawner>::Get) == 0) {
+        widgets.push_back(counter);
+        counter.Init();
+    }
+    counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled && type != LootType::Coins ? 2 : 1)),
+                  false);
+    CallAfter("Next", coinSpawnTime, [this] {
+        RepositionWidgets();
+        Next();
+    });
+}
+
+void OpeningChestPanel::RepositionWidgets() {
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        PlaceInRow(*widgets[i]->Get<UiRect>(), *top_widget_pos, i, widgets.size(), WidgetPitch * widget_width,
+                   reposition_time);
+    }
+}
+
+void OpeningChestPanel::SpawnCard(CardType type, int count, bool new_card) {
+    SceneObject& object = *ObjectPool::CreateLocal(cardPrefab, &Object());
+    BlueprintCard& card = *object.Get<BlueprintCard>();
+    UiRect& rect = *object.Get<UiRect>();
+    card.ShowInfo(false);
+    card.SetInfo(type, count);
+    card.SetQuestionFace();
+    object.SetLocalScale(initial_scale);
+    object.SetPosition(chestImageRT->Position());
+    object.SetActive(false);
+    TweenSequence& sequence = Sequence();
+    sequence.Add([&object] { object.SetActive(true); });
+    sequence.AddAtTheSameTime(
+        UiTween::MoveY(rect, rect.AnchoredPosition().y + y_offset, popUpTweenTime).SetEase(tween_type));
+    sequence.AddAtTheSameTime(Tween::Scale(object, scale_to, popUpTweenTime));
+    sequence.AddWithDelay(waitingTweenTime, Tween::Scale(object, scale_to * Vec3(0.01f, 1, 1), rotateTweenTime / 2));
+    sequence.Add([this, &card, new_card] { Reveal(card, new_card); });
+    sequence.Add(Tween::Scale(object, scale_to, rotateTweenTime / 2));
+    sequence.AddWithDelay(AdmireSeconds, [] {});
+    sequence.SetOnComplete([this, &rect] { MoveCardToCollected(rect); });
+}
+
+void OpeningChestPanel::Reveal(BlueprintCard& card, bool new_card) {
+    card.SetCardFace();
+    card.ShowInfo(true);
+    card.Object().Find<ImageHighlighter>(Search::All)->Blink();
+    if (new_card) {
+        newBlueprintMsg->SetActive(true);
+        FadingNote::Show(*newBlueprintMsg, *newBlueprintMsg->Find<Label>(), 1);
+    }
+}
+
+void OpeningChestPanel::MoveCardToCollected(UiRect& card) {
+    card.Object().SetParent(cardsContent);
+    collected.push_back(card);
+    for (std::size_t i = 0; i < collected.size(); ++i) {
+        PlaceInRow(*collected[i], *cardMarker, i, collected.size(),
+                   cardMarker->Width() * cardMarker->Object().LocalScale().x + cardMargin, card_disappear_tween_time);
+    }
+    CallAfter("Next", card_disappear_tween_time + ItemDelay, [this] { Next(); });
+}
+
+void OpeningChestPanel::DoubleLoot(Loot& loot) {
+    CommonUtils::Print("Doubling the loot");
+    SoundManager::PlayOneShot(Sounds::gems_reward);
+    DataGameState& state = Engine::GameState();
+    state.gems += loot.Gems();
+    state.boosts += loot.Boosts();
+    state.SetDirty();
+    state.Synchronize();
+    if (loot.Gems() > 0) {
+        AnalyticsManager::ResourceReceived(loot.Gems(), state.gems, "coin", "chest_double_loot", false);
+    }
+    if (loot.Boosts() > 0) {
+        AnalyticsManager::ResourceReceived(loot.Boosts(), state.boosts, "boost", "chest_double_loot", false);
+    }
+    loot.SetGems(2 * loot.Gems());
+    loot.SetBoosts(2 * loot.Boosts());
+}
+
+void OpeningChestPanel::ShowDoubled() {
+    double_loot_video_active = false;
+    _doubled = true;
+    gemSpawner->DoubleBalance();
+    boostSpawner->DoubleBalance();
+}
+
+void OpeningChestPanel::LootGiven() {
+    CancelCalls();
+    _instance = nullptr;
+    Object().SetActive(false);
+    Object().Destroy();
+    std::exchange(on_complete, {})();
+}
+
+}  // namespace pelto

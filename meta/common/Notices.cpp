@@ -1,0 +1,49 @@
+#include "meta/common/Notices.h"
+
+#include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
+#include "core/data/state/DataGameState.h"
+#include "core/services/AdManager.h"
+#include "core/utils/CommonUtils.h"
+#include "core/utils/StringUtils.h"
+#include "meta/common/SimpleDialog.h"
+
+namespace pelto {
+
+bool Notices::RequireInternet(SimpleDialog& dialog) {
+    if (CommonUtils::IsInternetReachable()) {
+        return true;
+    }
+    dialog.Show("No Internet Connection", "Please try again later...", "OK");
+    return false;
+}
+
+bool Notices::RequireShopVideo(SimpleDialog& dialog) {
+    if (!RequireInternet(dialog)) {
+        return false;
+    }
+    if (!AdManager::AdActive() && !AdManager::IsRewardVideoCapped(AdManager::shop) &&
+        !AdManager::FreeChestCooldownActive()) {
+        return true;
+    }
+    dialog.Show("The reward video limit reached.", "Please try again later...", "OK");
+    return false;
+}
+
+std::string Notices::Countdown(int seconds) {
+    const auto digits = [](int part) { return Concat(part < 10 ? "0" : "", part); };
+    seconds = std::max(seconds, 0);
+    return Concat(seconds >= 3600 ? digits(seconds / 3600) + ":" : "", digits(seconds / 60 % 60), ':',
+                  digits(seconds % 60));
+}
+
+std::string Notices::ShopVideoCountdown() {
+    const double waited = std::max(Engine::GameState().ui.free_chest_timestamp.AgeSeconds(), 0.0);
+    return Countdown(static_cast<int>(std::max(Engine::GameInfo().settings.free_chest_cooldown_seconds - waited, 0.0)));
+}
+
+std::string Notices::ChestName(LootType type) {
+    return StringUtils::SplitByCapitalLetters(LootTypeName(type));
+}
+
+}  // namespace pelto

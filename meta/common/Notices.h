@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/data/LootType.h"
+
+namespace pelto {
+
+class SimpleDialog;
+
+/// Messages and countdowns that several screens show.
+namespace Notices {  /// False, after saying so, when there is no network.
+bool RequireInternet(SimpleDialog& dialog);
+/// False, after saying why, when the video that pays gems cannot be watched now.
+bool RequireShopVideo(SimpleDialog& dialog);
+
+/// "04:59", or "01:04:59" from an hour up.
+std::string Countdown(int seconds);
+/// Until the video that pays gems can be watched again.
+std::string ShopVideoCountdown();
+/// "Golden Chest".
+std::string ChestName(LootType type);
+}  // namespace Notices
+
+}  // namespace pelto

@@ -1,0 +1,90 @@
+#include "meta/map/LSLootTweener.h"
+
+#include "battle/rewards/Loot.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "core/Engine.h"
+#include "core/data/LootType.h"
+#include "core/data/info/DataInfoLootItem.h"
+#include "core/data/state/DataGameState.h"
+#include "core/pool/ObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/Sounds.h"
+#include "meta/map/LS.h"
+#include "meta/map/levels/LSLevelButtons.h"
+#include "meta/shop/BlueprintCard.h"
+#include "meta/shop/ResourceWidget.h"
+#include "platform/animation/Ease.h"
+#include "platform/animation/Tween.h"
+#include "platform/render/Camera.h"
+
+namespace pelto {
+namespace {
+
+constexpr float CardStagger = 0.1f;
+
+}  // namespace
+
+void LSLootTweener::Describe(Fields& fields) {
+    fields("cardPrefab", cardPrefab);
+    fields("cardScale", cardScale);
+    fields("cardTweenTime", cardTweenTime);
+    fields("cardTweenUpTime", cardTweenUpTime);
+    fields("cardMoveUpOffset", cardMoveUpOffset);
+    fields("piggy_bank_spawn_pos", piggy_bank_spawn_pos);
+}
+
+void LSLootTweener::TweenLoot() {
+    const LS* map = LS::Instance();
+    if (!map) {
+        return;
+    }
+    const int won = Engine::LastCompletedLevel();
+    const Vec3 origin = won < 0
+                            ? map->cardsHolder->At("SpawnMarker")->Position()
+                            : Vec3(Vec2(Camera::Main()->WorldToScreen(map->levelButtons->GetButtonPosition(won))), 0);
+    TweenCards(origin);
+    TweenCoins(*map->gemWidget, Engine::GameState().gems, Engine::lastLoot->Gems(), origin);
+    TweenCoins(*map->boostWidget, Engine::GameState().boosts, Engine::lastLoot->Boosts(), origin);
+}
+
+void LSLootTweener::TweenPiggyBank(int count) {
+    if (const LS* map = LS::Instance()) {
+        TweenCoins(*map->gemWidget, Engine::GameState().gems, count, piggy_bank_spawn_pos->Position());
+    }
+}
+
+void LSLootTweener::TweenCards(const Vec3& origin) const {
+    SceneObject& holder = *LS::Instance()->cardsHolder;
+    float delay = 0;
+    for (const DataInfoLootItem& item : Engine::lastLoot->ExpandedLoot().items) {
+        if (item.type != LootType::Cards) {
+            continue;
+        }
+        SceneObject& object = *ObjectPool::CreateLocal(cardPrefab, &holder);
+        BlueprintCard& card = *object.Get<BlueprintCard>();
+        card.SetCardFace();
+        card.ShowInfo(true);
+        card.SetInfo(item.cardType, item.countMin);
+        object.SetLocalScale(cardScale);
+        object.SetPosition(origin);
+        Tween::MoveLocal(object, object.LocalPosition() + cardMoveUpOffset * Axis::Up, cardTweenUpTime)
+            .SetDelay(delay)
+            .SetEase(Ease::OutQuad);
+        Tween::Move(object, holder.At("ShopButtonMarker")->Position(), cardTweenTime)
+            .SetDelay(delay + cardTweenUpTime)
+            .OnComplete(object, [&object] { ObjectPool::Destroy(&object); });
+        delay += CardStagger;
+    }
+}
+
+void LSLootTweener::TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin) {
+    if (gained <= 0) {
+        return;
+    }
+    LootSpawner& counter = *widget.Get<LootSpawner>();
+    counter.SetCount(balance - gained, true);
+    counter.Spawn(origin, static_cast<float>(gained), false);
+    CallAfter("Sound", counter.tweenTime, [] { SoundManager::PlayOneShot(Sounds::gems_reward); });
+}
+
+}  // namespace pelto

@@ -1,0 +1,166 @@
+#include "meta/shop/ShopWindow.h"
+
+#include "battle_ui/tutorials/TutorialHelper.h"
+#include "core/Engine.h"
+#include "core/data/state/DataGameState.h"
+#include "core/pool/ObjectPool.h"
+#include "core/reporting/AnalyticsManager.h"
+#include "core/resources/ResourceFactory.h"
+#include "core/services/AdManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/Sounds.h"
+#include "core/utils/CommonUtils.h"
+#include "meta/common/Notices.h"
+#include "meta/common/SimpleDialog.h"
+#include "meta/shop/BlueprintUpgradeCard.h"
+#include "meta/shop/ResourceWidget.h"
+#include "meta/shop/ShopCoinsPanel.h"
+#include "meta/shop/UpgradesPanel.h"
+#include "platform/ui/Label.h"
+
+namespace pelto {
+namespace {
+
+constexpr float FirstCheckDelay = 0.5f;
+constexpr float CheckInterval = 0.1f;
+constexpr float CloseHandScale = 0.8f;
+
+}  // namespace
+
+void ShopWindow::Describe(Fields& fields) {
+    fields("upgradesPanel", upgradesPanel);
+    fields("coinsPanel", coinsPanel);
+    fields("coinWidget", coinWidget);
+    fields("gemWidget", gemWidget);
+    fields("boostWidget", boostWidget);
+    fields("dialog", dialog);
+    fields("shopTitle", shopTitle);
+    fields("backButton", backButton);
+    fields("shop_canvas", shop_canvas);
+}
+
+void ShopWindow::DescribeHandlers(Handlers& handlers) {
+    handlers("BackPressed", [this] { BackPressed(); });
+    handlers("ClosePressed", [this] { ClosePressed(); });
+    handlers("VideoChestTapped", [this] { VideoChestTapped(); });
+}
+
+ShopWindow* ShopWindow::Instance() {
+    return _instance;
+}
+
+void ShopWindow::Create(ShopPage focus_page) {
+    Scene::Instantiate(ResourceFactory::GetPrefab("ShopWindow"))
+        ->Find<ShopWindow>()
+        ->Navigate(focus_page, ShopPage::None);
+}
+
+void ShopWindow::Navigate(ShopPage focus_page, ShopPage start_page) {
+    if (focus_page == ShopPage::None) {
+        return;
+    }
+    if (focus_page == ShopPage::Upgrades) {
+        ShowUpgrades();
+    } else if (!upgrade_tutorial) {
+        backButton->SetActive(start_page == ShopPage::Upgrades);
+        ShowCoins();
+        focus_page == ShopPage::Boosts ? coinsPanel->ScrollToEnd() : coinsPanel->ScrollToBeginning();
+    }
+}
+
+ShopPage ShopWindow::GetCurrentPage() const {
+    return upgradesPanel->Object().IsActive() ? ShopPage::Upgrades
+           : coinsPanel->Object().IsActive()  ? ShopPage::Coins
+                                              : ShopPage::None;
+}
+
+void ShopWindow::SetOnClose(Action action) {
+    on_close = std::move(action);
+}
+
+void ShopWindow::UpdateWidgets() {
+    for (ResourceWidget* widget : {coinWidget, gemWidget, boostWidget}) {
+        widget->UpdateInfo();
+    }
+}
+
+void ShopWindow::ShowButtonUpgradeTutorial() {
+    SceneObject* button = upgradesPanel->Object().FindObject("BlueprintUpgradeButton");
+    if (!button) {
+        return;
+    }
+    upgrade_tutorial = TutorialHelper::CreateTutorial(*button, TutorialHelper::TappingHand, true);
+    button->FindAbove<BlueprintUpgradeCard>()->UpgradeTutorialActive = true;
+    CancelCall("CheckCardUpgraded");
+    CallEvery("CheckCardUpgraded", FirstCheckDelay, CheckInterval, [this] { CheckCardUpgraded(); });
+}
+
+void ShopWindow::BackPressed() {
+    if (!upgrade_tutorial) {
+        ShowUpgrades();
+        SoundManager::PlayOneShot(Sounds::click_negative);
+    }
+}
+
+void ShopWindow::ClosePressed() {
+    if (upgrade_tutorial) {
+        return;
+    }
+    shop_canvas->SetActive(false);
+    shop_canvas->Destroy();
+    std::exchange(on_close, {})();
+    SoundManager::PlayOneShot(Sounds::click_negative);
+}
+
+void ShopWindow::VideoChestTapped() {
+    SoundManager::PlayOneShot(Sounds::click_positive);
+    if (!Notices::RequireShopVideo(*dialog)) {
+        return;
+    }
+    AnalyticsManager::ButtonTapped("reward_video_shop");
+    AdManager::ShowRewardVideo(
+        AdManager::shop, {Owner::Process(), OnVideoWatched}, {},
+        {this, [this] { dialog->Show("Something went wrong.", "Please try again later...", "Close"); }});
+}
+
+void ShopWindow::ShowCoins() {
+    boostWidget->Object().SetActive(true);
+    upgradesPanel->Object().SetActive(false);
+    shopTitle->SetText("Treasure");
+    coinsPanel->Show();
+}
+
+void ShopWindow::ShowUpgrades() {
+    backButton->SetActive(false);
+    boostWidget->Object().SetActive(false);
+    coinsPanel->Object().SetActive(false);
+    shopTitle->SetText("Upgrades");
+    upgradesPanel->Show();
+    if (upgrade_tutorial) {
+        upgrade_tutorial->DestroyImmediate();
+        ShowButtonUpgradeTutorial();
+    }
+}
+
+void ShopWindow::CheckCardUpgraded() {
+    if (!Engine::GameState().ui.tutorialShownShopUpgrade) {
+        return;
+    }
+    CancelCall("CheckCardUpgraded");
+    ObjectPool::Destroy(std::exchange(upgrade_tutorial, nullptr));
+    if (SceneObject* close = shop_canvas->FindObject("CloseButton")) {
+        TutorialHelper::CreateTutorial(*close, TutorialHelper::TappingHand, true)->SetLocalScale(CloseHandScale);
+    }
+}
+
+void ShopWindow::OnVideoWatched() {
+    CommonUtils::Print("Shop reward");
+    AdManager::ShopRewardVideoWatched();
+    SoundManager::PlayOneShot(Sounds::gems_reward);
+    if (_instance) {
+        _instance->coinsPanel->UpdateFreeChestCard();
+        _instance->UpdateWidgets();
+    }
+}
+
+}  // namespace pelto
