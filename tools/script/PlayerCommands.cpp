@@ -1,12 +1,12 @@
 #include "tools/script/PlayerCommands.h"
 
+#include "battle/rewards/Card.h"
+#include "battle/rewards/Loot.h"
 #include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "platform/math/Math.h"
 #include "platform/services/Settings.h"
-#include "core/data/info/DataGameInfo.h"
-#include "battle/rewards/Card.h"
-#include "battle/rewards/Loot.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
@@ -62,8 +62,9 @@ void AddPlayerCommands(ScriptRunner& runner) {
     runner.AddState("max_completed", [] { return Engine::GameState().Levels.maxCompletedLevelIndex; });
     runner.AddState("stone_level", [] { return Card::Get(CardType::Stone)->Level(); });
     runner.AddState("piggy", [] { return Engine::GameState().piggy_bank_gems; });
-    for (const char* key : {"soundOff", "musicOff", "icloud_off", "particles_disabled", "show_fps", "automatic_quality_disabled", "quality_level"}) {
-        runner.AddState(key, [key] { return ToJson(Engine::GameState().ui)[key]; });
+    for (const char* key : {"soundOff", "musicOff", "icloud_off", "particles_disabled", "show_fps",
+                            "automatic_quality_disabled", "quality_level"}) {
+        runner.AddState(key, [key] { return (*Json::Parse(Engine::GameState().ui.ToJson()))[key]; });
     }
     runner.AddCommand("progress", Progress);
     runner.AddCommand("give", Give);
