@@ -4,33 +4,22 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
-#include "battle/touch/TouchController.h"
 #include "core/Engine.h"
 #include "level/Level.h"
 #include "meta/common/LoadingSceneTransition.h"
 #include "platform/base/ClockRewind.h"
 #include "platform/base/Random.h"
 #include "platform/data/Resource.h"
-#include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
 #include "tools/levels/output/LevelCompiler.h"
+#include "tools/script/Gunnery.h"
 #include "tools/script/InputCommands.h"
 #include "weapons/ammo/Ammo.h"
-#include "weapons/launchers/Weapon.h"
-#include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
 namespace {
 
-constexpr int ShootingFinger = 0;
-constexpr float TimeTolerance = 1e-4f;  ///< Seconds.
-constexpr float SwipeSeconds = 0.1f;
-
-/// A point of the battlefield that the interface leaves free.
-Vec2 OpenSky(float across = 0.5f) {
-    return Vec2(across, 0.55f) * Screen::Size();
-}
+using namespace Gunnery;
 
 void LoadAtOnce(const std::string& scene) {
     Scene::Load(scene);
@@ -57,47 +46,13 @@ std::string ReadLevelFile(const std::filesystem::path& path) {
     return path.extension() == ".castle" ? MakeLevel(path.stem().string(), *text) : *text;
 }
 
-bool IsDecided() {
-    return Engine::GameCompleted() || Engine::levelGoals->RequiredCompleted();
-}
-
-/// Nothing is left to watch of the last shot, and the controls are the player's.
-bool IsPlayersTurn() {
-    const TouchController& touch = *Engine::touchController;
-    return touch.AcceptsTaps() && touch.CanFire() && !touch.IsWaitingFor2ndTap() && !Engine::camera->Locked() &&
-           !Engine::camera->IsFollowingTarget() && !Engine::weaponManager->CurrentWeapon()->IsAiming() &&
-           !Engine::gameController->levelResultLogic()->CheckingSteadySceneActive();
-}
-
-/// False when the level is decided first.
-bool ReachLauncher(ScriptRunner& runner) {
-    const float deadline = Clock::RealNow() + ScriptRunner::DefaultPatience;
-    while (Engine::gameController && Clock::RealNow() < deadline) {
-        if (IsDecided()) {
-            return false;
-        }
-        if (!IsPlayersTurn() || Engine::camera->IsCameraTweeningToWeapon()) {
-            runner.Step();
-        } else if (Engine::camera->IsCameraAtWeapon()) {
-            return true;
-        } else {
-            Drag(runner, OpenSky(0.4f), OpenSky(0.6f), SwipeSeconds);
-            runner.Step();
+CardType KindNamed(const std::string& name) {
+    for (int number = 0; number < CardTypeCount; ++number) {
+        if (CardTypeName(static_cast<CardType>(number)) == name) {
+            return static_cast<CardType>(number);
         }
     }
-    throw ScriptFailure(Engine::gameController ? "the launcher takes no taps" : "there is no battle");
-}
-
-/// The finger lifts in the first frame that reaches that game time, or as soon as the game stops time to wait for it.
-void TapAt(ScriptRunner& runner, float gameTime) {
-    Input::Press(ShootingFinger, OpenSky());
-    runner.Step();
-    runner.WaitUntil([&] {
-        const float nextFrame = Clock::Now() + ScriptRunner::FrameSeconds * Clock::TimeScale();
-        return nextFrame + TimeTolerance >= gameTime || GameController::IsPaused();
-    });
-    Input::Lift(ShootingFinger);
-    runner.Step();
+    throw ScriptFailure(name + " is no kind of ammunition");
 }
 
 const char* ResultName() {
@@ -164,8 +119,14 @@ void AddBattleCommands(ScriptRunner& runner) {
         }
     });
     runner.AddCommand("second-tap", [&runner, releaseTime](const Arguments& arguments) {
-        TapAt(runner, *releaseTime + arguments.Number(0));
+        const float flightSeconds = arguments.Number(0);
+        if (Engine::gameController && !IsDecided()) {
+            TapAt(runner, *releaseTime + flightSeconds);
+        }
     });
+    runner.AddCommand("load", [&](const Arguments& arguments) { Load(runner, KindNamed(arguments.Word(0))); });
+    runner.AddCommand("settle", [&](const Arguments&) { Settle(runner); });
+    runner.AddCommand("finish", [&](const Arguments&) { Finish(runner); });
     AddBattleState(runner);
 }
 

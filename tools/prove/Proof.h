@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "tools/prove/Plan.h"
+
+namespace pelto::prover {
+
+/// What playing one level many times over has shown.
+class Proof {
+public:
+    struct Effort {
+        int searches = 5;  ///< At most: it stops once every medal is earned and a plan is fair.
+        int trials = 10;   ///< Of a mistimed plan, and of random releases. With 0 neither is tried.
+    };
+
+    static constexpr char Heading[] =
+        "| no. | level | ammunition | shots | medals | mistimed | random | score | wrecked | faults |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n";
+
+    /// Enters the level as a new player who has seen the tutorials.
+    Proof(ScriptRunner& runner, std::string level, Effort effort);
+
+    bool IsWon() const { return _best.outcome.won; }
+    /// Empty for a sound level.
+    std::string Faults() const;
+    std::string TableRow() const;
+    /// The play script of the win that best survives mistiming.
+    std::string Script() const;
+
+private:
+    void SearchForPlans(ScriptRunner& runner);
+    int CountMistimedWins(ScriptRunner& runner, const Plan& plan) const;
+    int CountRandomWins(ScriptRunner& runner) const;
+    bool IsFair() const;
+    bool IsTrivial() const;
+
+    std::string _level;
+    Effort _effort;
+    int _number = 0;  ///< From 1.
+    int _ammunition = 0;
+    unsigned _allMedals = 0;
+    unsigned _medals = 0;  ///< Earned in any of the wins.
+    Plan _best;
+    int _fewestShots = 0;
+    int _mistimedWins = 0;
+    int _randomWins = 0;
+};
+
+}  // namespace pelto::prover
