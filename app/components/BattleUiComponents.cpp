@@ -26,6 +26,16 @@
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/LevelUpPanel.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
+#include "battle_ui/stories/FloatingHead.h"
+#include "battle_ui/stories/OpeningScroll.h"
+#include "battle_ui/stories/StoryController.h"
+#include "battle_ui/stories/TalkingHeadController.h"
+#include "battle_ui/tutorials/Level1TutorialController.h"
+#include "battle_ui/tutorials/LevelBoostTutorialController.h"
+#include "battle_ui/tutorials/LevelScoreTutorialController.h"
+#include "battle_ui/tutorials/LevelSuperShotTutorialController.h"
+#include "battle_ui/tutorials/LevelTutorialController.h"
+#include "battle_ui/tutorials/SimpleTutorial.h"
 
 namespace pelto {
 
@@ -36,6 +46,16 @@ void RegisterBattleUiComponents() {
     PELTO_COMPONENT(PauseMenuPanel);
     PELTO_COMPONENT(PlayerRibbonUI);
     PELTO_COMPONENT(SublevelProgress);
+    PELTO_COMPONENT(FloatingHead);
+    PELTO_COMPONENT(OpeningScroll);
+    PELTO_COMPONENT(StoryController);
+    PELTO_COMPONENT(TalkingHeadController);
+    PELTO_COMPONENT(Level1TutorialController);
+    PELTO_COMPONENT(LevelBoostTutorialController);
+    PELTO_COMPONENT(LevelScoreTutorialController);
+    PELTO_COMPONENT(LevelSuperShotTutorialController);
+    PELTO_COMPONENT(LevelTutorialController);
+    PELTO_COMPONENT(SimpleTutorial);
     PELTO_COMPONENT(HSMarkPosition);
     PELTO_COMPONENT(GoalBar);
     PELTO_COMPONENT(GiftBox);

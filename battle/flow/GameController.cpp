@@ -120,6 +120,7 @@ void GameController::LoadLevel(const std::string& level_json) {
         StartAtOnce();
     }
     Engine::StartWithBoost = false;
+    CheckTutorials(restart);
 }
 
 bool GameController::CheckTargetLevelName() {

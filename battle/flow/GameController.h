@@ -39,6 +39,8 @@ public:
     static void Clear();
     /// Time stands still, whether or not the pause menu is open.
     static bool IsPaused();
+    /// A tutorial with a scripted shot is running, which neither a pause nor a quick restart may cut into.
+    static bool IsTutorialActive();
     static SceneObject* InstantiateMethod(const SceneObject* original);
     static void ResetSoundLoops();
 
@@ -50,6 +52,8 @@ public:
     void LoadLevel(const std::string& level_json = {});
     void OnLevelJsonDownloadCompleted(const std::string& json) { LoadLevel(json); }
     bool CheckTargetLevelName();
+    /// Starts the tutorial that is due on this level, if any (GameControllerTutorials.cpp).
+    void CheckTutorials(bool level_start_visible);
 
     /// Places the current castle, the launcher and the camera. The castle stays hidden until it is started.
     void InitCurrentSublevel();

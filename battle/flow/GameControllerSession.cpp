@@ -54,7 +54,7 @@ void GameController::ResetSoundLoops() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (paused && !IsPaused() && !Engine::IsPaused() && !Engine::GameCompleted()) {
+    if (paused && !IsPaused() && !Engine::IsPaused() && !Engine::GameCompleted() && !IsTutorialActive()) {
         PausingLogic();
     }
 }

@@ -121,7 +121,7 @@ void GameEventManager::OnBackKey() {
         shop->dialog->Object().IsActive() ? shop->dialog->CloseHandler() : shop->ClosePressed();
     } else if (Engine::IsPaused()) {
         ResumePressed();
-    } else if (Engine::gameUIController->levelStartPanel) {
+    } else if (Engine::gameUIController->levelStartPanel || GameController::IsTutorialActive()) {
         Leave();
     } else {
         OnQuickRestartButtonPressed();

@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
 #include "weapons/ammo/Ammo.h"
+#include "battle_ui/tutorials/Level1TutorialController.h"
 
 namespace pelto {
 namespace {
@@ -104,6 +105,7 @@ void PlayWindowUI::GameStarted() {
     CallEvery("UpdateUI", 0, RefreshSeconds, [this] { UpdateUI(); });
     CallAfter("Enter", EntranceDelay, [this] {
         AnnounceGoal();
+        _goal_bar_shown = _goal_bar_shown || !_goal_banner;
         if (_state == State::Idle) {
             FadeIn(1);
         }
@@ -198,7 +200,7 @@ void PlayWindowUI::Disable2ndTapMsg() {
 
 void PlayWindowUI::CinemaView(bool f) {
     Disable2ndTapMsg();
-    if (f == InCinemaView()) {
+    if (f == InCinemaView() || Level1TutorialController::Active) {
         return;
     }
     _state = f ? State::CinemaView : State::Idle;

@@ -51,7 +51,7 @@ public:
     bool AmmoShown() const { return _ammo_shown; }
     bool HasBeenInitialized() const { return _state != State::Initializing; }
     bool InCinemaView() const { return _state == State::CinemaView; }
-    /// The goal banner has come and gone.
+    /// The goal banner has come and gone, or has been left out for a story or a boost.
     bool GoalBarShown() const { return _goal_bar_shown; }
     void SetGoalBarShown(bool shown) { _goal_bar_shown = shown; }
     /// Made on first use.

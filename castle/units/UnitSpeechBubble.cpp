@@ -2,12 +2,28 @@
 
 #include "platform/render/WorldText.h"
 #include "weapons/effects/EffectModifier.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/animation/Ease.h"
 
 namespace pelto {
+namespace {
+
+constexpr float TipShare = 0.26f;  ///< Of the way from the speaker's middle up to the bubble's object.
+constexpr float PopSeconds = 0.25f;
+constexpr float PopFromScale = 0.3f;
+constexpr float ScreenMargin = 8;  ///< Canvas units.
+constexpr float CornerWidth = 52;  ///< Canvas units at each end of the balloon where the tail does not fit.
+
+}  // namespace
 
 void UnitSpeechBubble::Describe(Fields& fields) {
     fields("textMesh", textMesh);
     fields("effect", effect);
+    fields("balloon", balloon);
+    fields("padding", padding);
+    fields("tailLength", tailLength);
 }
 
 void UnitSpeechBubble::ShowText(const std::string& text, float delay) {
@@ -18,7 +34,39 @@ void UnitSpeechBubble::ShowText(const std::string& text, float delay) {
         effect->delay = delay;
         effect->Reset();
     }
+    _shown_at = Clock::Now();
     Object().SetActive(true);
+}
+
+void UnitSpeechBubble::OnLateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!balloon || !camera) {
+        return;
+    }
+    balloon->size = glm::max(textMesh->TextSize() + 2.0f * padding, Vec2(2 * CornerWidth, 0));
+    SceneObject& tip = *balloon->Object().Parent();
+    PointAtSpeaker(tip, *camera);
+    KeepOnScreen(tip, *camera);
+    const float popped = Eased(Ease::OutBack, Clamp01((Clock::Now() - _shown_at) / PopSeconds));
+    tip.SetLocalScale(tip.LocalScale() * Lerp(PopFromScale, 1.0f, popped));
+}
+
+void UnitSpeechBubble::PointAtSpeaker(SceneObject& tip, const Camera& camera) const {
+    tip.SetPose(Position() - effect->relativeDistance * (1 - TipShare), camera.Rotation());
+    tip.SetLocalScale(camera.ViewSizeAt(camera.WorldToViewport(tip.Position()).z).y / Canvas::Size().y);
+}
+
+void UnitSpeechBubble::KeepOnScreen(SceneObject& tip, const Camera& camera) const {
+    const Vec2 half = balloon->size / 2.0f;
+    const Vec2 screen = Canvas::Size() / Object().WorldScale().x;
+    const Vec2 at = Vec2(camera.WorldToViewport(tip.Position())) * screen;
+
+    const float inside = std::min(std::max(at.x, half.x + ScreenMargin), screen.x - half.x - ScreenMargin);
+    const float lean = std::clamp(inside - at.x, CornerWidth - half.x, half.x - CornerWidth);
+    balloon->Object().SetLocalPosition({lean, tailLength + half.y, 0});
+
+    const float overshoot = at.y + tailLength + balloon->size.y + ScreenMargin - screen.y;
+    tip.Translate(-tip.Up() * std::max(overshoot, 0.0f) * tip.WorldScale().y);
 }
 
 }  // namespace pelto

@@ -6,19 +6,33 @@
 
 namespace pelto {
 
+class Camera;
 class EffectModifier;
+class SpriteRenderer;
 class WorldText;
 
-/// What a defender says in a story.
+/// What a defender says in a story. The balloon fits its text, keeps its size on the screen however far away the
+/// camera is, and leans inwards at the screen's edges.
 class UnitSpeechBubble final : public Component {
 public:
     Ref<WorldText> textMesh;
     Ref<EffectModifier> effect;
+    /// Optional, and the parent of the text. Its own parent is the tip of the tail, and is laid out in canvas units.
+    Ref<SpriteRenderer> balloon;
+    Vec2 padding{26, 20};  ///< Canvas units round the text.
+    float tailLength = 0;  ///< Canvas units from the tip to the balloon.
 
     void Describe(Fields& fields) override;
+    void OnLateUpdate() override;
 
     /// The bubble hides itself after `delay` seconds.
     void ShowText(const std::string& text, float delay);
+
+private:
+    void PointAtSpeaker(SceneObject& tip, const Camera& camera) const;
+    void KeepOnScreen(SceneObject& tip, const Camera& camera) const;
+
+    float _shown_at = 0;
 };
 
 }  // namespace pelto

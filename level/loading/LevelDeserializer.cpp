@@ -139,6 +139,12 @@ Sublevel& LevelDeserializer::DeserializeSublevel(SceneObject& parent, const Subl
     for (const RopeJointJsonData& record : data.ropes) {
         BuildRope(parent, record);
     }
+    for (const StoryJsonData& record : data.stories) {
+        BuildDialog(parent, "StoryController", record);
+    }
+    for (const TalkingHeadJsonData& record : data.talking_heads) {
+        BuildDialog(parent, "TalkingHeadController", record);
+    }
     for (CastleBlock* block : parent.FindAll<CastleBlock>()) {
         sublevel.NotePlacement(*block);
     }
@@ -307,6 +313,14 @@ void LevelDeserializer::BuildRope(SceneObject& parent, const RopeJointJsonData& 
         fitter->UpdateRope_Editor();
     }
     UpdateBounds(*object);
+}
+
+template <class Record>
+void LevelDeserializer::BuildDialog(SceneObject& parent, std::string_view controller, const Record& record) const {
+    if (SceneObject* object = Instantiate(Template::Named(controller))) {
+        object->SetParent(&parent);
+        record.Deserialize(*this, *object);
+    }
 }
 
 SceneObject* LevelDeserializer::Instantiate(const SceneObject* original) const {

@@ -68,6 +68,8 @@ private:
     void BuildBomb(SceneObject& parent, const BombBlockJsonData& record);
     void BuildJoint(SceneObject& parent, const FixedJointJsonData& record);
     void BuildRope(SceneObject& parent, const RopeJointJsonData& record);
+    template <class Record>
+    void BuildDialog(SceneObject& parent, std::string_view controller, const Record& record) const;
     SceneObject* Instantiate(const SceneObject* original) const;
 
     std::vector<std::string> _skip_names;

@@ -13,6 +13,8 @@
 #include "platform/render/Cloth.h"
 #include "platform/render/Light.h"
 #include "weapons/ammo/AmmoBox.h"
+#include "battle_ui/stories/StoryController.h"
+#include "battle_ui/stories/TalkingHeadController.h"
 
 namespace pelto {
 
@@ -202,6 +204,32 @@ void RopeJointJsonData::Deserialize(const LevelDeserializer& loader, SceneObject
         rope->linkAngularLimits = {joint_x_limit, joint_y_limit, joint_z_limit};
     }
     jointActor.Deserialize(loader, *actor);
+}
+
+void StoryJsonData::Deserialize(const LevelDeserializer& loader, SceneObject& object) const {
+    auto* story = object.Get<StoryController>();
+    if (!story) {
+        return;
+    }
+    story->initial_delay = initial_delay;
+    story->steps.clear();
+    for (const StoryStepJsonData& step : steps) {
+        story->steps.push_back({loader.ObjectById(step.character_id), step.text, step.delay});
+    }
+}
+
+void TalkingHeadJsonData::Deserialize(const LevelDeserializer&, SceneObject& object) const {
+    auto* head = object.Get<TalkingHeadController>();
+    if (!head) {
+        return;
+    }
+    head->initial_delay = initial_delay;
+    head->show_at_level_end = show_at_level_end;
+    head->show_at_sublevel_end = show_at_sublevel_end;
+    head->steps.clear();
+    for (const StoryStepJsonData& step : steps) {
+        head->steps.push_back({step.text, step.delay});
+    }
 }
 
 }  // namespace pelto

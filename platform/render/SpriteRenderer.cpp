@@ -10,6 +10,7 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("color", color);
     fields("size", size);
     fields("pixelsPerUnit", pixelsPerUnit);
+    fields("sliced", sliced);
     fields("flipX", flipX);
     fields("billboard", billboard);
     fields("additive", additive);
@@ -34,7 +35,11 @@ void SpriteRenderer::Paint(Painter& painter, const View& view) const {
     }
     painter.SetTransform(FlatMatrix(view, billboard));
     painter.SetAdditive(additive);
-    painter.DrawSprite(sprite.get(), LocalRect(), color, {{flipX, 0}, {!flipX, 1}});
+    if (sliced) {
+        painter.DrawSliced(sprite.get(), LocalRect(), color, 1 / pixelsPerUnit);
+    } else {
+        painter.DrawSprite(sprite.get(), LocalRect(), color, {{flipX, 0}, {!flipX, 1}});
+    }
 }
 
 }  // namespace pelto

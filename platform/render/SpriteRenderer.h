@@ -13,6 +13,7 @@ public:
     Color color;
     Vec2 size;                  ///< World units. A side left at 0 follows from the other, or from `pixelsPerUnit`.
     float pixelsPerUnit = 100;  ///< Units of the sprite in one of the world.
+    bool sliced = false;        ///< Keeps the borders of a nine-slice sprite at `pixelsPerUnit`.
     bool flipX = false;
     bool billboard = false;
     bool additive = false;

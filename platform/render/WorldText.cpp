@@ -12,11 +12,12 @@ void WorldText::Describe(Fields& fields) {
     fields("color", color);
     fields("outline", outline);
     fields("outlineColor", outlineColor);
+    fields("wrapWidth", wrapWidth);
     fields("billboard", billboard);
 }
 
 const TextLayout& WorldText::Layout() const {
-    _layout.Set(_text, {.font = font, .size = size});
+    _layout.Set(_text, {.font = font, .size = size, .wrap = wrapWidth > 0}, {{-wrapWidth / 2, 0}, {wrapWidth / 2, 0}});
     return _layout;
 }
 

@@ -15,12 +15,16 @@ public:
     Color color;
     float outline = 0.1f;  ///< A share of the size.
     Color outlineColor{0.2f, 0.125f, 0.06f};
+    float wrapWidth = 0;  ///< World units; 0 for no wrapping.
     bool billboard = false;
 
     void Describe(Fields& fields) override;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+
+    /// In its object's units, without the outline.
+    Vec2 TextSize() const { return Layout().Size(); }
 
     Color Tint() const override { return color; }
     void SetTint(const Color& tint) override { color = tint; }

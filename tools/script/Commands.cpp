@@ -5,6 +5,7 @@
 #include "tools/script/InputCommands.h"
 #include "tools/script/PlayerCommands.h"
 #include "tools/script/RenderCommands.h"
+#include "tools/script/StoryCommands.h"
 
 namespace pelto {
 
@@ -12,6 +13,7 @@ void AddGameCommands(ScriptRunner& runner) {
     // In the order in which `state` prints their keys.
     AddCastleCommands(runner);
     AddBattleCommands(runner);
+    AddStoryState(runner);
     AddPlayerCommands(runner);
     AddInputCommands(runner);
     AddRenderCommands(runner);

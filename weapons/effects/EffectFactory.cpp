@@ -19,6 +19,7 @@
 #include "weapons/effects/FloatingLabels.h"
 #include "weapons/effects/Particle3D.h"
 #include "weapons/effects/SpriteSpawner.h"
+#include "battle_ui/tutorials/Level1TutorialController.h"
 
 namespace pelto {
 namespace {
@@ -73,7 +74,7 @@ bool IsBattleCovered() {
 void SendSpritesToScoreBar(const Vec3& point, int score, BlockMaterial material) {
     const GameUIController* ui = Engine::gameUIController;
     const ScoreBar* bar = ui && ui->playWindow ? ui->playWindow->scoreBar.Get() : nullptr;
-    if (bar && !bar->IsFilled() && ui->particleSpawner) {
+    if (bar && !bar->IsFilled() && ui->particleSpawner && !Level1TutorialController::Active) {
         ui->particleSpawner->SpawnFrom(point, true, score / ScorePerSprite, material);
     }
 }

@@ -178,10 +178,13 @@ void WeaponTrebuchet::OnPhysicsStep() {
 // fell.
 void WeaponTrebuchet::OnUpdate() {
     if (_timeScaleAdjustment && !IsTimeStopped()) {
-        const float height = projectile->Position().y + projectile->Velocity().y * SimulationLag();
-        const float scale = 1 - (1 - aimingTimeScale) * height / TopOfSwing;
+        const float scale = 1 - (1 - aimingTimeScale) * SlingPosition().y / TopOfSwing;
         Clock::SetTimeScale(std::max(scale, SlowestTimeScale));
     }
+}
+
+Vec3 WeaponTrebuchet::SlingPosition() const {
+    return projectile->Position() + projectile->Velocity() * SimulationLag();
 }
 
 float WeaponTrebuchet::SimulationLag() const {

@@ -41,6 +41,9 @@ public:
 
     void StartAiming();
     void ClearProjectiles();
+    /// Where the sling is at this very instant, between two physics steps.
+    Vec3 SlingPosition() const;
+
     /// Draws the start of the flight that a release now would give.
     void BuildProjectilePath();
     void ClearProjectilePath();

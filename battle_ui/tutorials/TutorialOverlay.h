@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace pelto {
+
+class Label;
+class TweenImageAnimator;
+
+/// What the tutorials of a battle share: a speech bubble, a tapping hand and an ear for taps anywhere on the screen.
+/// All of it works on real time, since a tutorial stops the game to wait for the player.
+class TutorialOverlay : public Component {
+public:
+    Ref<SceneObject> textBubble;
+    Ref<Label> tutText;
+    Ref<TweenImageAnimator> tappingHand;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The lesson goes on at the player's next tap.
+    virtual bool WaitsForTap() const = 0;
+    virtual void Finish() { Object().Destroy(); }
+
+    void ShowTappingHand();
+    void HideTappingHand();
+
+protected:
+    /// Only while `WaitsForTap`.
+    virtual void OnTap() = 0;
+
+    /// Pops the bubble up with its present text.
+    static void ShowBubble(SceneObject& bubble);
+    void ShowTutorialText(const std::string& text);
+    void HideTutorialText();
+    /// The bubble and the hand together.
+    void Prompt(const std::string& text);
+    void HidePrompt();
+};
+
+}  // namespace pelto
