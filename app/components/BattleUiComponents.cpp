@@ -17,7 +17,6 @@
 #include "battle_ui/widgets/LootSpawner.h"
 #include "battle_ui/start/GoalRow.h"
 #include "battle_ui/start/LevelStartScrollUI.h"
-#include "battle_ui/tutorials/SimpleTutorial.h"
 #include "battle_ui/start/LevelStartPanel.h"
 #include "battle_ui/results/VictoryPanelUI.h"
 #include "battle_ui/results/VictoryRewardsSubpanel.h"
@@ -55,7 +54,6 @@ void RegisterBattleUiComponents() {
     PELTO_COMPONENT(LevelScoreTutorialController);
     PELTO_COMPONENT(LevelSuperShotTutorialController);
     PELTO_COMPONENT(LevelTutorialController);
-    PELTO_COMPONENT(SimpleTutorial);
     PELTO_COMPONENT(HSMarkPosition);
     PELTO_COMPONENT(GoalBar);
     PELTO_COMPONENT(GiftBox);

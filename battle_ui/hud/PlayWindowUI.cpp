@@ -173,7 +173,8 @@ void PlayWindowUI::ShowControl(SceneObject& control, bool shown) const {
     // The window's fades have passed it by while it was off.
     control.SetActive(shown);
     if (shown) {
-        UIUtils::TweenAlpha(control, 0, _state == State::Idle ? 1 : 0, FadeSeconds);
+        const bool windowShown = _state == State::Idle && Get<UiGroup>()->blocksTouches;
+        UIUtils::TweenAlpha(control, 0, windowShown ? 1 : 0, FadeSeconds);
     }
 }
 

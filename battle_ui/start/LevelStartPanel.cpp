@@ -35,6 +35,7 @@
 #include "battle/flow/LevelStartType.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSEventManager.h"
+#include "battle_ui/tutorials/LevelTutorialController.h"
 
 namespace pelto {
 namespace {
@@ -90,7 +91,7 @@ void LevelStartPanel::Init(const std::string& level_name) {
     levelThumbnail->SetEnabled(levelThumbnail->sprite != nullptr);
     const DataStateUI& ui = Engine::GameState().ui;
     const bool teaching =
-        TutorialHelper::IsWeaponTutorialDue(level_name) || TutorialHelper::IsScoreTutorialDue(level_name);
+        LevelTutorialController::HasUncompletedTutorial(level_name) || TutorialHelper::IsScoreTutorialDue(level_name);
     ShowBoostButton(boostTutorialActive || (!teaching && ui.boostButtonUnlocked));
     ShowVideoButton(ui.boostVideoButtonUnlocked && !parachuteBombTutorialActive && !teaching &&
                     !AdManager::IsRewardVideoCapped(AdManager::score_boost_level_start));

@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/input/Fingers.h"
+#include "battle_ui/widgets/LootSpawner.h"
 
 namespace pelto {
 namespace {
@@ -62,6 +63,7 @@ void Level1TutorialController::SetState(State s) {
     _sublevel1_story_controller = story ? &story->Object() : nullptr;
     _ui_hidden = true;
     _init_time = Clock::Now();
+    Engine::gameUIController->coinSpawner->spawnDisabled = true;
     BattleControls::TakeTouch();
 }
 
@@ -194,6 +196,7 @@ void Level1TutorialController::AwaitSecondCastle() {
 
 void Level1TutorialController::HandOver() {
     if (std::exchange(_ui_hidden, false)) {
+        Engine::gameUIController->coinSpawner->spawnDisabled = false;
         BattleControls::ShowPlayWindow();
         BattleControls::ReturnTouch();
     }

@@ -14,6 +14,7 @@
 #include "core/reporting/AnalyticsManager.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/ui/Label.h"
+#include "battle_ui/start/LevelStartPanel.h"
 
 namespace pelto {
 namespace {
@@ -93,10 +94,19 @@ void LevelBoostTutorialController::OnTap() {
 }
 
 void LevelBoostTutorialController::PointAtBoostButton() {
+    if (LevelStartPanel* panel = Engine::gameUIController->levelStartPanel) {
+        SceneObject& marker = *panel->Object().FindObject("TutorialHandMarker", Search::All);
+        _tutorial = TutorialHelper::CreateTutorial(marker, TutorialHelper::TappingHand, false);
+        panel->BoostTutorialMode = true;
+    }
 }
 
 void LevelBoostTutorialController::AwaitBoost() {
     PlayWindow().ammoPanel->HideEffects();
+    if (const LevelStartPanel* panel = Engine::gameUIController->levelStartPanel;
+        _tutorial && panel && !panel->BoostTutorialMode) {
+        _tutorial->Destroy();
+    }
     if (!ScriptedShot::CanBegin()) {
         return;
     }

@@ -57,6 +57,7 @@ private:
     void HandOver();
 
     State _state = State::LevelStartTap;
+    Ref<SceneObject> _tutorial;  ///< The hand on the start panel.
     Ref<Sublevel> _sublevel;
     bool _has_touch = true;
 };

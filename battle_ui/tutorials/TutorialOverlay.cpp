@@ -33,13 +33,13 @@ void TutorialOverlay::OnDisable() {
 }
 
 void TutorialOverlay::ShowTappingHand() {
-    tappingHand->Object().SetActive(true);
-    tappingHand->Play();
+    tappingHand->SetActive(true);
+    tappingHand->Find<TweenImageAnimator>()->Play();
 }
 
 void TutorialOverlay::HideTappingHand() {
-    tappingHand->Stop();
-    tappingHand->Object().SetActive(false);
+    tappingHand->Find<TweenImageAnimator>()->Stop();
+    tappingHand->SetActive(false);
 }
 
 void TutorialOverlay::ShowBubble(SceneObject& bubble) {

@@ -5,7 +5,6 @@
 namespace pelto {
 
 class Label;
-class TweenImageAnimator;
 
 /// What the tutorials of a battle share: a speech bubble, a tapping hand and an ear for taps anywhere on the screen.
 /// All of it works on real time, since a tutorial stops the game to wait for the player.
@@ -13,7 +12,7 @@ class TutorialOverlay : public Component {
 public:
     Ref<SceneObject> textBubble;
     Ref<Label> tutText;
-    Ref<TweenImageAnimator> tappingHand;
+    Ref<SceneObject> tappingHand;
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
 #include "castle/blocks/CastleBlock.h"
@@ -11,41 +7,14 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
-#include "tools/script/BattleCommands.h"
+#include "tests/support/BattleTest.h"
 
 namespace pelto {
 namespace {
 
-/// A giant is too big for `Hit` to miss. The bystander is out of its reach.
-const std::string Giant = " scale=4 strength=0.1 mass=0.1\n";
-const std::string Bystander = "  Defender x=40 z=8 unbreakable\n";
-const std::string Hit = "shoot 1.52\n";
-const std::string Miss = "shoot 0.6\n";
-
-/// Whole battles, played by the script runner.
-class BattleFlowTest : public testing::Test {
+class BattleFlowTest : public BattleTest {
 protected:
     BattleFlowTest() { Play("skip-tutorials"); }
-
-    void Play(const std::string& script) {
-        for (const std::string_view line : Split(script, '\n')) {
-            ASSERT_NO_THROW(runner.Execute(line)) << line << "\n" << runner.State().Dump();
-        }
-    }
-
-    void Enter(const std::string& source, const std::string& name = "Trial") {
-        const std::filesystem::path file = runner.Settings().data / (name + ".castle");
-        std::ofstream(file) << source;
-        Play("level-file " + file.string());
-    }
-
-    /// Without a shot, so that it happens exactly when the test says.
-    static void Crush(std::string_view name) {
-        Engine::shotsBeenMade = true;
-        CurrentSublevel()->Object().FindObject(name)->Get<CastleBlock>()->Crush();
-    }
-
-    ScriptRunner runner{{}};
 };
 
 TEST_F(BattleFlowTest, EachKindOfGoalIsWonOrFailedByTaps) {

@@ -1,0 +1,111 @@
+#include "battle/flow/GameController.h"
+#include "battle/flow/PlayWindow.h"
+#include "battle/touch/TouchController.h"
+#include "battle_ui/stories/OpeningScroll.h"
+#include "battle_ui/stories/StoryController.h"
+#include "battle_ui/stories/TalkingHeadController.h"
+#include "platform/render/Quality.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+#include "tests/support/BattleTest.h"
+
+namespace pelto {
+namespace {
+
+const std::string Rules = "ammo Stone 1\ngoal defenders required\n";
+const std::string Target = "  Defender" + Giant;
+const std::string Chat = Rules + R"(castle
+  Defender @ann x=-4
+  DefenderKing @bob x=4
+  story delay=0.5
+    ann "’Allo?" seconds=1
+    bob "Hush!" seconds=1
+    bob "Ann?" seconds=1
+)";
+
+class StoriesTest : public BattleTest {
+protected:
+    StoriesTest() { Play("skip-tutorials"); }
+
+    template <class T>
+    static T& InCastle() {
+        return *CurrentSublevel()->Object().Find<T>(Search::All);
+    }
+};
+
+TEST_F(StoriesTest, StoryEndsWithAnyOfItsSpeakersAndIsNotToldAgainAfterARestart) {
+    Enter(Chat);
+    Quality::SetLevel(Quality::Highest);
+    const int samples = Quality::AntiAliasing();
+    InCastle<StoryController>().SkipStep();
+    Play("until speech != none 10\nexpect speech == 'Allo?");
+    EXPECT_EQ(Quality::AntiAliasing(), 0);
+    InCastle<StoryController>().SkipStep();
+    Play("expect speech == Hush!");
+
+    Crush("Defender");
+    Play("until speech != Hush! 2\nwait 0.1\nexpect speech == none\nexpect story == false");
+    EXPECT_EQ(Quality::AntiAliasing(), samples);
+
+    Play("press Redo\nwait 1\npress Start\nwait 0.1");
+    EXPECT_FALSE(InCastle<StoryController>().IsRunning());
+}
+
+TEST_F(StoriesTest, StoryThatGoesDownWithItsCastleIsOver) {
+    Enter(Chat);
+    Play("until story == true 10");
+    InCastle<StoryController>().Object().Destroy();
+    Play("wait 0.1\nexpect story == false");
+}
+
+TEST_F(StoriesTest, ClosingWordsSkipADefeatAndWaitForTheVictory) {
+    Enter(Rules + "castle\n" + Target + "  head after-level delay=0\n    say \"Done!\" seconds=2\n");
+    Play(Miss + "until result == defeat 30");
+    EXPECT_TRUE(Engine::LevelStatsShown());
+
+    Engine::gameController->PlayOn();
+    Crush("Defender");
+    Play("until result == victory 20\nwait 1\nexpect-text TalkingHead Done!");
+    EXPECT_FALSE(Engine::LevelStatsShown());
+    Play("wait 1.5");
+    EXPECT_TRUE(Engine::LevelStatsShown());
+    EXPECT_FALSE(PlayWindow().Object().IsActive());
+}
+
+TEST_F(StoriesTest, DialogThatIsEmptyOrGoneHoldsNothingBack) {
+    const std::string head = "  head after-castle after-level\n    say \"Onwards!\" seconds=60\n";
+    const std::string level = "ammo Stone 2\ngoal defenders required\ncastle\n" + Target + head + "castle\n" + Target;
+    for (const bool empty : {true, false}) {
+        Enter(level);
+        if (empty) {
+            InCastle<TalkingHeadController>().steps.clear();
+        }
+        Play(Hit);
+        if (!empty) {
+            Play("until story == true 15\nexpect sublevel == 0");
+            InCastle<TalkingHeadController>().Object().Destroy();
+        }
+        Play("until sublevel == 1 15\nexpect story == false\n" + Hit + "until result == victory 20");
+        EXPECT_TRUE(Engine::LevelStatsShown());
+    }
+}
+
+TEST_F(StoriesTest, ScrollUnrollsWhileTimeStandsStillAndRollsUpOnce) {
+    Enter(Rules + "castle\n" + Target);
+    Clock::SetTimeScale(0);
+    const Ref scroll = Scene::Instantiate<OpeningScroll>(Template::Named("OpeningScroll"), Engine::workCanvas);
+    const Label& text = *scroll->content->Find<Label>();
+    Play("wait 0.4");
+    EXPECT_EQ(text.Alpha(), 0);
+    Play("wait 0.4");
+    EXPECT_EQ(text.Alpha(), 1);
+    EXPECT_FLOAT_EQ(scroll->contentRT->Width(), scroll->targetWidth + 2 * scroll->leftBorderRT->Width());
+
+    Play("press OpeningScroll\nwait 0.2");
+    EXPECT_EQ(text.Alpha(), 0);
+    Play("press OpeningScroll\nwait 0.35");
+    EXPECT_FALSE(scroll);
+}
+
+}  // namespace
+}  // namespace pelto
