@@ -1,0 +1,180 @@
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "castle/blocks/CastleBlock.h"
+#include "core/Consts.h"
+#include "core/Engine.h"
+#include "core/data/state/DataGameState.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Quality.h"
+#include "platform/ui/Canvas.h"
+#include "tools/script/ScriptRunner.h"
+
+namespace pelto {
+namespace {
+
+constexpr int ChunkCap = 300;
+constexpr int CollapseFrames = 150;
+constexpr int DrawnFrames = 9;
+
+using Samples = std::vector<double>;
+
+void Report(std::string_view name, double value) {
+    std::cout << name << ' ' << value << std::endl;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double Mean(const Samples& samples) {
+    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
+}
+
+/// A line of the kernel's account of this process, in megabytes.
+double Memory(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != key + ":") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+std::string LevelCommand(const char* name) {
+    return Concat("level-file ", (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-files" / name).string());
+}
+
+/// Blasts along the foot of the castle, from one end to the other.
+void Undermine(ScriptRunner& runner, int frame, float halfWidth) {
+    constexpr int FramesBetweenBlasts = 10;
+    constexpr float TowerPitch = 13;
+    const int round = frame / FramesBetweenBlasts;
+    if (frame % FramesBetweenBlasts != 0) {
+        return;
+    }
+    for (float x = -halfWidth + TowerPitch * static_cast<float>(round % 4); x <= halfWidth; x += 4 * TowerPitch) {
+        runner.Execute(Concat("blast ", x, ' ', 3 + 3 * (round / 4)));
+    }
+}
+
+struct Collapse {
+    int blocks = 0;
+    Samples asleep;
+    Samples frames;
+    Samples atFullCap;
+    double insideEngine = 0;
+};
+
+Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth, int frames = CollapseFrames) {
+    Engine::GameState().ui.alive_chunk_cap = chunkCap;
+    runner.Execute(LevelCommand(level));
+    runner.Wait(8);
+    Collapse collapse{.blocks = static_cast<int>(Scene::FindAll<CastleBlock>().size())};
+    const auto frame = [&] { return Milliseconds([&] { runner.Step(); }); };
+    std::generate_n(std::back_inserter(collapse.asleep), 60, frame);
+
+    const double engineBefore = Physics::TimeSpent().engine;
+    for (int i = 0; i < frames; ++i) {
+        collapse.frames.push_back(Milliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
+        if (CastleBlock::CurrentChunkCount >= chunkCap * 95 / 100) {
+            collapse.atFullCap.push_back(collapse.frames.back());
+        }
+    }
+    collapse.insideEngine = 1000 * (Physics::TimeSpent().engine - engineBefore) / frames;
+    return collapse;
+}
+
+Collapse PlayHeavy(ScriptRunner& runner, int frames = CollapseFrames) {
+    return PlayCollapse(runner, "Heavy.castle", ChunkCap, 19.5f, frames);
+}
+
+double DrawMilliseconds() {
+    Graphics::Capture();
+    Samples times;
+    std::generate_n(std::back_inserter(times), DrawnFrames, [] { return Milliseconds(Graphics::Capture); });
+    return Percentile(times, 0.5);
+}
+
+/// Returns the milliseconds of a heavy frame without drawing.
+double MeasureSimulation(ScriptRunner& runner) {
+    const Collapse heavy = PlayHeavy(runner);
+    Report("heavy_blocks", heavy.blocks);
+    Report("heavy_frame_ms", Mean(heavy.frames));
+    Report("frame_over_physics", Mean(heavy.frames) / heavy.insideEngine);
+    Report("frame_p99_over_median", Percentile(heavy.atFullCap, 0.99) / Percentile(heavy.atFullCap, 0.5));
+    Report("idle_over_heavy", Mean(heavy.asleep) / Mean(heavy.frames));
+    return Mean(heavy.frames);
+}
+
+void MeasureDrawing(ScriptRunner& runner, double frameMilliseconds) {
+    PlayHeavy(runner, CollapseFrames / 2);
+    double lowest = 0;
+    for (int level = Quality::Highest; level >= 0; --level) {
+        Quality::SetLevel(level);
+        lowest = DrawMilliseconds();
+        if (level == Quality::Highest) {
+            Report("draw_calls", Graphics::LastFrame().drawCalls);
+        }
+        Report(Concat("fps_quality_", level), 1000 / (lowest + frameMilliseconds));
+    }
+    for (Canvas* canvas : Scene::FindAll<Canvas>()) {
+        canvas->SetEnabled(false);
+    }
+    Camera::Main()->layers = LayerMask::Of({Consts::CastleLayerID, Consts::ChunkLayerId});
+    Report("draw_over_blocks", lowest / DrawMilliseconds());
+}
+
+void MeasureMemoryGrowth(ScriptRunner& runner) {
+    double afterTwenty = 0;
+    for (int battle = 1; battle <= 200; ++battle) {
+        runner.Execute("level Level_2");
+        runner.Wait(2.5f);
+        runner.Execute(Concat("blast ", battle % 7 * 3 - 9, " 4"));
+        runner.Wait(0.3f);
+        afterTwenty = battle == 20 ? Memory("VmRSS") : afterTwenty;
+    }
+    Report("rss_growth", Memory("VmRSS") / afterTwenty);
+}
+
+void Measure() {
+    std::optional<ScriptRunner> started;
+    Report("start_ms", Milliseconds([&] {
+               started.emplace(ScriptRunner::Options());
+               Graphics::Capture();
+           }));
+    ScriptRunner& runner = *started;
+    runner.Execute("skip-tutorials");
+    runner.Execute("scene LS");
+    Graphics::Capture();
+    Report("level_load_ms", Milliseconds([&] { runner.Execute("level Level_2"); }));
+
+    const double heavyFrame = MeasureSimulation(runner);
+    MeasureDrawing(runner, heavyFrame);
+    Report("peak_rss_mb", Memory("VmHWM"));
+    Report("growth_600_to_1200", Mean(PlayCollapse(runner, "Double.castle", 2 * ChunkCap, 45.5f).frames) / Mean(PlayHeavy(runner).frames));
+    MeasureMemoryGrowth(runner);
+}
+
+}  // namespace
+}  // namespace pelto
+
+/// Prints one figure a line. Each ratio is taken within this one run, so it holds on a slower or a faster machine.
+int main() try {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    pelto::Measure();
+} catch (const std::exception& failure) {
+    pelto::Log::Error(failure.what());
+    return 1;
+}
