@@ -32,6 +32,16 @@ void MeshBatches::Add(const Mesh& mesh, int slot, const MeshInstance& instance, 
     list[entry->second].instances.push_back(instance);
 }
 
+std::vector<MeshBatch> MeshBatches::TakeSmall() {
+    constexpr size_t MostVertices = 300;
+    const auto small = std::ranges::stable_partition(list, [](const MeshBatch& batch) {
+        return batch.bothSides || batch.mesh->Vertices().size() * batch.instances.size() > MostVertices;
+    });
+    std::vector<MeshBatch> taken(std::make_move_iterator(small.begin()), std::make_move_iterator(small.end()));
+    list.erase(small.begin(), small.end());
+    return taken;
+}
+
 void DrawList::AddPainted(const Renderer& renderer, const Vec3& centre) {
     blended.push_back({&renderer, view.DepthOf(centre)});
 }
@@ -71,6 +81,7 @@ void DrawList::AddRim(const Mesh& mesh, int slot, MeshInstance instance, const B
 }
 
 void DrawList::Sort() {
+    smallSolids = solid.TakeSmall();
     std::ranges::stable_sort(solid.list, {}, [this](const MeshBatch& batch) {
         return view.DepthOf(batch.bounds.Center()) + glm::dot(batch.bounds.Extents(), glm::abs(view.forward));
     });

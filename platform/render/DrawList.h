@@ -49,6 +49,8 @@ public:
     std::vector<MeshBatch> list;
 
     void Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds);
+    /// Takes out the batches that are too small to be worth a draw call each. Nothing can be added afterwards.
+    std::vector<MeshBatch> TakeSmall();
 
 private:
     std::map<std::tuple<const Mesh*, int, bool>, size_t> _index;
@@ -73,14 +75,15 @@ public:
 
     const View view;
     MeshBatches solid;
-    MeshBatches rims;      ///< Drawn over `solid`, without hiding anything.
-    MeshBatches outlined;  ///< Drawn over `rims`.
+    std::vector<MeshBatch> smallSolids;  ///< Taken out of `solid` by `Sort`.
+    MeshBatches rims;                    ///< Drawn over `solid`, without hiding anything.
+    MeshBatches outlined;                ///< Drawn over `rims`.
     std::vector<Blended> blended;
     std::vector<Caster> casters;  ///< Also those out of view.
 
     void AddPainted(const Renderer& renderer, const Vec3& centre);
-    void AddMesh(const Renderer& renderer, const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds,
-                 const Outline* outline = nullptr);
+    void AddMesh(const Renderer& renderer, const Mesh& mesh, int slot, const MeshInstance& instance,
+                 const Bounds& bounds, const Outline* outline = nullptr);
     /// Solid batches from near to far, which spares hidden pixels; blended things in their drawing order.
     void Sort();
 

@@ -2,16 +2,25 @@
 
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/FrameRenderer.h"
+#include "platform/render/gl/MeshBuffers.h"
 
 namespace pelto {
 
-Bitmap Graphics::Capture() { return Context::Ensure() ? FrameRenderer::Instance().DrawToBitmap() : Bitmap(); }
+Bitmap Graphics::Capture() {
+    return Context::Ensure() ? FrameRenderer::Instance().DrawToBitmap() : Bitmap();
+}
 
 bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
     const Bitmap picture = Capture();
     return !picture.IsEmpty() && picture.SavePng(file);
 }
 
-Graphics::Statistics Graphics::LastFrame() { return Context::Statistics(); }
+void Graphics::ReleaseMeshes() {
+    MeshBuffers::ReleaseAll();
+}
+
+Graphics::Statistics Graphics::LastFrame() {
+    return Context::Statistics();
+}
 
 }  // namespace pelto

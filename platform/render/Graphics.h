@@ -11,6 +11,9 @@ namespace pelto::Graphics {
 Bitmap Capture();
 bool SaveScreenshot(const std::filesystem::path& file);
 
+/// Frees what the graphics card holds of meshes. Called between scenes.
+void ReleaseMeshes();
+
 /// What the last frame took.
 struct Statistics {
     int drawCalls = 0;

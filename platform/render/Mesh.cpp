@@ -10,7 +10,9 @@ std::shared_ptr<Mesh> Mesh::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Mesh> Mesh::FromJson(const Json& json, ReadContext& context) {
-    return std::make_shared<Mesh>(MeshBuilder(context).Build(json));
+    auto mesh = std::make_shared<Mesh>(MeshBuilder(context).Build(json));
+    mesh->_vertices.shrink_to_fit();
+    return mesh;
 }
 
 void Mesh::Changed() {
@@ -75,7 +77,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     for (int slot = 0; slot < other.SlotCount(); ++slot) {
         const Indices& from = other._slots[slot];
         for (size_t i = 0; i < from.size(); i += 3) {
-            _slots[slot].insert(_slots[slot].end(), {base + from[i], base + from[i + second], base + from[i + 3 - second]});
+            _slots[slot].insert(_slots[slot].end(),
+                                {base + from[i], base + from[i + second], base + from[i + 3 - second]});
         }
     }
     Changed();

@@ -1,8 +1,11 @@
+#include <malloc.h>
+
 #include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
@@ -41,7 +44,10 @@ void Runtime::Tick(float realSeconds) {
     Canvas::ArrangeAll();
     if (SceneChange::Begin()) {
         Physics::StartFreshWorld();
+        Graphics::ReleaseMeshes();
         SceneChange::Complete();
+        // Building a scene's meshes leaves tens of megabytes free, which the allocator would otherwise keep.
+        malloc_trim(0);
     }
 }
 

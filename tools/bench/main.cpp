@@ -53,7 +53,8 @@ double Memory(const std::string& key) {
 }
 
 std::string LevelCommand(const char* name) {
-    return Concat("level-file ", (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-files" / name).string());
+    return Concat("level-file ",
+                  (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-files" / name).string());
 }
 
 /// Blasts along the foot of the castle, from one end to the other.
@@ -77,7 +78,8 @@ struct Collapse {
     double insideEngine = 0;
 };
 
-Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth, int frames = CollapseFrames) {
+Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth,
+                      int frames = CollapseFrames) {
     Engine::GameState().ui.alive_chunk_cap = chunkCap;
     runner.Execute(LevelCommand(level));
     runner.Wait(8);
@@ -88,7 +90,7 @@ Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, flo
     const double engineBefore = Physics::TimeSpent().engine;
     for (int i = 0; i < frames; ++i) {
         collapse.frames.push_back(Milliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
-        if (CastleBlock::CurrentChunkCount >= chunkCap * 95 / 100) {
+        if (CastleBlock::CurrentChunkCount() >= chunkCap * 95 / 100) {
             collapse.atFullCap.push_back(collapse.frames.back());
         }
     }
@@ -163,7 +165,8 @@ void Measure() {
     const double heavyFrame = MeasureSimulation(runner);
     MeasureDrawing(runner, heavyFrame);
     Report("peak_rss_mb", Memory("VmHWM"));
-    Report("growth_600_to_1200", Mean(PlayCollapse(runner, "Double.castle", 2 * ChunkCap, 45.5f).frames) / Mean(PlayHeavy(runner).frames));
+    Report("growth_600_to_1200",
+           Mean(PlayCollapse(runner, "Double.castle", 2 * ChunkCap, 45.5f).frames) / Mean(PlayHeavy(runner).frames));
     MeasureMemoryGrowth(runner);
 }
 

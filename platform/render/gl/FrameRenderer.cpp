@@ -53,7 +53,9 @@ FrameRenderer::FrameRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void FrameRenderer::DrawToWindow() { Draw(0); }
+void FrameRenderer::DrawToWindow() {
+    Draw(0);
+}
 
 Bitmap FrameRenderer::DrawToBitmap() {
     Bitmap picture(Screen::Width(), Screen::Height());
@@ -121,7 +123,8 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     DrawList list = Gather(camera);
     const Sunlight sun = Sunlight::Current();
     const int shadowSize = sun.shadows ? Quality::Current().shadowMapSize : 0;
-    _shading.Begin(list.view, sun, shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt);
+    _shading.Begin(list.view, sun,
+                   shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt);
 
     BindTarget();
     glDepthMask(GL_TRUE);
@@ -142,6 +145,8 @@ void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {
     };
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    _shading.DrawTogether(list.smallSolids);
     draw(list.solid, true);
     if (camera.clear == CameraClear::Sky) {
         DrawSky();

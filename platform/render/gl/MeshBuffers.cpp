@@ -18,6 +18,11 @@ Queue& Unused() {
     return *queue;
 }
 
+std::set<MeshBuffers*>& Uploaded() {
+    static auto* const uploaded = new std::set<MeshBuffers*>();
+    return *uploaded;
+}
+
 GLuint InstanceBuffer() {
     static const GLuint buffer = Gl::MakeBuffer();
     return buffer;
@@ -35,13 +40,61 @@ void DescribeVertex() {
     }
 }
 
-void DescribeInstance() {
+/// With a divisor of 0, each vertex has an instance record of its own.
+void DescribeInstance(GLuint divisor) {
     glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer());
     for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
         Gl::Attribute(FirstInstanceAttribute + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
-        glVertexAttribDivisor(FirstInstanceAttribute + i, 1);
+        glVertexAttribDivisor(FirstInstanceAttribute + i, divisor);
     }
 }
+
+/// Triangles of many meshes, gathered anew for each draw.
+class Heap {
+public:
+    Heap() {
+        glGenVertexArrays(1, &_layout);
+        glBindVertexArray(_layout);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        DescribeVertex();
+        DescribeInstance(0);
+    }
+
+    void Add(const Mesh& mesh, int slot, const MeshInstance& instance) {
+        constexpr std::uint32_t NotCopied = ~0u;
+        _copiedTo.assign(mesh.Vertices().size(), NotCopied);
+        for (const std::uint32_t index : mesh.Triangles(slot)) {
+            if (_copiedTo[index] == NotCopied) {
+                _copiedTo[index] = static_cast<std::uint32_t>(_vertices.size());
+                _vertices.push_back(mesh.Vertices()[index]);
+            }
+            _indices.push_back(_copiedTo[index]);
+        }
+        _instances.resize(_vertices.size(), instance);
+    }
+
+    void Flush() {
+        glEnable(GL_CULL_FACE);
+        glBindVertexArray(_layout);
+        Gl::Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
+        Gl::Upload<MeshVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
+        Gl::Upload<MeshInstance>(GL_ARRAY_BUFFER, InstanceBuffer(), _instances);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+        Context::CountDraw(_indices.size() / 3);
+        _indices.clear();
+        _vertices.clear();
+        _instances.clear();
+    }
+
+private:
+    GLuint _layout = 0;
+    GLuint _vertexBuffer = Gl::MakeBuffer();
+    GLuint _indexBuffer = Gl::MakeBuffer();
+    Mesh::Indices _indices;
+    Mesh::Indices _copiedTo;
+    std::vector<MeshVertex> _vertices;
+    std::vector<MeshInstance> _instances;
+};
 
 }  // namespace
 
@@ -56,11 +109,25 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) : _vertices(Gl::MakeBuffer()), _indic
     Gl::Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
     Gl::Upload<MeshVertex>(GL_ARRAY_BUFFER, _vertices, mesh.Vertices(), GL_STATIC_DRAW);
     DescribeVertex();
-    DescribeInstance();
+    DescribeInstance(1);
+    Uploaded().insert(this);
 }
 
 MeshBuffers::~MeshBuffers() {
-    Unused().layouts.push_back(_layout);
+    Release();
+}
+
+void MeshBuffers::ReleaseAll() {
+    while (!Uploaded().empty()) {
+        (*Uploaded().begin())->Release();
+    }
+}
+
+void MeshBuffers::Release() {
+    if (Uploaded().erase(this) == 0) {
+        return;
+    }
+    Unused().layouts.push_back(std::exchange(_layout, 0));
     Unused().buffers.insert(Unused().buffers.end(), {_vertices, _indices});
 }
 
@@ -70,9 +137,27 @@ void MeshBuffers::ReleaseQueued() {
     glDeleteBuffers(static_cast<GLsizei>(queue.buffers.size()), queue.buffers.data());
 }
 
+void MeshBuffers::DrawTogether(std::span<const MeshBatch> batches) {
+    if (batches.empty()) {
+        return;
+    }
+    static Heap heap;
+    for (const MeshBatch& batch : batches) {
+        for (int slot = 0; slot < batch.mesh->SlotCount(); ++slot) {
+            if (batch.slot != slot && batch.slot != MeshBatch::AllSlots) {
+                continue;
+            }
+            for (const MeshInstance& instance : batch.instances) {
+                heap.Add(*batch.mesh, slot, instance);
+            }
+        }
+    }
+    heap.Flush();
+}
+
 void MeshBuffers::Draw(const MeshBatch& batch) {
     std::shared_ptr<MeshBuffers>& buffers = batch.mesh->Buffers();
-    if (!buffers) {
+    if (!buffers || buffers->_layout == 0) {
         buffers = std::make_shared<MeshBuffers>(*batch.mesh);
     }
     const std::vector<size_t>& starts = buffers->_slotStarts;

@@ -31,7 +31,9 @@ struct SceneUniforms {
     std::array<Vec4, PatternCount> layouts;
 };
 
-Bounds ReachOf(const Light& lamp) { return Bounds::Around(lamp.Position(), Vec3(2 * lamp.range)); }
+Bounds ReachOf(const Light& lamp) {
+    return Bounds::Around(lamp.Position(), Vec3(2 * lamp.range));
+}
 
 /// The lamps in view that light most of it.
 std::vector<const Light*> ChooseLamps(const View& view) {
@@ -126,8 +128,14 @@ void MeshShading::Begin(const View& view, const Sunlight& sun, const std::option
                     quality.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
+void MeshShading::DrawTogether(std::span<const MeshBatch> batches) const {
+    glUseProgram(_programs[_shadowKind][!_lampReaches.empty()]);
+    MeshBuffers::DrawTogether(batches);
+}
+
 void MeshShading::Draw(const MeshBatch& batch) const {
-    const bool lamplit = std::ranges::any_of(_lampReaches, [&](const Bounds& reach) { return reach.Intersects(batch.bounds); });
+    const bool lamplit =
+        std::ranges::any_of(_lampReaches, [&](const Bounds& reach) { return reach.Intersects(batch.bounds); });
     glUseProgram(_programs[_shadowKind][lamplit]);
     MeshBuffers::Draw(batch);
 }

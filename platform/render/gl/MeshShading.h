@@ -20,6 +20,7 @@ public:
 
     void Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow);
     void Draw(const MeshBatch& batch) const;
+    void DrawTogether(std::span<const MeshBatch> batches) const;
 
 private:
     static constexpr std::array ShadowTaps{0, 1, 4};

@@ -35,7 +35,8 @@ Bounds SeenBox(const Camera& camera, float reach, const Mat4& transform) {
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : _program(Gl::MakeProgram("", Concat(MeshShaders::Placement, MeshShaders::DepthVertex), MeshShaders::DepthFragment)) {
+    : _program(
+          Gl::MakeProgram("", Concat(MeshShaders::Placement, MeshShaders::DepthVertex), MeshShaders::DepthFragment)) {
     glGenFramebuffers(1, &_framebuffer);
 }
 
@@ -84,7 +85,7 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, std::max(texel.x, texel.y), reach};
 }
 
-void ShadowMap::Draw(const MeshBatches& casters, const Mat4& viewProjection) {
+void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _size, _size);
     glDepthMask(GL_TRUE);
@@ -96,6 +97,7 @@ void ShadowMap::Draw(const MeshBatches& casters, const Mat4& viewProjection) {
     glPolygonOffset(1.5f, 3);
     glUseProgram(_program);
     glUniformMatrix4fv(glGetUniformLocation(_program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0].x);
+    MeshBuffers::DrawTogether(casters.TakeSmall());
     for (const MeshBatch& batch : casters.list) {
         MeshBuffers::Draw(batch);
     }

@@ -23,7 +23,7 @@ public:
 
 private:
     void Resize(int size);
-    void Draw(const MeshBatches& casters, const Mat4& viewProjection);
+    void Draw(MeshBatches& casters, const Mat4& viewProjection);
 
     GLuint _program = 0;
     GLuint _texture = 0;
