@@ -6,7 +6,6 @@
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/touch/TouchController.h"
 #include "castle/blocks/HealthPoints.h"
-#include "platform/physics/RigidBody.h"
 #include "weapons/launchers/WeaponTrebuchet.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -54,7 +53,7 @@ void HidePath() {
 
 Projectile* FireFromPosition(const Vec3& position, const Vec3& velocity, float hp) {
     WeaponTrebuchet& trebuchet = Trebuchet();
-    trebuchet.projectile->Object().SetPosition(position);
+    trebuchet.RewindSlingTo(position);
     trebuchet.SetVelocity(velocity);
     Engine::weaponManager->Fire();
     Engine::ResetTimeScale();

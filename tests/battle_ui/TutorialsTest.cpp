@@ -25,6 +25,17 @@ protected:
     }
 };
 
+TEST_F(TutorialsTest, ScriptedShotsOfTheCampaignClearTheFirstCastleWheneverThePlayerTaps) {
+    for (const std::string name : {"Level_1", "Boost_tut"}) {
+        for (const float hesitation : {0.0f, 0.02f, 0.05f, 0.07f}) {
+            SCOPED_TRACE(Concat(name, " ", hesitation));
+            Engine::StartWithBoost = name == "Boost_tut";
+            Play(Concat("level ", name, "\nuntil tutorial == tap 30\nwait ", hesitation, "\n", ScriptedShot));
+            Play("until sublevel == 1 20");
+        }
+    }
+}
+
 TEST_F(TutorialsTest, FirstPromptsIgnoreHastyTapsAndNeitherPauseNorRestartCutsIn) {
     Enter(Rules + "castle\n" + Target + "castle\n" + Target, "Level_1");
     Play("until view == launcher\nwait 0.3\ntap 0.5 0.5\nwait 3\nexpect-text Bubble Tap to start aiming...");

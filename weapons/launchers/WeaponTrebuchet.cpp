@@ -187,6 +187,14 @@ Vec3 WeaponTrebuchet::SlingPosition() const {
     return projectile->Position() + projectile->Velocity() * SimulationLag();
 }
 
+void WeaponTrebuchet::RewindSlingTo(const Vec3& point) {
+    const float seconds = (point.x - projectile->Position().x) / std::max(projectile->Velocity().x, FastSwing);
+    const Vec3 velocity = projectile->Velocity() + _slingAcceleration * seconds;
+    // The release will carry both on by the lag.
+    projectile->Object().SetPosition(point - velocity * SimulationLag());
+    projectile->SetVelocity(velocity - _slingAcceleration * SimulationLag());
+}
+
 float WeaponTrebuchet::SimulationLag() const {
     return Physics::UnsimulatedSeconds() - _headStart;
 }

@@ -43,6 +43,9 @@ public:
     void ClearProjectiles();
     /// Where the sling is at this very instant, between two physics steps.
     Vec3 SlingPosition() const;
+    /// Puts the sling at a point that it has just passed, with the velocity that it had there. A release from that
+    /// point is then the same at any frame rate.
+    void RewindSlingTo(const Vec3& point);
 
     /// Draws the start of the flight that a release now would give.
     void BuildProjectilePath();
