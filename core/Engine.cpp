@@ -8,6 +8,8 @@
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/pause/PauseMenuPanel.h"
 #include "castle/blocks/BombBlockCombined.h"
+#include "castle/elements/ElectricSpread.h"
+#include "castle/elements/FireDecorator.h"
 #include "castle/ground/SceneVelocity.h"
 #include "core/Account.h"
 #include "core/pool/ObjectPool.h"
@@ -49,6 +51,8 @@ SceneObject* Overlay(Ref<SceneObject>& held, std::string_view templateName) {
 /// A castle that is torn down in mid-fight leaves these counting things that are gone.
 void ResetSceneCounters() {
     BombBlockCombined::ResetActiveCount();
+    FireDecorator::ResetActiveCount();
+    ElectricSpread::Drop();
     AmmoJob::ResetActiveCount();
     AmmoBox::ActiveSpawnCount = 0;
 }

@@ -12,6 +12,12 @@
 #include "castle/chunks/Chunk.h"
 #include "castle/chunks/ChunkCutter.h"
 #include "castle/chunks/ReusableCombinedBlock.h"
+#include "castle/elements/ClothFireDecorator.h"
+#include "castle/elements/ElectricSpread.h"
+#include "castle/elements/FireDecorator.h"
+#include "castle/elements/FireDecoratorParams.h"
+#include "castle/elements/IceDecorator.h"
+#include "castle/elements/MetalDetector.h"
 #include "castle/forces/BalloonGravity.h"
 #include "castle/forces/BlackHoleForceCurves.h"
 #include "castle/forces/BlackHolePuller.h"
@@ -67,6 +73,12 @@ void RegisterCastleComponents() {
     PELTO_COMPONENT(PhysicsShockwave);
     PELTO_COMPONENT(BlackHoleForceCurves);
     PELTO_COMPONENT(BlackHolePuller);
+    PELTO_COMPONENT(FireDecorator);
+    PELTO_COMPONENT(FireDecoratorParams);
+    PELTO_COMPONENT(ClothFireDecorator);
+    PELTO_COMPONENT(IceDecorator);
+    PELTO_COMPONENT(MetalDetector);
+    PELTO_COMPONENT(ElectricSpread);
 }
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #include "castle/blocks/CastleBlock.h"
+#include "castle/elements/FireDecorator.h"
 #include "castle/ground/SceneVelocity.h"
 #include "core/Engine.h"
 #include "level/sublevels/Sublevel.h"
@@ -168,6 +169,9 @@ void CastleBlock::ScaleToZero() {
 
 TweenHandle CastleBlock::BeginShrinking() {
     _fallen = true;
+    if (auto* fire = Get<FireDecorator>()) {
+        fire->DestroyDecorator(false);
+    }
     DestroyJoints();
     return Tween::Scale(Object(), Object().LocalScale() * ShrunkShare, ShrinkSeconds);
 }

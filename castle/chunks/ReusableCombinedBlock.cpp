@@ -2,6 +2,7 @@
 
 #include "castle/blocks/CastleBlock.h"
 #include "castle/chunks/Chunk.h"
+#include "castle/elements/IceDecorator.h"
 #include "core/pool/ObjectPool.h"
 #include "platform/animation/Tween.h"
 #include "platform/physics/RigidBody.h"
@@ -19,6 +20,7 @@ void Restore(Chunk& chunk) {
         part->SetLayer(Consts::ChunkLayerId);
     }
     if (auto* block = piece.Get<CastleBlock>()) {
+        IceDecorator::Unfreeze(block);
         block->Reset();
     }
     if (auto* body = piece.Get<RigidBody>()) {

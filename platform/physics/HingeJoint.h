@@ -33,6 +33,7 @@ public:
         RequestSync();
     }
 
+    void StopMotor() { Change(_hinge.useMotor, false); }
     void SetLimits(float minAngle, float maxAngle) {
         _hinge.useLimits = true;
         _hinge.minAngle = minAngle;

@@ -1,6 +1,7 @@
 #include "weapons/guides/ProjectileTimeline.h"
 
 #include "platform/physics/RigidBody.h"
+#include "weapons/missiles/RocketDirection.h"
 
 namespace pelto {
 
@@ -56,6 +57,9 @@ void ProjectileTimeline::SetPhysical(bool physical) {
     RigidBody* body = projectile->Get<RigidBody>();
     body->SetKinematic(!physical);
     body->SetUseGravity(physical);
+    if (auto* direction = projectile->Get<RocketDirection>()) {
+        direction->SetEnabled(physical);
+    }
 }
 
 }  // namespace pelto

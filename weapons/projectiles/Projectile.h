@@ -58,6 +58,7 @@ public:
     void Worked();
     /// Until its next restart it only sits in a launcher to be looked at.
     void PutOnDisplay();
+    bool IsOnDisplay() const { return _on_display; }
 
     /// Changes at every restart, so that whoever holds it can tell that the pool has reused it.
     int Id() const { return _id; }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace pelto {
+
+enum class ParticleShape;
+
+/// The fire on a flag: it shows after a second and takes the flag a second later. It neither spreads nor holds up the
+/// battle.
+class ClothFireDecorator final : public Component {
+public:
+    /// A cloth that burns already gets a further fire.
+    static void SetOnFire(SceneObject* cloth);
+
+    void OnStart() override { StartFire(); }
+
+    bool OnFire() const { return _on_fire; }
+    void StartFire();
+    void DestroyDecorator();
+
+private:
+    void DoSetOnFire();
+    void BurntDown();
+    void PopDust();
+    void FitEffectToCollider(SceneObject& effect, ParticleShape shape, float volume) const;
+
+    Ref<SceneObject> _fire_effect;
+    bool _on_fire = false;
+};
+
+}  // namespace pelto
