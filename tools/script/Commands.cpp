@@ -3,6 +3,7 @@
 #include "tools/script/BattleCommands.h"
 #include "tools/script/CastleCommands.h"
 #include "tools/script/InputCommands.h"
+#include "tools/script/JourneyCommands.h"
 #include "tools/script/PlayerCommands.h"
 #include "tools/script/RenderCommands.h"
 #include "tools/script/StoryCommands.h"
@@ -16,6 +17,7 @@ void AddGameCommands(ScriptRunner& runner) {
     AddStoryState(runner);
     AddPlayerCommands(runner);
     AddInputCommands(runner);
+    AddJourneyCommands(runner);
     AddRenderCommands(runner);
 }
 

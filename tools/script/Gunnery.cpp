@@ -183,11 +183,13 @@ void Settle(ScriptRunner& runner) {
     runner.WaitUntil(isOver);
 }
 
-void Finish(ScriptRunner& runner) {
-    while (ReachLauncher(runner) && !PlainAmmunition().empty()) {
+void Finish(ScriptRunner& runner, Boosts boosts) {
+    while (ReachLauncher(runner) && (boosts == Boosts::Spend || !PlainAmmunition().empty())) {
         const int shots = Engine::Level()->Stats().nshots;
         const int castle = Engine::sublevelManager->CurrentSublevelIndex();
-        Load(runner, PlainAmmunition().front());
+        if (boosts == Boosts::Keep) {
+            Load(runner, PlainAmmunition().front());
+        }
         if (ReachLauncher(runner)) {
             ShootAt(runner, NextTarget());
             Settle(runner);

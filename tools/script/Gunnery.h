@@ -12,6 +12,8 @@ class ScriptRunner;
 /// Works the trebuchet as a player does: by taps, and by watching the sling and the castle.
 namespace Gunnery {
 
+enum class Boosts { Keep, Spend };
+
 /// The throw that letting go at one moment of the swing would give.
 struct Throw {
     Vec3 position;
@@ -37,8 +39,8 @@ void TapAt(ScriptRunner& runner, float gameTime);
 void Load(ScriptRunner& runner, CardType kind);
 /// Watches the last shot until the dust has settled or the level is decided.
 void Settle(ScriptRunner& runner);
-/// Throws the level's remaining ammunition, boosts apart, at what still stands.
-void Finish(ScriptRunner& runner);
+/// Throws the level's remaining ammunition at what still stands.
+void Finish(ScriptRunner& runner, Boosts boosts = Boosts::Keep);
 /// The kinds in the queue that are not boosts.
 std::vector<CardType> PlainAmmunition();
 
