@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Resettable.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/impacts/Impact.h"
@@ -45,7 +46,14 @@ void HomingDrillMissile::Restart() {
     _prev_pos = Vec3(0);
 }
 
-void HomingDrillMissile::OnContact(const Contact&) {
+void HomingDrillMissile::OnTriggerEnter(Collider& other) {
+    // The teeth can grind a block away before the contact with it is reported.
+    if (PhysicsUtils::TryGetCastleBlock(&other.Object())) {
+        StartMotor();
+    }
+}
+
+void HomingDrillMissile::StartMotor() {
     if (_exploded || std::exchange(_activated, true)) {
         return;
     }

@@ -23,12 +23,14 @@ public:
     void Restart() override;
     void Shutdown() override { TurnOffSound(); }
     void OnDestroy() override { TurnOffSound(); }
-    void OnContact(const Contact& contact) override;
+    void OnContact(const Contact&) override { StartMotor(); }
+    void OnTriggerEnter(Collider& other) override;
     void OnPhysicsStep() override;
 
     void Explode();
 
 private:
+    void StartMotor();
     void TurnOffSound();
 
     float _thrust = 0;
