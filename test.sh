@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, and builds and runs every test: optimised in build/, then under the
 # sanitizers in build-sanitize/. It needs no screen.
+# With --arm64 it instead cross-builds for 64-bit Arm, and runs the logic tests and a battle under qemu-user.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -18,7 +19,23 @@ build_and_test() {
     ctest --test-dir "$folder" -j "$(nproc)" --output-on-failure --no-tests=error
 }
 
-tools/install-packages.sh
-check_format
-build_and_test release build
-build_and_test sanitize build-sanitize
+test_natively() {
+    tools/install-packages.sh
+    check_format
+    build_and_test release build
+    build_and_test sanitize build-sanitize
+}
+
+test_on_arm64() {
+    tools/install-packages.sh g++-aarch64-linux-gnu qemu-user
+    tools/fetch-arm64-sysroot.sh build-arm64/sysroot
+    cmake --preset arm64
+    cmake --build build-arm64 --target pelto-tests pelto-script
+    ctest --preset arm64 -j "$(nproc)"
+}
+
+case "$*" in
+    "") test_natively ;;
+    --arm64) test_on_arm64 ;;
+    *) echo "usage: $0 [--arm64]" >&2 && exit 2 ;;
+esac

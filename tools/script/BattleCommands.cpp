@@ -37,15 +37,6 @@ std::string MakeLevel(const std::string& name, const std::string& source) {
     return WriteRecord(level.info);
 }
 
-/// A ".castle" source goes through the level maker first.
-std::string ReadLevelFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = Resources::ReadFile(path);
-    if (!text) {
-        throw ScriptFailure("cannot read " + path.string());
-    }
-    return path.extension() == ".castle" ? MakeLevel(path.stem().string(), *text) : *text;
-}
-
 CardType KindNamed(const std::string& name) {
     for (int number = 0; number < CardTypeCount; ++number) {
         if (CardTypeName(static_cast<CardType>(number)) == name) {
@@ -89,6 +80,14 @@ void AddBattleState(ScriptRunner& runner) {
 }
 
 }  // namespace
+
+std::string ReadLevelFile(const std::filesystem::path& path) {
+    const std::optional<std::string> text = Resources::ReadFile(path);
+    if (!text) {
+        throw ScriptFailure("cannot read " + path.string());
+    }
+    return path.extension() == ".castle" ? MakeLevel(path.stem().string(), *text) : *text;
+}
 
 void EnterBattle(ScriptRunner& runner, const std::string& levelName, std::string levelText) {
     runner.WaitUntil([] { return !LoadingSceneTransition::IsUnderWay(); });

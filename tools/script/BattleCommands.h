@@ -4,6 +4,9 @@
 
 namespace pelto {
 
+/// The text of a level file. A ".castle" source goes through the level maker first.
+std::string ReadLevelFile(const std::filesystem::path& path);
+
 /// Entering a battle, shooting in it, and how it stands.
 void AddBattleCommands(ScriptRunner& runner);
 

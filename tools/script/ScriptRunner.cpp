@@ -49,14 +49,6 @@ bool Compare(const T& left, const std::string& op, const T& right) {
     return results.at(op);
 }
 
-fs::path MakeTemporaryFolder() {
-    std::string path = (fs::temp_directory_path() / "pelto-XXXXXX").string();
-    if (!mkdtemp(path.data())) {
-        throw ScriptFailure("cannot make a temporary folder");
-    }
-    return path;
-}
-
 }  // namespace
 
 const std::string& Arguments::Word(int index) const {
@@ -80,8 +72,7 @@ std::string Arguments::Rest(int index) const {
 
 ScriptRunner::ScriptRunner(Options options) : _options(std::move(options)), _errorsSeen(Log::ErrorCount()) {
     if (_options.data.empty()) {
-        _options.data = MakeTemporaryFolder();
-        _ownsData = true;
+        _options.data = _ownData.emplace().Path();
     }
     AddBasicCommands();
     AddGameCommands(*this);
@@ -91,10 +82,6 @@ ScriptRunner::ScriptRunner(Options options) : _options(std::move(options)), _err
 
 ScriptRunner::~ScriptRunner() {
     Runtime::Reset();
-    if (_ownsData) {
-        std::error_code ignored;
-        fs::remove_all(_options.data, ignored);
-    }
 }
 
 void ScriptRunner::StartGame() {
@@ -107,7 +94,7 @@ void ScriptRunner::StartGame() {
     Screen::SetSize(_options.width, _options.height);
     Game::Configure();
     if (!Preferences::Open(_options.data,
-                           _ownsData ? Preferences::Durability::ProcessOnly : Preferences::Durability::PowerLoss)) {
+                           _ownData ? Preferences::Durability::ProcessOnly : Preferences::Durability::PowerLoss)) {
         Log::Error("Another running copy of the game uses ", _options.data.string());
     }
     Game::Start();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/Json.h"
+#include "tools/script/TemporaryFolder.h"
 
 namespace pelto {
 
@@ -78,7 +79,7 @@ private:
     bool Holds(const Arguments& comparison) const;
 
     Options _options;
-    bool _ownsData = false;
+    std::optional<TemporaryFolder> _ownData;
     int _errorsSeen;
     std::map<std::string, std::function<void(const Arguments&)>> _commands;
     std::vector<std::pair<std::string, std::function<Json()>>> _state;

@@ -1,11 +1,8 @@
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <execinfo.h>
 #include <fstream>
 #include <iostream>
 
+#include "tools/script/CrashReport.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
@@ -47,26 +44,6 @@ std::optional<CommandLine> ReadCommandLine(int count, char** words) {
     return line;
 }
 
-/// A crash is a failed script like any other, with a trace that addr2line can read.
-void ReportCrash(int) {
-    constexpr char Message[] = "the game crashed:\n";
-    void* frames[32];
-    if (write(STDERR_FILENO, Message, sizeof Message - 1) > 0) {
-        backtrace_symbols_fd(frames, backtrace(frames, std::size(frames)), STDERR_FILENO);
-    }
-    _exit(1);
-}
-
-void CatchCrashes() {
-    std::signal(SIGPIPE, SIG_IGN);
-#ifndef __SANITIZE_ADDRESS__
-    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
-        std::signal(signal, ReportCrash);
-    }
-#endif
-    std::signal(SIGABRT, ReportCrash);
-}
-
 int Play(std::istream& script, const CommandLine& commandLine) {
     ScriptRunner runner(commandLine.options);
     std::string line;
@@ -100,6 +77,6 @@ int main(int count, char** words) {
         return 1;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    pelto::CatchCrashes();
+    pelto::CrashReport::Install();
     return pelto::Play(commandLine->script == "-" ? std::cin : file, *commandLine);
 }
