@@ -1,8 +1,8 @@
 #include "battle_ui/tutorials/LevelTutorialController.h"
 
 #include "battle/camera/CameraController.h"
+#include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
-#include "battle_ui/GameUIController.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/tutorials/ScriptedShot.h"
 #include "battle_ui/tutorials/TutorialHelper.h"
@@ -60,13 +60,18 @@ void LevelTutorialController::Show() {
 void LevelTutorialController::SetState(State s) {
     _state = s;
     switch (s) {
-        case State::LevelStartTap: BattleControls::TakeTouch(); break;
-        case State::WaitingForCameraPosition: CallAfter(FirstLook, tween_to_weapon_delay, [] {}); break;
+        case State::LevelStartTap:
+            BattleControls::TakeTouch();
+            break;
+        case State::WaitingForCameraPosition:
+            CallAfter(FirstLook, tween_to_weapon_delay, [] {});
+            break;
         case State::Final:
             HandOver();
             CallAfter("Praise", PraiseDelay, [this] { ShowTutorialText(great_job_message); });
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -80,10 +85,17 @@ void LevelTutorialController::OnUpdate() {
                 SetState(State::WaitingForCameraPosition);
             }
             break;
-        case State::WaitingForCameraPosition: AwaitCamera(); break;
-        case State::WaitingForTrebuchetMoment: AwaitSwing(); break;
-        case State::WaitingForActivationMoment: AwaitActivation(); break;
-        default: break;
+        case State::WaitingForCameraPosition:
+            AwaitCamera();
+            break;
+        case State::WaitingForTrebuchetMoment:
+            AwaitSwing();
+            break;
+        case State::WaitingForActivationMoment:
+            AwaitActivation();
+            break;
+        default:
+            break;
     }
 }
 
@@ -160,6 +172,7 @@ void LevelTutorialController::AwaitActivation() {
 
 void LevelTutorialController::Activate() {
     Engine::weaponManager->SecondTap();
+    PlayWindow().Disable2ndTapMsg();
     Engine::camera->TweenToCastle();
     Engine::ResetTimeScale();
     SetState(State::Final);

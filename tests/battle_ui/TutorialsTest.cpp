@@ -36,6 +36,15 @@ TEST_F(TutorialsTest, ScriptedShotsOfTheCampaignClearTheFirstCastleWheneverThePl
     }
 }
 
+TEST_F(TutorialsTest, EveryWeaponLessonOfTheCampaignStrikesItsCastle) {
+    for (const std::string weapon : {"Bomb", "ParachuteBomb", "IcePotion", "Drill", "Inferno", "Hook", "Rocket"}) {
+        SCOPED_TRACE(weapon);
+        const bool actsOnTap = weapon == "ParachuteBomb" || weapon == "Rocket";
+        Play("level " + weapon + "_tut\n" + ScriptedShot + (actsOnTap ? TapWhenAsked : ""));
+        Play("until score >= 1000 8\nuntil tutorial == none 6");
+    }
+}
+
 TEST_F(TutorialsTest, FirstPromptsIgnoreHastyTapsAndNeitherPauseNorRestartCutsIn) {
     Enter(Rules + "castle\n" + Target + "castle\n" + Target, "Level_1");
     Play("until view == launcher\nwait 0.3\ntap 0.5 0.5\nwait 3\nexpect-text Bubble Tap to start aiming...");
