@@ -1,16 +1,23 @@
 #include "battle_ui/GameUIController.h"
 
 #include "battle/camera/CameraController.h"
+#include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/recordings/OpponentPlayback.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/PlayerRibbonUI.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
 #include "battle_ui/pause/PauseMenuPanel.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/start/LevelStartPanel.h"
+#include "battle_ui/tutorials/TutorialHelper.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "core/interface/UIUtils.h"
 #include "core/resources/ResourceFactory.h"
@@ -23,13 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "weapons/effects/EffectFactory.h"
-#include "battle_ui/results/LevelFinishedPanel.h"
-#include "battle_ui/widgets/LootSpawner.h"
-#include "battle_ui/start/LevelStartPanel.h"
-#include "battle_ui/tutorials/TutorialHelper.h"
-#include "battle/flow/GameController.h"
 #include "weapons/effects/SpriteSpawner.h"
-#include "core/data/info/DataGameInfo.h"
 
 namespace pelto {
 namespace {
@@ -103,9 +104,11 @@ SceneObject* GameUIController::CanvasOverlayExpand() {
 
 void GameUIController::ShowLevelStart() {
     const std::string& name = Engine::Level()->Info().name;
-    levelStartPanel = Scene::Instantiate<LevelStartPanel>(ResourceFactory::GetPrefab("LevelStart"), Engine::CanvasOverlayScale());
+    levelStartPanel =
+        Scene::Instantiate<LevelStartPanel>(ResourceFactory::GetPrefab("LevelStart"), Engine::CanvasOverlayScale());
     levelStartPanel->boostTutorialActive = TutorialHelper::IsBoostTutorialDue(name);
-    levelStartPanel->parachuteBombTutorialActive = name == Engine::GameInfo().settings.parachute_bomb_tut_level_name && !Engine::GameState().ui.tutorialShownParachuteBomb;
+    levelStartPanel->parachuteBombTutorialActive = name == Engine::GameInfo().settings.parachute_bomb_tut_level_name &&
+                                                   !Engine::GameState().ui.tutorialShownParachuteBomb;
     levelStartPanel->InLevel = true;
     levelStartPanel->Init(name);
     SetOverlayVisible(true);
@@ -140,6 +143,9 @@ void GameUIController::ShowLevelStats(bool victory) {
         OfferPlayOn();
     } else {
         levelFinishedPanel->ShowGameOver();
+    }
+    if (Engine::PVPMode() && Engine::opponentPlayback) {
+        Engine::opponentPlayback->Stop();
     }
 }
 

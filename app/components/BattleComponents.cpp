@@ -2,12 +2,13 @@
 #include "battle/camera/BattleCameraScaler.h"
 #include "battle/camera/CameraAdjuster.h"
 #include "battle/camera/CameraController.h"
-#include "battle/flow/REController.h"
 #include "battle/camera/CameraShaker.h"
 #include "battle/flow/GameController.h"
 #include "battle/flow/GameEventManager.h"
 #include "battle/flow/LevelResultLogic.h"
+#include "battle/flow/REController.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/recordings/OpponentPlayback.h"
 #include "battle/touch/FingerTap.h"
 #include "battle/touch/TouchController.h"
 
@@ -26,6 +27,7 @@ void RegisterBattleComponents() {
     PELTO_COMPONENT(LevelGoals);
     PELTO_COMPONENT(TouchController);
     PELTO_COMPONENT(FingerTap);
+    PELTO_COMPONENT(OpponentPlayback);
 }
 
 }  // namespace pelto

@@ -3,6 +3,9 @@
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoIcons.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/duel/LevelStartPVPUI.h"
+#include "battle_ui/duel/LevelStatsPVPUI.h"
+#include "battle_ui/duel/OpponentScoreBar.h"
 #include "battle_ui/hud/GiftBox.h"
 #include "battle_ui/hud/GiftBoxBar.h"
 #include "battle_ui/hud/GoalBar.h"
@@ -12,19 +15,15 @@
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
 #include "battle_ui/pause/PauseMenuPanel.h"
-#include "battle_ui/widgets/BlackStripesController.h"
-#include "battle_ui/widgets/SlidingPanel.h"
-#include "battle_ui/widgets/LootSpawner.h"
-#include "battle_ui/start/GoalRow.h"
-#include "battle_ui/start/LevelStartScrollUI.h"
-#include "battle_ui/start/LevelStartPanel.h"
-#include "battle_ui/results/VictoryPanelUI.h"
-#include "battle_ui/results/VictoryRewardsSubpanel.h"
-#include "battle_ui/results/RetryPanel.h"
-#include "battle_ui/results/PlayOnPanel.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/LevelUpPanel.h"
-#include "battle_ui/widgets/SwitchSpriteButton.h"
+#include "battle_ui/results/PlayOnPanel.h"
+#include "battle_ui/results/RetryPanel.h"
+#include "battle_ui/results/VictoryPanelUI.h"
+#include "battle_ui/results/VictoryRewardsSubpanel.h"
+#include "battle_ui/start/GoalRow.h"
+#include "battle_ui/start/LevelStartPanel.h"
+#include "battle_ui/start/LevelStartScrollUI.h"
 #include "battle_ui/stories/FloatingHead.h"
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
@@ -35,6 +34,10 @@
 #include "battle_ui/tutorials/LevelSuperShotTutorialController.h"
 #include "battle_ui/tutorials/LevelTutorialController.h"
 #include "battle_ui/tutorials/SimpleTutorial.h"
+#include "battle_ui/widgets/BlackStripesController.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "battle_ui/widgets/SlidingPanel.h"
+#include "battle_ui/widgets/SwitchSpriteButton.h"
 
 namespace pelto {
 
@@ -75,6 +78,9 @@ void RegisterBattleUiComponents() {
     PELTO_COMPONENT(PlayOnPanel);
     PELTO_COMPONENT(LevelFinishedPanel);
     PELTO_COMPONENT(LevelUpPanel);
+    PELTO_COMPONENT(LevelStartPVPUI);
+    PELTO_COMPONENT(LevelStatsPVPUI);
+    PELTO_COMPONENT(OpponentScoreBar);
 }
 
 }  // namespace pelto

@@ -6,6 +6,7 @@
 #include "battle/flow/LevelStartType.h"
 #include "battle/flow/PlayWindow.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
@@ -16,6 +17,7 @@
 #include "core/resources/ResourceFactory.h"
 #include "core/sound/SoundManager.h"
 #include "level/Level.h"
+#include "level/editor/LevelJsonDownloader.h"
 #include "level/loading/LevelDeserializer.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/audio/AudioClip.h"
@@ -87,7 +89,24 @@ void GameController::OnEnable() {
         return;
     }
     ApplyPlayerSettings();
-    LoadLevel(visit->levelText);
+    if (Engine::load_from_server) {
+        DownloadLevel();
+    } else {
+        LoadLevel(visit->levelText);
+    }
+}
+
+void GameController::DownloadLevel() {
+    // The interface has no level to show meanwhile.
+    Object().At("Canvas")->SetActive(false);
+    FindOrCreateLevels().Add<LevelJsonDownloader>().StartDownload(
+        Engine::server_filename, {this, [this](const std::string& json) { OnLevelJsonDownloadCompleted(json); }},
+        {this, [this] { RefuseLevel(); }});
+}
+
+void GameController::OnLevelJsonDownloadCompleted(const std::string& json) {
+    Object().At("Canvas")->SetActive(true);
+    LoadLevel(json);
 }
 
 void GameController::LoadLevel(const std::string& level_json) {
@@ -138,8 +157,9 @@ bool GameController::CheckTargetLevelName() {
 }
 
 void GameController::ResetBattleFlags() {
-    if (recording) {
+    if (recording || !Settings::Current().recordings_folder.empty()) {
         Engine::SetRecordingEnabled(true);
+        Engine::timelineRecorder = std::make_shared<TimelineRecorder>();
     }
     if (pvp_mode) {
         Engine::SetPVPMode(true);

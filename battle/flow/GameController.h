@@ -30,7 +30,7 @@ public:
     bool scene_dev_mode = false;   ///< Plays castles laid out in the scene itself. Only with the developer options.
     float pvp_build_up_delay = 2;  ///< Seconds until the first castle rises in a battle against a recording.
     bool pvp_mode = false;
-    bool recording = false;
+    bool recording = false;  ///< A `recordings_folder` in the settings turns it on too.
     SoundClip sublevel_swoosh_sound;
 
     /// Battles play this level file instead of `Engine::TargetLevelName`, restarts included, until one is left.
@@ -50,7 +50,7 @@ public:
 
     /// With an empty text, `Engine::TargetLevelName` is loaded. A level that cannot be played leads back to the map.
     void LoadLevel(const std::string& level_json = {});
-    void OnLevelJsonDownloadCompleted(const std::string& json) { LoadLevel(json); }
+    void OnLevelJsonDownloadCompleted(const std::string& json);
     bool CheckTargetLevelName();
     /// Starts the tutorial that is due on this level, if any (GameControllerTutorials.cpp).
     void CheckTutorials(bool level_start_visible);
@@ -82,6 +82,7 @@ public:
     float LastLevelRestarts() const;
 
 private:
+    void DownloadLevel();
     void ResetBattleFlags();
     /// False when there is no castle to lay siege to.
     bool BuildLevel(const std::string& level_json, SceneObject& levels);
@@ -95,6 +96,7 @@ private:
     void BeginJourney(Sublevel& destination);
     void Arrive();
     void UpdateLights();
+    void LayOpponentGround();
 
     Ref<SublevelManager> _sublevel_manager;
     Ref<WeaponManager> _weapon_manager;

@@ -3,11 +3,13 @@
 #include "battle/flow/GameEventManager.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/flow/PlayWindow.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "castle/blocks/CastleBlock.h"
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
+#include "core/pool/ObjectPool.h"
 #include "core/sound/SoundManager.h"
 #include "level/Level.h"
 #include "level/loading/LevelDeserializer.h"
@@ -82,6 +84,9 @@ void GameController::InitCurrentSublevel() {
     _ground->AdjustCastleSpot(sublevel.Position());
     _ground->AdjustTrebuchetSpot(sublevel.WeaponPosition());
     weapon.Object().SetPosition(sublevel.WeaponPosition());
+    if (Engine::PVPMode()) {
+        LayOpponentGround();
+    }
 
     // Only a castle that is showing can be measured.
     sublevel.Object().SetActive(true);
@@ -108,6 +113,7 @@ void GameController::MoveToNextSublevel() {
         return;
     }
     _sublevel_manager->IncCurrentLevelIndex();
+    TimelineRecorder::Note(TimelineEventType::NextSublevel);
     InitCurrentSublevel();
     Sublevel& sublevel = *_sublevel_manager->CurrentLevel();
     sublevel.Object().SetActive(true);
@@ -117,6 +123,9 @@ void GameController::MoveToNextSublevel() {
 
 void GameController::BeginJourney(Sublevel& destination) {
     const float seconds = Engine::SpeedUpMode() ? TweenTimeToNextLevel / 2 : TweenTimeToNextLevel;
+    if (TimelineRecorder* recorder = TimelineRecorder::Active()) {
+        recorder->NextSublevel();
+    }
     Engine::touchController->SetDisabled(true);
     ResetSoundLoops();
     PlayWindow().ShowMovingWeapon(seconds);
@@ -148,6 +157,20 @@ void GameController::ChangeBG(LevelBGType bg_type) {
     }
     UpdateLights();
     _weapon_manager->CurrentWeapon()->UpdateLighting();
+}
+
+void GameController::LayOpponentGround() {
+    SceneObject* stage = Object().Parent()->FindObject(Consts::OpponentLevels, Search::All);
+    SceneObject* marker = stage ? stage->At("GroundQuadMarker") : nullptr;
+    if (!marker) {
+        return;
+    }
+    for (SceneObject* old : marker->Children()) {
+        ObjectPool::Destroy(old);
+    }
+    if (SceneObject* quad = ObjectPool::Create(_ground->groundQuad, marker, marker->Position(), marker->Rotation())) {
+        quad->SetLocalScale(1);
+    }
 }
 
 void GameController::UpdateBG() {

@@ -6,6 +6,7 @@
 #include "battle/flow/LevelStartType.h"
 #include "battle/flow/PlayWindow.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/ScoreBar.h"
@@ -118,6 +119,9 @@ void GameEventManager::OnScoreReceived(const GameEvent& event) {
     }
     Engine::Level()->Stats().score += event.Payload<int>();
     PlayWindow().scoreBar->UpdateScore();
+    if (TimelineRecorder* recorder = TimelineRecorder::Active()) {
+        recorder->RecordScore(event.Payload<int>());
+    }
 }
 
 void GameEventManager::OnProjectileSent() {
@@ -138,6 +142,7 @@ void GameEventManager::OnStoppedFollowingProjectile() {
 }
 
 void GameEventManager::AimingCancelled() {
+    TimelineRecorder::Note(TimelineEventType::AimingCancelled);
     PlayWindow().CinemaView(false);
 }
 

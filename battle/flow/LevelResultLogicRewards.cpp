@@ -1,8 +1,10 @@
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "battle/rewards/AchievementLogic.h"
 #include "battle/rewards/Loot.h"
 #include "battle_ui/GameUIController.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
@@ -10,7 +12,6 @@
 #include "core/reporting/AnalyticsManager.h"
 #include "core/saves/GameStateSaver.h"
 #include "core/services/GameServices.h"
-#include "battle_ui/widgets/LootSpawner.h"
 #include "level/Level.h"
 
 namespace pelto {
@@ -96,6 +97,9 @@ void LevelResultLogic::BookResult(bool victory) {
     } else {
         Engine::PVPMode() ? PVPVictoryLogic() : VictoryLogic();
         AnalyticsManager::ReportLevelComplete();
+        if (TimelineRecorder* recorder = TimelineRecorder::Active()) {
+            recorder->SaveJson();
+        }
     }
     SyncAchievements();
     Engine::GameState().ui.SetDirty();

@@ -80,7 +80,7 @@ void TouchController::RestoreAutoLockToSystem() {
 
 bool TouchController::IsWaitingFor2ndTap() const {
     return Engine::weaponManager &&
-           !std::ranges::all_of(Engine::weaponManager->ammo->FindAll<INeedSecondTap>(), &INeedSecondTap::HasBeenDeactivated);
+           !std::ranges::all_of(Engine::weaponManager->ShotsTakingSecondTap(), &INeedSecondTap::HasBeenDeactivated);
 }
 
 bool TouchController::AcceptsTaps() const {

@@ -1,5 +1,6 @@
 #include "castle/blocks/BombBlockCombined.h"
 
+#include "battle/recordings/TimelineRecorder.h"
 #include "castle/forces/PhysicsUtils.h"
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
@@ -96,8 +97,11 @@ void BombBlockCombined::Crush() {
     litBombs->count += _counted ? 1 : 0;
     if (explodeImmediately) {
         Explode();
-    } else {
-        LightFuse();
+        return;
+    }
+    LightFuse();
+    if (IsRecorded()) {
+        TimelineRecorder::Note(TimelineEventType::Crush, id);
     }
 }
 

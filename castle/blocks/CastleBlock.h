@@ -96,6 +96,8 @@ public:
     bool CanBeCrushed() const;
     bool CanBurn() const;
     bool CanBeElectrocuted() const;
+    /// What happens to it belongs in a recording of the battle.
+    bool IsRecorded() const { return initialBrick && !kinematic; }
     bool HasFallen() const { return _fallen; }
     bool IsInvincible() const { return _invincible; }
     /// Null before `Init`.

@@ -1,4 +1,5 @@
 #include "battle/camera/CameraController.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "castle/blocks/BlockPrototype.h"
 #include "castle/blocks/BlockTally.h"
 #include "castle/blocks/CastleBlock.h"
@@ -65,6 +66,9 @@ void CastleBlock::DestroyBlock() {
         CountDestruction();
         DestroyJoints();
         SoundManager::PlayRandomShot(destroy_sounds);
+    }
+    if (IsRecorded()) {
+        TimelineRecorder::Note(TimelineEventType::Destroy, id);
     }
     if (auto* chunk = Get<Chunk>()) {
         chunk->DestroyChunk();

@@ -1,3 +1,4 @@
+#include "battle/recordings/TimelineRecorder.h"
 #include "castle/blocks/CastleBlock.h"
 #include "castle/elements/FireDecorator.h"
 #include "castle/ground/SceneVelocity.h"
@@ -73,7 +74,8 @@ void CastleBlock::ReportSpeed(float speed) const {
 }
 
 void CastleBlock::RecordMovement() {
-    if (!initialBrick || !Engine::RecordingEnabled()) {
+    TimelineRecorder* recorder = TimelineRecorder::Active();
+    if (!recorder || !IsRecorded()) {
         return;
     }
     float turn = 0;
@@ -82,6 +84,7 @@ void CastleBlock::RecordMovement() {
     }
     if (turn >= RecordedChange || Distance(Object().LocalPosition(), _transform_data.localPosition) >= RecordedChange) {
         _transform_data.Serialize(Object());
+        recorder->Record(TimelineEventType::TransformChange, id, _transform_data);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "castle/elements/FireDecorator.h"
 
+#include "battle/recordings/TimelineRecorder.h"
 #include "castle/blocks/CastleBlock.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/chunks/Chunk.h"
@@ -84,6 +85,9 @@ void FireDecorator::SetContactsOnFire(const Contact& contact) {
 void FireDecorator::Extinguish(CastleBlock* block) {
     if (FireDecorator* fire = block && block->IsOnFire() ? block->Get<FireDecorator>() : nullptr) {
         fire->DestroyDecorator(false);
+        if (!block->kinematic) {
+            TimelineRecorder::Note(TimelineEventType::ExtinguishFire, block->id);
+        }
     }
 }
 
@@ -125,6 +129,7 @@ void FireDecorator::DoSetOnFire() {
     _initial_hp = _block->HP()->hp;
     const float seconds = std::clamp(_initial_hp / DamagePerSecond, BurnSeconds.min, BurnSeconds.max);
     _damage_per_second = _initial_hp / (seconds + Random::Range(-BurnJitter, BurnJitter));
+    TimelineRecorder::Note(TimelineEventType::SetOnFire, _block->id);
     SetJointsOnFire();
     _fire_trigger = ElementUtils::CreateSpreadTrigger(Object());
 }
@@ -150,6 +155,7 @@ void FireDecorator::OnUpdate() {
     }
     hp->TakeDamage(Clock::Delta() * _damage_per_second);
     if (!hp->IsAlive()) {
+        TimelineRecorder::Note(TimelineEventType::Burn, _block->id);
         BurnImmediately();
     }
 }

@@ -1,5 +1,6 @@
 #include "castle/joints/RopeJointActor.h"
 
+#include "battle/recordings/TimelineRecorder.h"
 #include "castle/joints/JointConnection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LengthLimitJoint.h"
@@ -8,6 +9,11 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace pelto {
+namespace {
+
+constexpr float RecordedMove = 0.1f;  ///< World units.
+
+}  // namespace
 
 void RopeJointActor::Describe(Fields& fields) {
     JointActor::Describe(fields);
@@ -21,9 +27,27 @@ void RopeJointActor::OnLateUpdate() {
         return;
     }
     FollowAnchors();
+    RecordMovement();
     if (enableLengthLimit && jointConnection &&
         Distance(_end1_transform->Position(), _end2_transform->Position()) > maxLength) {
         jointConnection->DestroyConnection();
+    }
+}
+
+void RopeJointActor::OnDestroy() {
+    if (!kinematic) {
+        TimelineRecorder::Note(TimelineEventType::RopeDestroy, id);
+    }
+}
+
+void RopeJointActor::RecordMovement() {
+    TimelineRecorder* recorder = TimelineRecorder::Active();
+    const Vec3 end1 = _end1_transform->Position();
+    const Vec3 end2 = _end2_transform->Position();
+    if (recorder && std::max(Distance(end1, _end1_last_pos), Distance(end2, _end2_last_pos)) > RecordedMove) {
+        recorder->RecordRope(*this);
+        _end1_last_pos = end1;
+        _end2_last_pos = end2;
     }
 }
 

@@ -14,6 +14,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     void Init() override;
     void MakeGroundBody2() override {}
@@ -28,6 +29,7 @@ public:
 
 private:
     void FollowAnchors();
+    void RecordMovement();
 
     Ref<SceneObject> _end1_transform;
     Ref<SceneObject> _end2_transform;

@@ -27,6 +27,8 @@ constexpr std::pair<std::string_view, Member> Keys[] = {
     {"video_cap", &Settings::video_cap},
     {"ad_network", &Settings::ad_network},
     {"level_server", &Settings::level_server},
+    {"web_timeout", &Settings::web_timeout},
+    {"recordings_folder", &Settings::recordings_folder},
     {"ads_app_key", &Settings::ads_app_key},
     {"attribution_dev_key", &Settings::attribution_dev_key},
     {"attribution_second_key", &Settings::attribution_second_key},

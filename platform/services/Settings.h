@@ -19,7 +19,9 @@ struct Settings {
     float video_seconds = 5;
     int video_cap = 10;  ///< Rewarded videos for each placement in 24 hours.
     std::string ad_network = "local";
-    std::string level_server;  ///< The base address of the level editor's server.
+    std::string level_server;       ///< The base address of the level editor's server.
+    float web_timeout = 15;         ///< Seconds that a request may take.
+    std::string recordings_folder;  ///< When there is one, battles are recorded, and those won are written to it.
 
     // Secrets. They are never logged.
     std::string ads_app_key;

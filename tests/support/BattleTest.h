@@ -37,7 +37,9 @@ protected:
         CurrentSublevel()->Object().FindObject(name)->Get<CastleBlock>()->Crush();
     }
 
-    ScriptRunner runner{{}};
+    /// A script's paths are those of the tests folder.
+    ScriptRunner runner{
+        {.data = {}, .scriptFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-files"}};
 };
 
 }  // namespace pelto

@@ -11,9 +11,11 @@
 #include "platform/base/Random.h"
 #include "platform/data/Resource.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/ComponentTypes.h"
 #include "tools/levels/output/LevelCompiler.h"
 #include "tools/script/Gunnery.h"
 #include "tools/script/InputCommands.h"
+#include "tools/script/TestDuel.h"
 #include "weapons/ammo/Ammo.h"
 
 namespace pelto {
@@ -35,6 +37,13 @@ std::string MakeLevel(const std::string& name, const std::string& source) {
         throw ScriptFailure(Concat(name, ", line ", level.errors.front().line, ": ", level.errors.front().what()));
     }
     return WriteRecord(level.info);
+}
+
+/// Adds a test scene to the one that is running.
+void Overlay(const std::filesystem::path& path) {
+    if (const std::optional<Json> description = Resources::ReadJsonFile(path)) {
+        Scene::Instantiate(Template::FromJson(*description, path.stem().string()));
+    }
 }
 
 CardType KindNamed(const std::string& name) {
@@ -126,6 +135,8 @@ void AddBattleCommands(ScriptRunner& runner) {
     runner.AddCommand("load", [&](const Arguments& arguments) { Load(runner, KindNamed(arguments.Word(0))); });
     runner.AddCommand("settle", [&](const Arguments&) { Settle(runner); });
     runner.AddCommand("finish", [&](const Arguments&) { Finish(runner); });
+    runner.AddCommand("overlay", [&](const Arguments& arguments) { Overlay(runner.InputPath(arguments.Rest(0))); });
+    ComponentTypes::Register<TestDuel>("TestDuel");
     AddBattleState(runner);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
+#include "tools/script/TestMapInput.h"
 #include "tools/script/TestPanel.h"
 
 namespace pelto {
@@ -129,6 +130,7 @@ void Drag(ScriptRunner& runner, const Vec2& from, const Vec2& to, float seconds)
 
 void AddInputCommands(ScriptRunner& runner) {
     ComponentTypes::Register<TestPanel>("TestPanel");
+    ComponentTypes::Register<TestMapInput>("TestMapInput");
     runner.AddCommand("tap", [&](const Arguments& arguments) { Tap(runner, PixelAt(arguments, 0)); });
     runner.AddCommand("drag", [&](const Arguments& arguments) {
         Drag(runner, PixelAt(arguments, 0), PixelAt(arguments, 2), arguments.Number(4));

@@ -1,6 +1,7 @@
 #include "weapons/launchers/Weapon.h"
 
 #include "battle/camera/CameraController.h"
+#include "battle/recordings/TimelineRecorder.h"
 #include "battle/rewards/Card.h"
 #include "core/Engine.h"
 #include "core/events/GameEvents.h"
@@ -60,6 +61,9 @@ void Weapon::SpawnProjectile(const Vec3& spawnPoint) {
     }
 
     const auto layout = Volley::Layout(VolleySize(*ammoType, *prototype));
+    if (TimelineRecorder* recorder = TimelineRecorder::Active()) {
+        recorder->RecordFire(*ammoType, spawnPoint, _velocity, static_cast<int>(layout.size()));
+    }
     bool counted = false;
     for (std::size_t index = 0; index < layout.size(); ++index) {
         const auto& [offset, upSpeed] = layout[index];

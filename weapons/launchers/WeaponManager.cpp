@@ -74,8 +74,15 @@ void WeaponManager::Fire(const Vec3& world_pos) {
     }
 }
 
+std::vector<INeedSecondTap*> WeaponManager::ShotsTakingSecondTap() const {
+    std::vector<INeedSecondTap*> shots = ammo->FindAll<INeedSecondTap>();
+    // Those of a replay are switched off.
+    std::erase_if(shots, [](INeedSecondTap* shot) { return !dynamic_cast<Component*>(shot)->IsEnabled(); });
+    return shots;
+}
+
 void WeaponManager::SecondTap() {
-    for (INeedSecondTap* shot : ammo->FindAll<INeedSecondTap>()) {
+    for (INeedSecondTap* shot : ShotsTakingSecondTap()) {
         shot->SecondTap();
     }
 }

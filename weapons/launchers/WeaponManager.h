@@ -7,6 +7,7 @@
 
 namespace pelto {
 
+class INeedSecondTap;
 class Weapon;
 
 /// The battle's launcher service: it places the launcher, hands it the player's taps and tells the battle whether a
@@ -34,6 +35,7 @@ public:
     bool HasAmmoJobs() const;
 
     void Fire(const Vec3& world_pos = {});
+    std::vector<INeedSecondTap*> ShotsTakingSecondTap() const;
     void SecondTap();
     /// Reloads the launcher with the selected ammunition.
     void UpdateProjectile();

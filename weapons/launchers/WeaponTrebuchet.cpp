@@ -13,7 +13,6 @@
 #include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "weapons/effects/EffectFactory.h"
 #include "weapons/guides/ProjectilePathDrawer.h"
 #include "weapons/projectiles/ParticleTrail.h"
 #include "weapons/projectiles/Projectile.h"
@@ -25,16 +24,7 @@ constexpr float TopOfSwing = 23.5f;        ///< The sling's height at which time
 constexpr float SlowestTimeScale = 0.05f;  ///< At 0 there would be no further step to raise it again.
 constexpr float FastSwing = 28;            ///< Units a second along x from which the sling whooshes and a shot carries.
 constexpr float SettleSeconds = 0.5f;      ///< After a release, taps are ignored for this long.
-constexpr int MostOnDisplay = 4;
-constexpr Vec3 DisplaySpread{1, 1, 0.5f};
-constexpr Vec3 ResetPuffOffset{0, 5, 0};
-constexpr float ResetPuffSeconds = 2;
-constexpr float GuideTaper = 10;  ///< The guide's dots would shrink to nothing this many dots after its end.
-
-Vec3 RandomDisplayOffset() {
-    return DisplaySpread *
-           Vec3{CosmeticRandom::Range(-1.f, 1.f), CosmeticRandom::Range(-1.f, 1.f), CosmeticRandom::Range(-1.f, 1.f)};
-}
+constexpr float GuideTaper = 10;           ///< The guide's dots would shrink to nothing this many dots after its end.
 
 /// A pause or a tutorial has stopped time, and only it may start it again.
 bool IsTimeStopped() {
@@ -69,10 +59,7 @@ void WeaponTrebuchet::Describe(Fields& fields) {
 }
 
 void WeaponTrebuchet::Initialize() {
-    _rig.clear();
-    for (const Ref<RigidBody>& body : {chain, arm, projectile, cargo}) {
-        _rig.push_back({body, body->Object().LocalPosition(), body->Rotation()});
-    }
+    _rig.Remember({chain, arm, projectile, cargo});
     UpdateLighting();
     Reset();
 }
@@ -83,17 +70,12 @@ void WeaponTrebuchet::UpdateLighting() {
 }
 
 void WeaponTrebuchet::Reset() {
-    // The whole rig is held, so that every swing starts from exactly the same state.
-    for (const auto& [body, localPosition, rotation] : _rig) {
-        body->SetKinematic(true);
-        body->Object().SetLocalPosition(localPosition);
-        body->Object().SetRotation(rotation);
-    }
+    _rig.Hold();
     if (_timeScaleAdjustment) {
         RestoreTimeScale();
     }
     UpdateProjectile();
-    EffectFactory::Create("HugePuff", Position() + ResetPuffOffset, false, ResetPuffSeconds);
+    TrebuchetRig::Puff(Position());
     Weapon::Reset();
 }
 
@@ -102,26 +84,15 @@ void WeaponTrebuchet::UpdateProjectile() {
     const std::optional<CardType> ammoType = SelectedAmmoType();
     chainRender->SetActive(ammoType.has_value());
     const Template prefab = ammoType ? GetAmmoPrefabByType(*ammoType) : nullptr;
-    const Projectile* prototype = prefab ? prefab->Get<Projectile>() : nullptr;
-    if (!prototype) {
-        return;
-    }
-
-    for (int index = 0; index < std::min(prototype->spawnCount, MostOnDisplay); ++index) {
-        const Vec3 position = projectile->Position() + (index > 0 ? RandomDisplayOffset() : Vec3(0));
-        if (const SceneObject* shown = ObjectPool::Create(prefab, &projectile->Object(), position, Quat())) {
-            _current_aim_projectile = shown->Get<Projectile>();
-            _current_aim_projectile->PutOnDisplay();
-        }
+    for (Projectile* shown : TrebuchetRig::Load(projectile->Object(), prefab)) {
+        _current_aim_projectile = shown;
     }
 }
 
 void WeaponTrebuchet::ClearProjectiles() {
     // The pool hands these very objects out for the volley.
     _current_aim_projectile = nullptr;
-    for (SceneObject* shown : projectile->Object().Children()) {
-        EffectFactory::Destroy(shown);
-    }
+    TrebuchetRig::Unload(projectile->Object());
 }
 
 void WeaponTrebuchet::Fire(const Vec3&, bool) {
@@ -137,9 +108,7 @@ void WeaponTrebuchet::Fire(const Vec3&, bool) {
 }
 
 void WeaponTrebuchet::StartAiming() {
-    for (const RestPose& part : _rig) {
-        part.body->SetKinematic(false);
-    }
+    _rig.Free();
     SetAiming(true);
     _timeScaleAdjustment = true;
     _aiming_start_time = Clock::Now();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "weapons/launchers/TrebuchetRig.h"
 #include "weapons/launchers/Weapon.h"
 
 namespace pelto {
@@ -56,12 +57,6 @@ public:
     void SetTimeScaleAdjustment(bool adjust) { _timeScaleAdjustment = adjust; }
 
 private:
-    struct RestPose {
-        Ref<RigidBody> body;
-        Vec3 localPosition;
-        Quat rotation;
-    };
-
     float SwingSeconds() const;
     /// Seconds by which the simulated swing is behind the clock; less than a substep either way.
     float SimulationLag() const;
@@ -70,7 +65,7 @@ private:
     void Release();
     void RestoreTimeScale();
 
-    std::vector<RestPose> _rig;
+    TrebuchetRig _rig;
     std::vector<Ref<SceneObject>> _path_points;
     Vec3 _slingVelocityBefore;  ///< At the last physics step.
     Vec3 _slingAcceleration;

@@ -14,6 +14,7 @@
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
 #include "core/pool/ObjectPool.h"
+#include "core/pool/Recycle.h"
 #include "level/sublevels/Sublevel.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/base/Random.h"
@@ -85,6 +86,11 @@ void Projectile::Restart() {
     _collided = _direct_hit_reported = _capsule_disabled = _has_worked = false;
     current_velocity = Vec3(0);
     _recent.clear();
+    for (Component* behaviour : std::exchange(_silenced, {})) {
+        if (behaviour) {
+            behaviour->SetEnabled(true);
+        }
+    }
 
     Object().SetLayer(Consts::BulletLayerID);
     PhysicsUtils::EnablePhysics(Object(), true, false);
@@ -131,6 +137,26 @@ void Projectile::Shutdown() {
 void Projectile::PutOnDisplay() {
     _on_display = true;
     PhysicsUtils::EnablePhysics(Object(), false, true);
+}
+
+void Projectile::MakeReplayCopy() {
+    kinematic = true;
+    for (IRecyclable* part : Object().FindAll<IRecyclable>()) {
+        auto* behaviour = dynamic_cast<Component*>(part);
+        // An effect that rides on it goes back to a pool of its own.
+        const bool own = behaviour->Object().FindAbove<Recycle>() == Get<Recycle>();
+        if (own && behaviour != this && behaviour->IsEnabled()) {
+            behaviour->SetEnabled(false);
+            _silenced.emplace_back(behaviour);
+        }
+    }
+}
+
+// A hook is a trigger, and has no contacts to end its replay.
+void Projectile::OnTriggerEnter(Collider& other) {
+    if (kinematic && !other.IsTrigger()) {
+        EffectFactory::Destroy(&Object());
+    }
 }
 
 bool Projectile::NotCollidedExists() {

@@ -47,6 +47,7 @@ public:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnContact(const Contact& contact) override;
+    void OnTriggerEnter(Collider& other) override;
     void OnDisable() override { Worked(); }
     void Restart() override;
     void Shutdown() override;
@@ -58,6 +59,8 @@ public:
     void Worked();
     /// Until its next restart it only sits in a launcher to be looked at.
     void PutOnDisplay();
+    /// Until its next restart it is `kinematic`, and the special behaviours of its kind are switched off.
+    void MakeReplayCopy();
     bool IsOnDisplay() const { return _on_display; }
 
     /// Changes at every restart, so that whoever holds it can tell that the pool has reused it.
@@ -108,6 +111,7 @@ private:
     Ref<RigidBody> _body;
     Ref<ParticleTrail> _trail;
     Ref<SceneObject> _boost_fire;
+    std::vector<Ref<Component>> _silenced;  ///< By `MakeReplayCopy`.
     DataProjectileUpgradeParams _upgrade_params;
     float _default_mass = 1;
     float _default_hp = 1;

@@ -1,0 +1,202 @@
+#include <fstream>
+
+#include "battle/recordings/OpponentPlayback.h"
+#include "castle/blocks/CastleBlock.h"
+#include "castle/elements/FireDecorator.h"
+#include "castle/joints/RopeJointActor.h"
+#include "core/Engine.h"
+#include "core/data/state/DataPVPOpponentRecording.h"
+#include "level/Level.h"
+#include "level/sublevels/SublevelManager.h"
+#include "platform/services/Settings.h"
+#include "tests/support/BattleTest.h"
+#include "weapons/launchers/WeaponManager.h"
+#include "weapons/launchers/WeaponTrebuchetKinematic.h"
+#include "weapons/projectiles/Projectile.h"
+
+namespace pelto {
+namespace {
+
+namespace fs = std::filesystem;
+using enum TimelineEventType;
+
+/// Where each standing block and each rope's far end is within its castle, by id.
+using Survey = std::map<int, Vec3>;
+
+Survey SurveyOf(const SceneObject& castle) {
+    Survey survey;
+    for (const CastleBlock* block : castle.FindAll<CastleBlock>()) {
+        if (block->id >= 0 && !block->HasBeenDestroyed()) {
+            survey[block->id] = castle.ToLocal(block->Position());
+        }
+    }
+    for (const RopeJointActor* rope : castle.FindAll<RopeJointActor>()) {
+        survey[rope->id] = castle.ToLocal(rope->End2Transform()->Position());
+    }
+    return survey;
+}
+
+class RecordingTest : public BattleTest {
+protected:
+    RecordingTest() { Play("skip-tutorials\nsetting recordings_folder " + folder.string()); }
+
+    void EnterMill() { Play("level-file levels/PowderMill.castle"); }
+
+    void Offer(const std::string& recording) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "PowderMill_Recording.json") << recording;
+        EnterMill();
+        Play("overlay scenes/Duel.json\nwait 4");
+    }
+
+    static SceneObject& Copy(int number) { return *Scene::FindObject("OpponentLevels")->At(Concat("Level_", number)); }
+
+    const fs::path folder = runner.Settings().data / "recordings";
+    static inline const std::string Uneventful = R"({"sublevels": [{"events": []}, {"events": []}]})";
+};
+
+TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
+    EnterMill();
+    std::map<int, Survey> fought, frameBefore;
+    bool fighting = true;
+    runner.AddFrameHook([&] {
+        if (fighting && !Engine::LevelStatsShown()) {
+            const int number = Engine::sublevelManager->CurrentSublevelIndex();
+            frameBefore[number] = std::exchange(fought[number], SurveyOf(CurrentSublevel()->Object()));
+        }
+    });
+    Play("shoot 1.52\nsettle\nfinish\nuntil result == victory");
+    fighting = false;
+    const int score = Engine::Level()->Stats().score;
+    const int shots = Engine::Level()->Stats().nshots;
+
+    EnterMill();
+    Play("overlay scenes/Duel.json\nwait 2.5");
+    ASSERT_TRUE(Engine::opponentPlayback);
+    const TimelineRecorder& recording = *Engine::PVPRecording->recording;
+    ASSERT_EQ(recording.sublevels.size(), 2u);
+    EXPECT_EQ(recording.ammo_slots, (std::vector<AmmoSlot>{{CardType::Inferno, 1}, {CardType::Stone, shots - 1}}));
+    const auto& opening = recording.sublevels[0].events;
+    for (const auto type :
+         {TransformChange, TimelineEventType::Crush, Destroy, ScoreReceived, Fire, SetOnFire, Burn, RopeChange}) {
+        EXPECT_GT(std::ranges::count(opening, type, &TimelineRecorder::TimelineEvent::type), 0) << int(type);
+    }
+    EXPECT_EQ(opening.back().type, NextSublevel);
+
+    EXPECT_TRUE(runner.WaitUntil([] { return Copy(0).Find<FireDecorator>() != nullptr; }));
+    ASSERT_TRUE(runner.WaitUntil([] { return Engine::opponentPlayback->IsPlayedOut(); }, 200));
+    EXPECT_EQ(Engine::opponentPlayback->Score(), score);
+    for (const auto& [number, survey] : fought) {
+        Survey replayed = SurveyOf(Copy(number));
+        EXPECT_EQ(replayed.size(), survey.size()) << "castle " << number;
+        for (const auto& [id, position] : survey) {
+            ASSERT_TRUE(replayed.contains(id)) << id;
+            // What was still moving has gone on since it was last recorded.
+            const float speed = Distance(frameBefore[number][id], position) / ScriptRunner::FrameSeconds;
+            EXPECT_LT(Distance(replayed[id], position), 0.3f + 2 * speed * CastleBlock::SettleStepInterval) << id;
+        }
+    }
+
+    EXPECT_EQ(std::ranges::count(Engine::timelineRecorder->events, Destroy, &TimelineRecorder::TimelineEvent::type), 0);
+    Play("expect score == 0\nexpect destruction == 0\nexpect drift < 0.1\nwait 4\npress Replay\nwait 1");
+    EXPECT_TRUE(Engine::PVPMode());
+    EXPECT_FALSE(Engine::opponentPlayback);
+}
+
+TEST_F(RecordingTest, ScoreIsReportedInStepsAndNothingWithoutAnId) {
+    EnterMill();
+    TimelineRecorder recorder;
+    for (int gain = 0; gain < 3; ++gain) {
+        recorder.RecordScore(300);
+    }
+    recorder.Record(Destroy, -1);
+    EXPECT_EQ(recorder.score, 900);
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].id, 600);
+}
+
+TEST_F(RecordingTest, ABlockGlidesOnlyJustBeforeItsNextRecordedPlace) {
+    EnterMill();
+    const SceneObject& castle = CurrentSublevel()->Object();
+    const int id = castle.Find<CastleBlock>()->id;
+    const auto moveTo = [id](float time, float x) {
+        const LocalTransformJsonData pose{{x, 0, 0}, Quat()};
+        return TimelineRecorder::TimelineEvent{time, TransformChange, id, ToJson(pose).Dump()};
+    };
+    const auto prepare = [&](std::vector<TimelineRecorder::TimelineEvent> events) {
+        return PlaybackEvent::Prepare({0, std::move(events)}, castle, 1 / 60.0f);
+    };
+
+    const std::vector<PlaybackEvent> glide = prepare({moveTo(1, 0), moveTo(1.5f, 12)});
+    ASSERT_EQ(glide.size(), 13u);
+    for (int step = 1; step <= 11; ++step) {
+        EXPECT_NEAR(glide[step].time, 1.3f + (step - 1) / 60.0f, 1e-4);
+        EXPECT_NEAR(glide[step].transformData->localPosition.x, step, 1e-4);
+    }
+    EXPECT_EQ(prepare({moveTo(1, 0), moveTo(1.01f, 12)}).size(), 2u);
+    EXPECT_EQ(prepare({{0, SetOnFire, id, ""}, moveTo(1, 0), moveTo(2, 12)}).size(), 3u);
+    EXPECT_TRUE(
+        prepare({{0, TransformChange, 99999, "{}"}, {0, TransformChange, id, "?"}, {0, TimelineEventType(14), id, ""}})
+            .empty());
+}
+
+TEST_F(RecordingTest, AnUnusableRecordingIsReportedAndTheBattleGoesOn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Uneventful.substr(0, 20), "is damaged"},
+        {R"({"sublevels": 3})", "is damaged"},
+        {R"({"sublevels": [{"events": []}]})", "too few castles"},
+        {R"({"version": 7, "sublevels": [{}, {}]})", "another version"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        const Log::Capture log;
+        Offer(text);
+        EXPECT_TRUE(log.Contains(complaint)) << text;
+        EXPECT_TRUE(log.errors.empty());
+        EXPECT_FALSE(Engine::opponentPlayback);
+    }
+    Play("shoot 1.5\nexpect shots == 1");
+
+    const Log::Capture log;
+    EXPECT_FALSE(TimelineRecorder::Load("Unplayed"));
+    EXPECT_TRUE(log.Contains("no recording of Unplayed"));
+}
+
+TEST_F(RecordingTest, TheFileStaysInItsFolderAndAFailureToWriteIsReported) {
+    EnterMill();
+    Engine::sublevelManager->levelName = "../Escape";
+    Engine::timelineRecorder->SaveJson();
+    EXPECT_TRUE(fs::exists(folder / ".._Escape_Recording.json"));
+
+    const Log::Capture log;
+    Settings::Current().recordings_folder = folder / ".._Escape_Recording.json" / "below";
+    Engine::timelineRecorder->SaveJson();
+    EXPECT_TRUE(log.Contains("was not saved"));
+}
+
+TEST_F(RecordingTest, ReplayedShotsOfEveryKindAreHarmlessAndGoBackToThePoolAsGoodAsNew) {
+    Offer(Uneventful);
+    WeaponTrebuchetKinematic& launcher = *Scene::Find<WeaponTrebuchetKinematic>();
+    const auto flying = [] { return Engine::weaponManager->ammo->FindAll<Projectile>().size(); };
+    Engine::shotsBeenMade = true;
+    for (int kind = 0; kind < CardTypeCount; ++kind) {
+        SCOPED_TRACE(CardTypeName(CardType(kind)));
+        launcher.SetProjectile(CardType(kind), kind % 2 == 0);
+        launcher.StartAiming();
+        // They land beside the player's castle: a blast would reach it, but their weight does not.
+        launcher.Fire({-10, 12, 10}, {6, 0, 0}, 9);
+        Engine::weaponManager->SecondTap();
+        runner.Wait(0.1f);
+        EXPECT_EQ(flying(), 7u);
+        EXPECT_FALSE(Engine::weaponManager->HasAmmoJobs());
+        EXPECT_TRUE(runner.WaitUntil([&] { return flying() == 0; }, 5));
+    }
+    Play("wait 3\nexpect score == 0\nexpect destruction == 0");
+    EXPECT_FALSE(launcher.IsAiming());
+
+    Engine::opponentPlayback->Object().Destroy();
+    Play("load Stone\nload Inferno\nshoot 1.52");
+    EXPECT_TRUE(runner.WaitUntil([] { return FireDecorator::ActiveCount() > 0; }, 10));
+}
+
+}  // namespace
+}  // namespace pelto

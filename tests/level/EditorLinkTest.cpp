@@ -1,0 +1,102 @@
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "core/Engine.h"
+#include "level/editor/LevelJsonUploader.h"
+#include "platform/services/Settings.h"
+#include "platform/services/WebRequest.h"
+#include "tests/support/BattleTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace pelto {
+namespace {
+
+using namespace std::chrono_literals;
+
+class EditorLinkTest : public BattleTest {
+protected:
+    EditorLinkTest() {
+        Play("skip-tutorials");
+        Settings::Current().level_server = server.Address();
+        Engine::load_from_server = true;
+        Engine::server_filename = "my keep/../#1";
+    }
+
+    /// The network runs on the wall clock, so the game must not race ahead of it.
+    bool ServeUntil(const std::function<bool()>& holds) {
+        for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+            server.Serve();
+            runner.Step();
+            if (holds()) {
+                return true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    void ExpectTurnedBack(std::string_view complaint, const std::string& meanwhile = {}) {
+        SCOPED_TRACE(complaint);
+        const Log::Capture log;
+        Play("level Level_1\n" + meanwhile);
+        EXPECT_TRUE(ServeUntil([] { return Scene::Name() == "LS"; }));
+        EXPECT_TRUE(log.Contains(complaint));
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(EditorLinkTest, ALevelFromTheServerIsPlayedToAWin) {
+    server.ReplyWith(200, *Resources::ReadText("Data/Levels/Level_1"));
+    Play("level Level_2");
+    ASSERT_TRUE(ServeUntil([] { return Engine::Level() != nullptr; }));
+    EXPECT_TRUE(std::regex_search(server.Request(),
+                                  std::regex(R"(^GET /pelto/my%20keep%2F\.\.%2F%231\.json\?rand=[01]\.\d+ )")))
+        << server.Request();
+    Play("expect level == Level_1\nfinish\nuntil result == victory");
+}
+
+TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {
+    Settings& settings = Settings::Current();
+    settings.web_timeout = 0.2f;
+    ExpectTurnedBack("ERROR: Timeout", "tap 0.5 0.5\nback\ndrag 0.2 0.5 0.6 0.5 0.1\npinch 1.5");
+    settings.web_timeout = 60;
+
+    const std::tuple<int, std::string, std::string_view> replies[] = {
+        {404, "Not here", "ERROR: The server answered with status 404"},
+        {200, "", "ERROR: The reply is empty"},
+        {200, "<html>", "cannot be played"},
+        {200, std::string(WebRequest::MaxReplyBytes + 1, ' '), "ERROR: The reply is too large"},
+    };
+    for (const auto& [status, body, complaint] : replies) {
+        server.ReplyWith(status, body);
+        ExpectTurnedBack(complaint);
+    }
+
+    const std::pair<std::string, std::string_view> addresses[] = {
+        {LoopbackServer().Address(), "connect to server"},
+        {"file:///etc", "ERROR: Unsupported protocol"},
+        {"", "ERROR: The settings name no level_server"},
+    };
+    for (const auto& [address, complaint] : addresses) {
+        settings.level_server = address;
+        ExpectTurnedBack(complaint);
+    }
+}
+
+TEST_F(EditorLinkTest, AnUploadSendsItsTwoFieldsAndTheUploaderGoes) {
+    for (const auto& [status, report] : {std::pair{200, "Form upload complete!"}, {500, "status 500"}}) {
+        const Log::Capture log;
+        server.ReplyWith(status, "Stored");
+        const Ref<LevelJsonUploader> uploader = Scene::Create("Editor").Add<LevelJsonUploader>();
+        uploader->Upload(R"({"a":"b&c"})", "keep");
+        ASSERT_TRUE(ServeUntil([&] { return !uploader; }));
+        EXPECT_TRUE(server.Request().starts_with("POST /pelto/upload_level.php "));
+        EXPECT_TRUE(server.Request().ends_with("\r\n\r\nlevel_json=%7B%22a%22%3A%22b%26c%22%7D&filename=keep"));
+        EXPECT_TRUE(log.Contains(report));
+    }
+}
+
+}  // namespace
+}  // namespace pelto
