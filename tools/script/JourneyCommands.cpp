@@ -49,6 +49,10 @@ void Travel(ScriptRunner& runner, int number) {
             [&] { return IsPlaying(runner, number); });
 }
 
+void ReturnToMap(ScriptRunner& runner) {
+    PressOn(runner, {"OpenChest", "Continue", "OK"}, [&] { return Is(runner, "scene", "LS"); });
+}
+
 void FollowTutorial(ScriptRunner& runner) {
     const auto hasControls = [&] { return Is(runner, "tutorial", "none") || !Is(runner, "result", "none"); };
     while (runner.WaitUntil([&] { return hasControls() || Is(runner, "tutorial", "tap"); }) && !hasControls()) {
@@ -97,6 +101,7 @@ void Conquer(ScriptRunner& runner, const std::string& scriptPath) {
 
 void AddJourneyCommands(ScriptRunner& runner) {
     runner.AddCommand("travel", [&](const Arguments& arguments) { Travel(runner, RoundToInt(arguments.Number(0))); });
+    runner.AddCommand("to-map", [&](const Arguments&) { ReturnToMap(runner); });
     runner.AddCommand("conquer", [&](const Arguments& arguments) { Conquer(runner, arguments.Rest(0)); });
 }
 

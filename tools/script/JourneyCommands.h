@@ -4,7 +4,7 @@
 
 namespace pelto {
 
-/// Playing through the campaign by taps alone: `travel` and `conquer`.
+/// Playing through the campaign by taps alone: `travel`, `conquer` and `to-map`.
 void AddJourneyCommands(ScriptRunner& runner);
 
 }  // namespace pelto
