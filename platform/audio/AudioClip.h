@@ -23,13 +23,4 @@ private:
     std::optional<std::vector<std::int16_t>> _samples;
 };
 
-/// A clip that is missing is silent.
-template <>
-struct FieldTraits<std::shared_ptr<AudioClip>> {
-    static void Read(std::shared_ptr<AudioClip>& clip, const Json& json, ReadContext&) {
-        clip = Resources::Named<AudioClip>(json.AsString());
-    }
-    static Json Write(const std::shared_ptr<AudioClip>& clip) { return clip ? Json(clip->Name()) : Json(); }
-};
-
 }  // namespace pelto
