@@ -26,6 +26,11 @@ void BGDecor::InitDecor(LevelBGType bg) {
         Skew(-1);
     }
     ApplyStyle(bg);
+    // It woke before it had its place and its settings.
+    StopAnimation();
+    if (IsRunning()) {
+        EnableAnimation();
+    }
 }
 
 void BGDecor::ApplyStyle(LevelBGType bg) {
@@ -56,8 +61,10 @@ void BGDecor::Skew(float v) {
 void BGDecor::StartAnimation() {
     StopAnimation();
     _animation_enabled = true;
-    const float delay = CosmeticRandom::Range(0.0f, skew_time);
-    Tween::Value(*this, -1.0f, 1.0f, skew_time * CosmeticRandom::Range(0.5f, 2.0f), [this](float v) { Skew(v); })
+    // Dice of its own, so that planting a tree changes nothing else in a scripted battle.
+    RandomStream dice(static_cast<std::uint64_t>(Object().SiblingIndex()));
+    const float delay = dice.Range(0.0f, skew_time);
+    Tween::Value(*this, -1.0f, 1.0f, skew_time * dice.Range(0.5f, 2.0f), [this](float v) { Skew(v); })
         .SetDelay(delay)
         .SetEase(skew_ease_type)
         .SetPingPong();

@@ -6,6 +6,7 @@
 #include "tools/script/JourneyCommands.h"
 #include "tools/script/PlayerCommands.h"
 #include "tools/script/RenderCommands.h"
+#include "tools/script/SoundCommands.h"
 #include "tools/script/StoryCommands.h"
 
 namespace pelto {
@@ -19,6 +20,7 @@ void AddGameCommands(ScriptRunner& runner) {
     AddInputCommands(runner);
     AddJourneyCommands(runner);
     AddRenderCommands(runner);
+    AddSoundCommands(runner);
 }
 
 }  // namespace pelto

@@ -70,6 +70,8 @@ void AddPlayerCommands(ScriptRunner& runner) {
     runner.AddCommand("give", Give);
     runner.AddCommand("skip-tutorials", SkipTutorials);
     runner.AddCommand("setting", ChangeSetting);
+    runner.AddCommand("festive", [](const Arguments&) { Engine::GameInfo().settings.xmas = true; });
+    runner.AddState("gifts", [] { return Engine::GameState().giftboxes; });
     runner.AddCommand("restart", [&runner](const Arguments&) { runner.StartGame(); });
 }
 

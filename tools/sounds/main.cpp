@@ -1,7 +1,7 @@
-#include <fstream>
 
 #include "platform/base/Log.h"
 #include "platform/data/Resource.h"
+#include "platform/data/WavFile.h"
 #include "tools/sounds/Mixdown.h"
 
 namespace pelto::sounds {
@@ -10,30 +10,11 @@ namespace {
 namespace fs = std::filesystem;
 
 void WriteWav(const fs::path& file, const Signal& signal) {
-    std::string bytes;
-    const auto put = [&bytes](std::size_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes += static_cast<char>(value >> 8 * i);
-        }
-    };
-    constexpr int SampleBytes = 2;
-    const std::size_t dataBytes = signal.size() * SampleBytes;
-    bytes += "RIFF";
-    put(36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);  // Plain samples,
-    put(1, 2);  // of one channel.
-    put(SampleRate, 4);
-    put(SampleRate * SampleBytes, 4);
-    put(SampleBytes, 2);
-    put(8 * SampleBytes, 2);
-    bytes += "data";
-    put(dataBytes, 4);
+    std::vector<std::int16_t> samples;
     for (const float sample : signal) {
-        put(static_cast<std::uint16_t>(RoundToInt(sample * 32767)), SampleBytes);
+        samples.push_back(static_cast<std::int16_t>(RoundToInt(sample * INT16_MAX)));
     }
-    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+    if (!WriteWavFile(file, samples, SampleRate)) {
         throw RecipeError("cannot write " + file.string());
     }
 }

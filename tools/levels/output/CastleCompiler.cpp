@@ -2,6 +2,7 @@
 
 #include "level/file/SublevelSettings.h"
 #include "tools/levels/output/CastleWriter.h"
+#include "tools/levels/output/Greenery.h"
 #include "tools/levels/output/Names.h"
 #include "tools/levels/pieces/Builder.h"
 #include "tools/levels/plan/Inspector.h"
@@ -89,6 +90,12 @@ SublevelJsonData CastleCompiler::Compile(const Statement& castle) {
         } else {
             builder.BuildOnGround(line, style);
         }
+    }
+    if (settings.changeBG && !settings.disabled) {
+        _bg = settings.bg;
+    }
+    if (!castle.Flag("barren")) {
+        PlantGreenery(plan, _bg);
     }
     castle.RejectUnread();
     _nextId = WriteCastle(plan, record);

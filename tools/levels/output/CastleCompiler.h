@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/file/LevelBGType.h"
 #include "level/file/SublevelJsonData.h"
 #include "tools/levels/plan/Catalogue.h"
 #include "tools/levels/source/Statement.h"
@@ -26,6 +27,7 @@ private:
     const Catalogue& _catalogue;
     std::vector<SourceError> _faults;
     std::map<std::string, int> _targets;
+    LevelBGType _bg{};  ///< A castle that names none keeps the last one.
     bool _hasGiftBox = false;
     int _nextId = 1;
 };

@@ -1,0 +1,116 @@
+#include "core/Consts.h"
+#include "level/birds/BGBird.h"
+#include "level/birds/BirdFlock.h"
+#include "level/scenery/BGDecor.h"
+#include "level/scenery/BGEnvironment.h"
+#include "level/scenery/ChangingWind.h"
+#include "platform/base/Random.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/support/BattleTest.h"
+
+namespace pelto {
+namespace {
+
+class SceneryTest : public BattleTest {
+protected:
+    void EnterAviary() { Play("skip-tutorials\nlevel-file levels/Aviary.castle\nwait 3"); }
+
+    template <class T>
+    static T* InCastle() {
+        return CurrentSublevel()->Object().Find<T>();
+    }
+
+    static SceneObject& Landscape() { return *Scene::FindTagged(Consts::BGTag).at(0); }
+};
+
+TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
+    EnterAviary();
+    for (const char* castle : {"first", "second"}) {
+        SCOPED_TRACE(castle);
+        const Ref<BGBird> bird = InCastle<BGBird>();
+        ASSERT_TRUE(bird);
+        const Vec3 perch = bird->Position();
+        Play("wait 8");
+        EXPECT_LT(Distance(bird->Position(), perch), 0.01f);
+
+        Play(Hit + "until units == 0\nwait 1.5");
+        ASSERT_TRUE(bird);
+        EXPECT_GT(Distance(bird->Position(), perch), 3);
+        EXPECT_TRUE(runner.WaitUntil([&] { return !bird; }, 30));
+        Play("wait 6");
+    }
+}
+
+TEST_F(SceneryTest, FlocksKeepCrossingWithoutPilingUp) {
+    EnterAviary();
+    const BirdFlock& flock = *Landscape().Find<BirdFlock>();
+    const Ref<BGBird> first = flock.Object().Find<BGBird>();
+    ASSERT_TRUE(first);
+    const float start = first->Position().x;
+    Play("wait 3");
+    EXPECT_GT(std::abs(first->Position().x - start), 10);
+    EXPECT_TRUE(runner.WaitUntil([&] { return !first || !first->IsRunning(); }, 90));
+
+    Play("wait 60");
+    const auto flying = static_cast<float>(flock.Object().FindAll<BGBird>().size());
+    EXPECT_GT(flying, 0);
+    EXPECT_LE(flying, flock.max_alive_birds + flock.spawn_count.max);
+}
+
+TEST_F(SceneryTest, PlantsSwayOutOfStepUnlessStillAndTheWindShifts) {
+    Enter("ammo Stone\ngoal defenders required\ncastle barren\n" + Bystander +
+          "  decor DecorPine x=-9\n  decor DecorPine x=-18\n  decor DecorPine x=-27 still\n");
+    const std::vector<BGDecor*> plants = CurrentSublevel()->Object().FindAll<BGDecor>();
+    ASSERT_EQ(plants.size(), 3);
+    const auto lean = [&](int plant) { return (plants[plant]->Rotation() * Axis::Up).x; };
+    const float wind = ChangingWind::instance->current_wind;
+    std::set<float> leans;
+    float widestGap = 0;
+    for (int second = 0; second < 15; ++second) {
+        Play("wait 1");
+        leans.insert(lean(0));
+        widestGap = std::max(widestGap, std::abs(lean(0) - lean(1)));
+        EXPECT_EQ(lean(2), 0);
+    }
+    EXPECT_GT(*leans.rbegin() - *leans.begin(), 0.02f);
+    EXPECT_GT(widestGap, 0.01f);
+    EXPECT_NE(ChangingWind::instance->current_wind, wind);
+}
+
+TEST_F(SceneryTest, PlantingLeavesTheSharedRandomNumbersAlone) {
+    std::set<float> next;
+    for (const std::string castle : {"castle barren\n", "castle\n"}) {
+        runner.StartGame();
+        Enter("ammo Stone\ngoal defenders required\n" + castle + Bystander);
+        next.insert(CosmeticRandom::Value());
+    }
+    EXPECT_EQ(next.size(), 1);
+}
+
+TEST_F(SceneryTest, TheNextCastlesLandscapeTakesOverWithItsOwnWindAndLeaves) {
+    EnterAviary();
+    const Ref<SceneObject> meadow = &Landscape();
+    const auto green = InCastle<BGDecor>()->Get<MeshRenderer>()->SharedMaterial();
+
+    Play(Hit + "until view == between\nuntil view == castle");
+    EXPECT_TRUE(runner.WaitUntil([&] { return !meadow; }, 10));
+    EXPECT_EQ(Scene::FindTagged(Consts::BGTag).size(), 1);
+    EXPECT_TRUE(Landscape().Get<BGEnvironment>()->nightBG);
+    EXPECT_EQ(ChangingWind::instance.Get(), Landscape().Get<ChangingWind>());
+    EXPECT_NE(InCastle<BGDecor>()->Get<MeshRenderer>()->SharedMaterial(), green);
+}
+
+TEST_F(SceneryTest, OnlyTheSeasonDressesTheTitleAndTheCastles) {
+    for (const bool festive : {false, true}) {
+        SCOPED_TRACE(festive);
+        Play(festive ? "festive\nscene WelcomeScreen" : "");
+        EXPECT_EQ(Scene::FindObject("Scenery")->At("Season")->IsActive(), festive);
+        EnterAviary();
+        for (const char* name : {"DecorFestiveTree", "GiftBox"}) {
+            EXPECT_EQ(CurrentSublevel()->Object().FindObject(name) != nullptr, festive) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pelto
