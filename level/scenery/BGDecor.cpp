@@ -1,5 +1,7 @@
 #include "level/scenery/BGDecor.h"
 
+#include <bit>
+
 #include "level/scenery/BGStyles.h"
 #include "level/scenery/ChangingWind.h"
 #include "platform/base/Random.h"
@@ -62,7 +64,7 @@ void BGDecor::StartAnimation() {
     StopAnimation();
     _animation_enabled = true;
     // Dice of its own, so that planting a tree changes nothing else in a scripted battle.
-    RandomStream dice(static_cast<std::uint64_t>(Object().SiblingIndex()));
+    RandomStream dice(std::bit_cast<std::uint32_t>(Object().LocalPosition().x));
     const float delay = dice.Range(0.0f, skew_time);
     Tween::Value(*this, -1.0f, 1.0f, skew_time * dice.Range(0.5f, 2.0f), [this](float v) { Skew(v); })
         .SetDelay(delay)
