@@ -1,0 +1,187 @@
+#include "battle/rewards/Card.h"
+#include "battle/rewards/GameEconomy.h"
+#include "battle/rewards/Loot.h"
+#include "battle/rewards/PlayerXP.h"
+#include "battle_ui/results/LevelUpPanel.h"
+#include "battle_ui/start/GoalRow.h"
+#include "battle_ui/widgets/LootSpawner.h"
+#include "castle/chunks/Chunk.h"
+#include "core/data/info/DataGameInfo.h"
+#include "core/data/products/DataGameProducts.h"
+#include "core/resources/ResourceFactory.h"
+#include "level/file/DataLevelGoal.h"
+#include "meta/chests/OpeningChestPanel.h"
+#include "meta/common/SimpleDialog.h"
+#include "meta/map/LS.h"
+#include "meta/map/levels/CrushableButton.h"
+#include "meta/map/levels/LSLevelButton.h"
+#include "meta/map/levels/LSLevelButtons.h"
+#include "meta/options/OptionsPanel.h"
+#include "meta/rank/PlayerRankWidget.h"
+#include "meta/rank/UITimer.h"
+#include "meta/shop/ShopProductCard.h"
+#include "meta/shop/ShopWindow.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Label.h"
+#include "tests/support/GameTest.h"
+
+namespace pelto {
+namespace {
+
+class MapAndShopTest : public GameTest {
+protected:
+    static LS& OpenMap() {
+        Scene::Load("LS");
+        Run(0.2f);
+        return *LS::Instance();
+    }
+
+    static SceneObject& Show(const char* name) {
+        return *Scene::Instantiate(ResourceFactory::GetPrefab(name), Engine::workCanvas = Engine::CanvasOverlayScale());
+    }
+
+    const Log::Capture log;
+
+    void TearDown() override { EXPECT_EQ(log.errors, std::vector<std::string>()); }
+};
+
+TEST_F(MapAndShopTest, MissingCoinsCanBePaidInGemsOnce) {
+    Player().coins = 400;
+    Player().gems = 10;
+    int granted = 0;
+
+    EXPECT_FALSE(GameEconomy::ChargeCoins(500, {.onSuccess = {Owner::Process(), [&] { ++granted; }}}));
+    EXPECT_EQ(granted, 0);
+    ShopWindow::Instance()->dialog->OKHandler();
+
+    EXPECT_EQ(granted, 1);
+    Restart();
+    EXPECT_EQ(Player().coins, 400);
+    EXPECT_EQ(Player().gems, 2);
+}
+
+TEST_F(MapAndShopTest, NoPurchasePaysForItself) {
+    const DataGameProducts& products = Engine::GameProducts();
+    for (const DataGameProductSet* set : {&products.gems, &products.boosts, &products.offers}) {
+        for (const DataGameProduct& product : set->items) {
+            const bool inCoins = product.paymentType == DataGameProduct::PaymentType::SoftCurrency;
+            int gemsBack = 0;
+            for (const DataInfoLootItem& item : product.loot.items) {
+                gemsBack += item.type == LootType::Gems ? item.countMin : 0;
+                gemsBack += item.type == LootType::Coins ? GameEconomy::CoinsToGems(item.countMin) : 0;
+            }
+            EXPECT_LT(gemsBack, inCoins ? GameEconomy::CoinsToGems(product.cost) : product.cost) << product.productId;
+            EXPECT_FALSE(product.loot.HasChest()) << product.productId;
+        }
+    }
+}
+
+TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
+    Show("ProductCard").Get<ShopProductCard>()->CardTapped();
+    EXPECT_FALSE(GameEconomy::IsShopWindowActive());
+}
+
+TEST_F(MapAndShopTest, DoublingIsGrantedOnceThoughThePanelHasGone) {
+    OpenMap();
+    Loot loot(Engine::GameInfo().tutorialFreeChest);
+    loot.Expand(true);
+    loot.SaveToState();
+    OpeningChestPanel::ShowNewChestPanel(loot, {}, false);
+
+    OpeningChestPanel::Instance()->DoubleItTap();
+    OpeningChestPanel::Instance()->DoubleItTap();
+    OpeningChestPanel::Instance()->Object().DestroyImmediate();
+    Run(Settings::Current().video_seconds + 2);
+
+    EXPECT_EQ(Player().gems, 2 * loot.Gems());
+}
+
+TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingAndDropsUpgrades) {
+    Player().ui.icloud_off = true;
+    Player().ui.SetDirty();
+    Player().Synchronize();
+    Card::Get(CardType::Stone)->State().level = 3;
+    std::filesystem::create_directory(Settings::Current().cloud_folder = Folder() / "cloud");
+    OptionsPanel& options = *OpenMap().optionsPanel;
+
+    options.ClearProgressTapped();
+    options.yes_no_dialog->OKHandler();
+    Run(2);
+
+    EXPECT_TRUE(std::filesystem::is_empty(Folder() / "cloud"));
+    EXPECT_EQ(Card::Get(CardType::Stone)->Level(), 1);
+}
+
+TEST_F(MapAndShopTest, ExcludedLevelDoesNotShiftTheButtonsAndSpeedUpEndsAtTheMap) {
+    Engine::GameInfo().levels.levelList = {{.name = "Hidden", .sublevelCount = 2},
+                                           {.name = "Shown", .sublevelCount = 3, .includedInBuild = true}};
+    Engine::SetSpeedUpMode(true);
+
+    const LSLevelButtons& buttons = *OpenMap().levelButtons;
+
+    EXPECT_EQ(buttons.GetLevelName(0), "Shown");
+    EXPECT_EQ(buttons.GetButton(0)->sublevelCount, 3);
+    EXPECT_TRUE(buttons.GetButton(1)->coming_soon);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(MapAndShopTest, GoalsAreWorded) {
+    using Type = DataLevelGoal::Type;
+    const std::pair<DataLevelGoal, const char*> cases[] = {
+        {{.type = Type::UseNShots, .targetValue = 1}, "<color=#881616>1</color> shot"},
+        {{.type = Type::UseNShots, .targetValue = 2.4f}, "<color=#881616>2</color> shots"},
+        {{.type = Type::AchieveScore, .targetValue = 1500}, "<color=#881616>1,500</color> score"},
+        {{.type = Type::AchieveDestroyRate, .text = "Wreck [x]", .targetValue = 0.8f}, "Wreck 80%"},
+        {{.type = Type::CrushById, .text = "Crush [x]"}, "Crush [x]"},
+    };
+    for (const auto& [goal, wording] : cases) {
+        EXPECT_EQ(GoalRow::Wording(goal), wording);
+    }
+}
+
+TEST_F(MapAndShopTest, CounterCatchesUpWithItsBalanceAsCoinsLand) {
+    LootSpawner& counter = *Show("GemWidget").Get<LootSpawner>();
+    counter.SetCount(3, true);
+
+    counter.Spawn({100, 100, 0}, 23, false);
+    EXPECT_EQ(counter.Balance(), 26);
+    EXPECT_EQ(counter.coinCounter->Text(), "3");
+    Run(2);
+    EXPECT_EQ(counter.coinCounter->Text(), "26");
+}
+
+TEST_F(MapAndShopTest, RankBannerLeadsToTheLevelUpPanel) {
+    UITimer& timer = *Show("TimerLabel").Get<UITimer>();
+    timer.StartTimer(2);
+    Player().player.level = 2;
+    PlayerXP::UpdateCachedLevelParams();
+    PlayerXP::SetLevelUpPending(true);
+
+    PlayerRankWidget::ShowWithStars(0, 1, 3, {}, false, nullptr, false);
+    Run(1.05f);
+    EXPECT_EQ(timer.TimeText()->Text(), "1.0");
+    Run(2);
+
+    const LevelUpPanel* panel = Scene::Find<LevelUpPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->levelText->Text(), "3");
+    EXPECT_EQ(panel->scoreMultText->Text(), "<size=34>x</size>1.1 <color=green>(+0.05)</color>");
+    EXPECT_FALSE(timer.Object().IsActive());
+}
+
+TEST_F(MapAndShopTest, CrushableButtonBurstsOnce) {
+    CrushableButton& button = *Build(R"({"scale": 3, "components": {"MeshRenderer": {"mesh": "Cube"}, "BoxCollider": {},
+        "RigidBody": {"isKinematic": true}, "BlockPrototype": {"chunks": "CutChunks"},
+        "CrushableButton": {"info": "StoneInfo"}}})").Get<CrushableButton>();
+
+    button.OnTap3D({});
+    const std::size_t pieces = Scene::FindAll<Chunk>().size();
+    button.OnTap3D({});
+    Run(0.5f);
+
+    EXPECT_GT(pieces, 1u);
+    EXPECT_EQ(Scene::FindAll<Chunk>().size(), pieces);
+}
+
+}  // namespace
+}  // namespace pelto
