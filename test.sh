@@ -23,6 +23,7 @@ test_natively() {
     tools/install-packages.sh
     check_format
     build_and_test release build
+    build/pelto-bench
     build_and_test sanitize build-sanitize
 }
 
