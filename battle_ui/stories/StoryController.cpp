@@ -22,14 +22,6 @@ constexpr float Lift = 2;  ///< Of a bubble above its speaker, in the speaker's 
 constexpr float WideLift = 2.1f;
 constexpr float RemovalDelay = 1;  ///< Seconds.
 
-std::string WithPlainApostrophes(std::string text) {
-    constexpr std::string_view Curly = "\u2019";
-    for (std::size_t at = text.find(Curly); at != std::string::npos; at = text.find(Curly, at)) {
-        text.replace(at, Curly.size(), "'");
-    }
-    return text;
-}
-
 void HangOver(UnitSpeechBubble& bubble, SceneObject& actor) {
     const bool wide = Screen::Size().x / Screen::Size().y > WideAspect;
     const float height = PhysicsUtils::GetColliderBounds(actor, false).Size().y;
@@ -116,7 +108,7 @@ UnitSpeechBubble* StoryController::CreateSpeechBubble(const StoryStep& s) const 
         bubble = made->Get<UnitSpeechBubble>();
         HangOver(*bubble, *s.actor);
     }
-    bubble->ShowText(WithPlainApostrophes(s.text), s.delay);
+    bubble->ShowText(ReplaceAll(s.text, "\u2019", "'"), s.delay);
     if (const auto* emotes = s.actor->Find<CharacterAnimationController>()) {
         SoundManager::PlayRandomShot(emotes->emote_sounds);
     }

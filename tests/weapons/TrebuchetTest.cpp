@@ -78,19 +78,6 @@ TEST_F(TrebuchetTest, LaterReleasesFlySmoothlyFlatterThroughAGenerousWindow) {
     EXPECT_GT(static_cast<float>(longestWindow) * Frame, 0.55f);
 }
 
-TEST_F(TrebuchetTest, DISABLED_PrintsTheRangeTable) {
-    for (int frames = 30; frames < 330; ++frames) {
-        if (const std::optional<Flight> flight = ReleaseAfterFrames(frames)) {
-            std::printf(
-                "real %.2f  game %.3f  from (%.1f, %.1f)  speed %.1f  elevation %.1f  height at 0: %.1f  lands "
-                "%.1f%s\n",
-                static_cast<float>(frames) * Frame, flight->releasedAt, flight->start.x, flight->start.y,
-                Length(flight->velocity), flight->Elevation(), flight->HeightAt(0), flight->Landing(),
-                flight->HitsCastle() ? "  hit" : "");
-        }
-    }
-}
-
 TEST_F(TrebuchetTest, SameTimingGivesTheSameShotOnEverySwingAndAtEveryCastle) {
     const Flight first = *ReleaseAfterFrames(155);
     for (int swing = 1; swing < 10; ++swing) {
