@@ -53,6 +53,8 @@ void GraphicsPanel::UpdateButtons() {
 
 void GraphicsPanel::SetQualityLevel(int level) {
     Preference::Set(&DataStateUI::quality_level, level);
+    // Makes the automatic chooser forget its verdict, so that the choice shows at once.
+    Quality::SetAutomatic(false);
     QualityManager::SetQualityLevel(level, false);
     if (LS::Instance()) {
         LS::UpdateQuality();

@@ -49,8 +49,11 @@ void Quality::SetAntiAliasing(int samples) {
     state->samples = std::max(samples, 0);
 }
 void Quality::SetAutomatic(bool automatic) {
-    state->automatic = automatic;
-    state->affordable = Highest;
+    state->slowSeconds = 0;
+    // Every battle says so again, and a slow machine should not have to prove itself in each.
+    if (std::exchange(state->automatic, automatic) != automatic) {
+        state->affordable = Highest;
+    }
 }
 
 void Quality::NoteFrame(float seconds) {

@@ -48,13 +48,13 @@ protected:
 };
 
 TEST_F(EditorLinkTest, ALevelFromTheServerIsPlayedToAWin) {
-    server.ReplyWith(200, *Resources::ReadText("Data/Levels/Level_1"));
+    server.ReplyWith(200, ReadLevelFile(runner.InputPath("levels/TwoGiants.castle")));
     Play("level Level_2");
     ASSERT_TRUE(ServeUntil([] { return Engine::Level() != nullptr; }));
     EXPECT_TRUE(std::regex_search(server.Request(),
                                   std::regex(R"(^GET /pelto/my%20keep%2F\.\.%2F%231\.json\?rand=[01]\.\d+ )")))
         << server.Request();
-    Play("expect level == Level_1\nfinish\nuntil result == victory");
+    Play("expect level == TwoGiants\nfinish\nuntil result == victory");
 }
 
 TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {

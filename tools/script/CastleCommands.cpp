@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "tools/script/BattleCommands.h"
 #include "tools/script/CastleStage.h"
 
 namespace pelto {
@@ -29,8 +30,8 @@ std::string Drifter() {
 void ShowCastle(const ScriptRunner& runner, const Arguments& arguments) {
     const std::string& name = arguments.Word(0);
     const int castle = static_cast<int>(arguments.Number(1, 0));
-    const auto text = name.ends_with(".json") ? Resources::ReadFile(runner.InputPath(name)) : std::nullopt;
-    if (!(text ? CastleStage::ShowText(*text, castle) : CastleStage::Show(name, castle))) {
+    const bool isFile = name.ends_with(".json") || name.ends_with(".castle");
+    if (!(isFile ? CastleStage::ShowText(ReadLevelFile(runner.InputPath(name)), castle) : CastleStage::Show(name, castle))) {
         throw ScriptFailure("there is no such castle");
     }
 }

@@ -87,6 +87,9 @@ TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestores
     EXPECT_EQ(Quality::AntiAliasing(), 0);
     EXPECT_TRUE(Quality::IsHighest());
 
+    Quality::SetAutomatic(true);
+    EXPECT_EQ(Quality::AntiAliasing(), 0);
+
     Quality::SetAutomatic(false);
     play(100, 0.1f);
     EXPECT_GT(Quality::AntiAliasing(), 0);
