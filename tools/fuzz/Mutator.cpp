@@ -9,6 +9,7 @@ constexpr int MostEdits = 24;
 constexpr int MostRepeats = 12;
 constexpr int LongestCut = 12;  ///< Bytes.
 constexpr int EnumerationSize = 20;
+constexpr int FloodOdds = 3;
 constexpr float RawDamageShare = 0.05f;  ///< Of mutants: those whose outermost JSON is broken.
 
 constexpr std::int64_t OddIntegers[] = {0,       1,           -1,      -2,          255,       1000,     -1000,
@@ -50,6 +51,10 @@ Mutator::Mutant Mutator::Make(std::uint64_t seed) const {
     Places places;
     Survey(whole, "", places);
     places.erase("");
+    if (!places.empty() && OneIn(FloodOdds, random)) {
+        mutant.edits = Flood(places, random);
+        return mutant;
+    }
     for (int left = random.Range(1, MostEdits + 1); left > 0; --left) {
         mutant.edits.push_back(places.empty() ? SpliceOf(whole, random)
                                               : EditOf(Pick(Pick(places, random).second, random), random));
@@ -74,6 +79,18 @@ void Mutator::Survey(const Place& place, const std::string& field, Places& place
     for (const auto& [key, value] : inner.Members()) {
         visit(key, value);
     }
+}
+
+std::vector<Edit> Mutator::Flood(const Places& places, RandomStream& random) const {
+    const Json integer = ValueLike(0, random);
+    const Json size = ValueLike(1.0, random);
+    std::vector<Edit> edits;
+    for (const auto& [field, occurrences] : places) {
+        if (const Place& place = Pick(occurrences, random); place.value.IsNumber() && OneIn(2, random)) {
+            edits.push_back({.path = place.path, .value = place.value.IsInteger() ? integer : size});
+        }
+    }
+    return edits;
 }
 
 Edit Mutator::EditOf(const Place& place, RandomStream& random) const {

@@ -36,6 +36,8 @@ private:
 
     static void Survey(const Place& place, const std::string& field, Places& places);
 
+    /// Gives one odd number to half of all fields, which tries many limits in a single play.
+    std::vector<Edit> Flood(const Places& places, RandomStream& random) const;
     Edit EditOf(const Place& place, RandomStream& random) const;
     Edit SpliceOf(const Place& place, RandomStream& random) const;
     Json ValueLike(const Json& value, RandomStream& random) const;

@@ -1,5 +1,6 @@
 #include "core/data/state/DataGameState.h"
 
+#include "core/data/Tally.h"
 #include "battle/rewards/FreeChest.h"
 #include "core/data/DataResource.h"
 #include "core/data/info/DataGameSettings.h"
@@ -11,11 +12,11 @@
 namespace pelto {
 
 void DataGameState::Describe(Fields& fields) {
-    fields("coins", coins);
-    fields("gems", gems);
-    fields("boosts", boosts);
-    fields("piggy_bank_gems", piggy_bank_gems);
-    fields("giftboxes", giftboxes);
+    Tally(fields, "coins", coins);
+    Tally(fields, "gems", gems);
+    Tally(fields, "boosts", boosts);
+    Tally(fields, "piggy_bank_gems", piggy_bank_gems);
+    Tally(fields, "giftboxes", giftboxes);
     fields("giftboxes_unlocked", giftboxes_unlocked);
     fields("player", player);
     fields("freeChest", freeChest);

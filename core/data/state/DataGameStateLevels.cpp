@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/data/Tally.h"
 #include "core/saves/CloudManager.h"
 #include "core/saves/GameStateSaver.h"
 #include "platform/data/Fields.h"
@@ -23,7 +24,7 @@ struct FieldTraits<std::deque<DataStateLevel>> {
 };
 
 void DataGameStateLevels::Describe(Fields& fields) {
-    fields("maxCompletedLevelIndex", maxCompletedLevelIndex);
+    Tally(fields, "maxCompletedLevelIndex", maxCompletedLevelIndex, -1);
     fields("levels", levels);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Tally.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
@@ -13,19 +14,19 @@ constexpr double Day = 24 * 60 * 60;  ///< Seconds.
 
 void DataGameStats::Describe(Fields& fields) {
     fields("totalScore", totalScore);
-    fields("sublevelsCompleted", sublevelsCompleted);
-    fields("projectilesSent", projectilesSent);
-    fields("boostsUsed", boostsUsed);
-    fields("unitsKilledRaw", unitsKilledRaw);
-    fields("sheepKilledRaw", sheepKilledRaw);
-    fields("blocksCrushedRaw", blocksCrushedRaw);
-    fields("propsCrushedRaw", propsCrushedRaw);
-    fields("chestsCrushedRaw", chestsCrushedRaw);
-    fields("bombsDetonatedRaw", bombsDetonatedRaw);
+    Tally(fields, "sublevelsCompleted", sublevelsCompleted);
+    Tally(fields, "projectilesSent", projectilesSent);
+    Tally(fields, "boostsUsed", boostsUsed);
+    Tally(fields, "unitsKilledRaw", unitsKilledRaw);
+    Tally(fields, "sheepKilledRaw", sheepKilledRaw);
+    Tally(fields, "blocksCrushedRaw", blocksCrushedRaw);
+    Tally(fields, "propsCrushedRaw", propsCrushedRaw);
+    Tally(fields, "chestsCrushedRaw", chestsCrushedRaw);
+    Tally(fields, "bombsDetonatedRaw", bombsDetonatedRaw);
     fields("completed_achievements", completed_achievements);
     fields("last_play_sessions", last_play_sessions);
-    fields("levelsCompleted", levelsCompleted);
-    fields("videosWatched", videosWatched);
+    Tally(fields, "levelsCompleted", levelsCompleted);
+    Tally(fields, "videosWatched", videosWatched);
     fields("freeChestHistory", freeChestHistory);
 }
 

@@ -1,12 +1,13 @@
 #include "core/data/state/DataStateCard.h"
 
+#include "core/data/Tally.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
 
 void DataStateCard::Describe(Fields& fields) {
     fields("type", type);
-    fields("rawCount", rawCount);
+    Tally(fields, "rawCount", rawCount);
     fields("level", level);
 }
 

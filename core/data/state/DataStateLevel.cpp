@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Tally.h"
 #include "platform/base/Text.h"
 #include "platform/data/Fields.h"
 
@@ -18,10 +19,10 @@ void DataStateLevel::Describe(Fields& fields) {
     fields("highscore", highscore);
     fields("heavyDestruction", heavyDestruction);
     fields("earnedMedals", earnedMedals);
-    fields("failCount", failCount);
-    fields("winCount", winCount);
-    fields("nearMissCount", nearMissCount);
-    fields("timesUntilWon", timesUntilWon);
+    Tally(fields, "failCount", failCount);
+    Tally(fields, "winCount", winCount);
+    Tally(fields, "nearMissCount", nearMissCount);
+    Tally(fields, "timesUntilWon", timesUntilWon);
     fields("gift_collected", gift_collected);
     fields("smile_feeback", smile_feeback);
 }

@@ -1,12 +1,13 @@
 #include "core/data/state/DataStatePlayer.h"
 
+#include "core/data/Tally.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
 
 void DataStatePlayer::Describe(Fields& fields) {
     fields("ID", ID);
-    fields("rawXP", rawXP);
+    Tally(fields, "rawXP", rawXP);
     fields("level", level);
     fields("name", name);
 }
