@@ -20,6 +20,7 @@ struct Subject {
 Subject LevelSubject();
 Subject SaveSubject();
 Subject CloudSubject();
+Subject RecordingSubject();
 Subject TextSubject();
 
 }  // namespace pelto::fuzz

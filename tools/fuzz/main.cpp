@@ -37,7 +37,7 @@ bool Replay(const Subject& subject, const std::string& file) {
 }
 
 bool Run(std::span<const std::string> words) {
-    const Subject subjects[] = {LevelSubject(), SaveSubject(), CloudSubject(), TextSubject()};
+    const Subject subjects[] = {LevelSubject(), SaveSubject(), CloudSubject(), RecordingSubject(), TextSubject()};
     const Subject* subject = std::ranges::find(subjects, words.empty() ? "" : words[0], &Subject::name);
     if (subject != std::end(subjects)) {
         if (words.size() == 2 && !words[1].starts_with("--")) {

@@ -14,7 +14,7 @@ void DataLevelMedalState::Describe(Fields& fields) {
 }
 
 void DataStateLevel::Describe(Fields& fields) {
-    fields("number", number);
+    Tally(fields, "number", number, NoNumber);
     fields("name", name);
     fields("highscore", highscore);
     fields("heavyDestruction", heavyDestruction);

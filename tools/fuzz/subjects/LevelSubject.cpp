@@ -38,7 +38,7 @@ bool IsRefused(const std::string& input) {
 }
 
 void Play(const std::string& input, const fs::path&) {
-    ScriptRunner runner({});
+    ScriptRunner runner(Visitor::SmallScreen());
     runner.Execute("skip-tutorials");
     // A level that cannot be played at all rightly logs an error, but must still lead back to the map.
     const auto expectedErrors = IsRefused(input) ? std::make_unique<Log::Capture>() : nullptr;
@@ -46,6 +46,7 @@ void Play(const std::string& input, const fs::path&) {
     EnterBattle(runner, {}, input.empty() ? " " : input);
     Visitor visitor(runner);
     visitor.Storm();
+    runner.Execute("draw");
     visitor.ReturnToMap();
 }
 

@@ -9,6 +9,9 @@ namespace pelto::fuzz {
 /// Plays a game in which anything may be missing: he presses what is there, and passes over what is not.
 class Visitor {
 public:
+    /// Quick to draw in software.
+    static ScriptRunner::Options SmallScreen() { return {.width = 480, .height = 270}; }
+
     explicit Visitor(ScriptRunner& runner) : _runner(runner) {}
 
     /// Presses the first of these controls that is showing, and waits a moment. False when none is.
