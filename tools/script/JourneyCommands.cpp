@@ -82,8 +82,8 @@ void Conquer(ScriptRunner& runner, const std::string& scriptPath) {
     RandomStream dice;
     for (int attempt = 1; attempt <= MostAttempts; ++attempt) {
         FollowTutorial(runner);
-        // A tutorial's own shot has changed the castle that the script was made for.
-        if (Engine::Level()->Stats().nshots == 0) {
+        // A tutorial's own shot has changed the castle that the script was made for, so aiming afresh comes first.
+        if (Engine::Level()->Stats().nshots == 0 || attempt > 1) {
             ReplayShots(runner, *script, attempt > 1 ? SwingSpread : 0, dice);
         }
         Gunnery::Finish(runner, Gunnery::Boosts::Spend);
