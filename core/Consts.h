@@ -13,8 +13,9 @@ inline constexpr char CastleLayer[] = "CastleLayer";
 inline constexpr char ChunkLayer[] = "ChunkLayer";
 inline constexpr char ParticleLayer[] = "Particles";
 
-inline constexpr auto LayerNames = std::to_array<std::string_view>(
-    {"Default", "UI", GroundLayer, BulletLayer, CastleLayer, ChunkLayer, ParticleLayer, "IgnoreCollision", "Background", "Overlay"});
+inline constexpr auto LayerNames =
+    std::to_array<std::string_view>({"Default", "UI", GroundLayer, BulletLayer, CastleLayer, ChunkLayer, ParticleLayer,
+                                     "IgnoreCollision", "Background", "Overlay"});
 
 constexpr int LayerId(std::string_view name) {
     return static_cast<int>(std::find(LayerNames.begin(), LayerNames.end(), name) - LayerNames.begin());

@@ -81,8 +81,8 @@ TEST_F(ContentTest, SpritesUseOnlyWhatTheRasteriserDraws) {
     for (const fs::path& file : FilesUnder(Packaged("Textures"), ".svg")) {
         EXPECT_EQ(SilentSvgFault(*Resources::ReadFile(file)), "") << file;
     }
-    for (const char* bad : {"<text/>", R"(<path fill="red"/>)", R"(<path fill="#11223344"/>)", R"(<linearGradient x1="0">)",
-                            R"x(<path fill="url(#a)"/><linearGradient id="a"/>)x"}) {
+    for (const char* bad : {"<text/>", R"(<path fill="red"/>)", R"(<path fill="#11223344"/>)",
+                            R"(<linearGradient x1="0">)", R"x(<path fill="url(#a)"/><linearGradient id="a"/>)x"}) {
         EXPECT_NE(SilentSvgFault(bad), "") << bad;
     }
 }

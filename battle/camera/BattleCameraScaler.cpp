@@ -86,7 +86,9 @@ void BattleCameraScaler::FixCameraPosition(Camera& camera) const {
     }
     const Vec3 excess = camera.ViewportToWorld({1, 1, 0}) - topRightPos->Position();
     const Vec3 shortfall = bottomLeftPos->Position() - camera.ViewportToWorld({0, 0, 0});
-    const auto correction = [&](int axis) { return excess[axis] > 0 ? -excess[axis] : std::max(shortfall[axis], 0.0f); };
+    const auto correction = [&](int axis) {
+        return excess[axis] > 0 ? -excess[axis] : std::max(shortfall[axis], 0.0f);
+    };
     camera.Object().Translate({correction(0), correction(1), 0});
 }
 

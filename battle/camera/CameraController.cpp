@@ -142,7 +142,8 @@ void CameraController::Chase(const Vec3& shot) {
 
     Vec3 position = Position();
     for (int axis = 0; axis < Vec3::length(); ++axis) {
-        position[axis] = SmoothDamp(position[axis], target[axis], _follow_params.velocity[axis], ChaseSmoothSeconds, Clock::Delta());
+        position[axis] =
+            SmoothDamp(position[axis], target[axis], _follow_params.velocity[axis], ChaseSmoothSeconds, Clock::Delta());
     }
     Object().SetPosition(position);
 }
@@ -182,7 +183,9 @@ void CameraController::StartTween(const Vec3& to, float seconds, float delay) {
     }
     CancelTween();
     _tween_target = to;
-    _tween = Tween::Move(Object(), to, seconds).SetEase(Ease::OutCubic).SetDelay(delay).OnComplete(this, [this] { TweenFinished(); });
+    _tween = Tween::Move(Object(), to, seconds).SetEase(Ease::OutCubic).SetDelay(delay).OnComplete(this, [this] {
+        TweenFinished();
+    });
 }
 
 void CameraController::CancelTween() {

@@ -50,7 +50,8 @@ void CameraController::BeginGesture() {
 void CameraController::CheckSwipe() {
     const float moved = Position().x - _zoomyaw_start_position.x;
     const float seconds = Clock::RealNow() - _zoomyaw_start_time;
-    if (!_zoomyawing || std::abs(moved) < Epsilon || (seconds > FlickSeconds && std::abs(moved) / seconds < FlickSpeed)) {
+    if (!_zoomyawing || std::abs(moved) < Epsilon ||
+        (seconds > FlickSeconds && std::abs(moved) / seconds < FlickSpeed)) {
         return;
     }
     const Vec3& end = moved > 0 ? _castle_camera->CastlePos() : _castle_camera->WeaponPos();

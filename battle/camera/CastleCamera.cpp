@@ -48,7 +48,8 @@ void CastleCamera::SetDefaultCornerPoints() {
     const float left = GetWorldLeftX();
     const float width = GetWorldRightX() - left;
     const Vec2 weaponView = GetFrustumAtDistance(defaultDistanceToWeapon);
-    _def_castle_pos = _level_params->zoomParams.castlePos + GetRatioCorrection() + Axis::Right * _level_params->castlePosX;
+    _def_castle_pos =
+        _level_params->zoomParams.castlePos + GetRatioCorrection() + Axis::Right * _level_params->castlePosX;
     _def_weapon_pos = {left + weaponView.x / 2, weaponView.y * heightToYRatio, -defaultDistanceToWeapon};
     // From far away the castle's eye height would fill half the screen with what is under the ground.
     const float farZ = GetZAtViewWidth(width);

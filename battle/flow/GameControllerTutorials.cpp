@@ -22,7 +22,8 @@ void Start(typename Tutorial::State state) {
 }
 
 void StartWeaponTutorial(const std::string& name) {
-    if (auto* lesson = Scene::Instantiate<LevelTutorialController>(ResourceFactory::GetPrefab(name), Engine::workCanvas)) {
+    if (auto* lesson =
+            Scene::Instantiate<LevelTutorialController>(ResourceFactory::GetPrefab(name), Engine::workCanvas)) {
         lesson->Show();
     } else {
         Log::Error("There is no tutorial template ", name);

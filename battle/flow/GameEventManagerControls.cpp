@@ -5,27 +5,27 @@
 #include "battle/flow/PlayWindow.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle/rewards/Loot.h"
+#include "battle/rewards/PlayerXP.h"
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/ScoreBar.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/LevelUpPanel.h"
+#include "battle_ui/results/VictoryPanelUI.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
 #include "castle/ground/TriggerZone.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "core/reporting/AnalyticsManager.h"
 #include "core/sound/SoundManager.h"
+#include "level/Level.h"
+#include "meta/chests/OpeningChestPanel.h"
+#include "meta/common/SimpleDialog.h"
+#include "meta/shop/PiggyBankPanel.h"
+#include "meta/shop/ShopWindow.h"
 #include "platform/scene/Handler.h"
 #include "platform/ui/Image.h"
 #include "weapons/launchers/Weapon.h"
-#include "battle_ui/results/LevelFinishedPanel.h"
-#include "battle_ui/results/VictoryPanelUI.h"
-#include "battle_ui/results/LevelUpPanel.h"
-#include "meta/chests/OpeningChestPanel.h"
-#include "meta/shop/PiggyBankPanel.h"
-#include "meta/shop/ShopWindow.h"
-#include "meta/common/SimpleDialog.h"
-#include "battle/rewards/PlayerXP.h"
-#include "level/Level.h"
 #include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
@@ -107,7 +107,8 @@ void GameEventManager::DescribeHandlers(Handlers& handlers) {
 }
 
 bool GameEventManager::IsUITweening() const {
-    return Engine::gameUIController && (PlayWindow().ammoPanel->IsWaitingForBoost() || PlayWindow().pauseButton->color.a < FadedOutAlpha);
+    return Engine::gameUIController &&
+           (PlayWindow().ammoPanel->IsWaitingForBoost() || PlayWindow().pauseButton->color.a < FadedOutAlpha);
 }
 
 void GameEventManager::OnBackKey() {
@@ -251,10 +252,18 @@ void GameEventManager::TapOnAmmo(AmmoButton& button) {
 
 void GameEventManager::HandleTriggerZoneTouch(const TriggerZone& zone) {
     switch (zone.type) {
-        case TriggerZone::Type::ScoreBar: PlayWindow().scoreBar->ShowHS(); break;
-        case TriggerZone::Type::GoalBar: _inactivity_time = _max_inactivity_time + 1; break;
-        case TriggerZone::Type::ScrollLeft: ScrollLeftPressed(); break;
-        case TriggerZone::Type::ScrollRight: ScrollRightPressed(); break;
+        case TriggerZone::Type::ScoreBar:
+            PlayWindow().scoreBar->ShowHS();
+            break;
+        case TriggerZone::Type::GoalBar:
+            _inactivity_time = _max_inactivity_time + 1;
+            break;
+        case TriggerZone::Type::ScrollLeft:
+            ScrollLeftPressed();
+            break;
+        case TriggerZone::Type::ScrollRight:
+            ScrollRightPressed();
+            break;
     }
     Click();
 }
@@ -264,7 +273,9 @@ void GameEventManager::ReloadTapped() {
         return;
     }
     Engine::SetSpeedUpMode(false);
-    const Action restart{this, [] { OpenFoundChest({Engine::gameController, [] { Engine::gameController->ReloadLevel(); }}); }};
+    const Action restart{this, [] {
+                             OpenFoundChest({Engine::gameController, [] { Engine::gameController->ReloadLevel(); }});
+                         }};
     PlayerXP::LevelUpPending() ? LevelUpPanel::Create(restart) : restart();
 }
 

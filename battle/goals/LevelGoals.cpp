@@ -32,10 +32,14 @@ double WholeValue(const DataLevelGoal& goal) {
 
 bool IsMetNow(const DataLevelGoal& goal, const Level& level) {
     switch (goal.type) {
-        case Type::CrushAllUnits: return level.AllSublevelUnitsCrushed() && Engine::sublevelManager->EndReached();
-        case Type::AchieveScore: return level.Stats().score >= WholeValue(goal);
-        case Type::AchieveDestroyRate: return level.Stats().DestructionRate() >= goal.targetValue;
-        default: return false;
+        case Type::CrushAllUnits:
+            return level.AllSublevelUnitsCrushed() && Engine::sublevelManager->EndReached();
+        case Type::AchieveScore:
+            return level.Stats().score >= WholeValue(goal);
+        case Type::AchieveDestroyRate:
+            return level.Stats().DestructionRate() >= goal.targetValue;
+        default:
+            return false;
     }
 }
 
@@ -98,7 +102,8 @@ void LevelGoals::TargetCrushed(GoalTarget& target) {
     }
     if (open->goal.type == Type::CrushById) {
         Credit(*open, target);
-    } else if (open->goal.type == Type::DontCrushById && ++open->count >= WholeValue(open->goal) && open->goal.required) {
+    } else if (open->goal.type == Type::DontCrushById && ++open->count >= WholeValue(open->goal) &&
+               open->goal.required) {
         _required_failed = true;
         GameEvents::Dispatch(Events::GoalsFailed);
     }

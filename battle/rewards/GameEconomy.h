@@ -5,8 +5,6 @@
 #include "platform/scene/Callback.h"
 #include "platform/scene/Ref.h"
 
-#include "platform/scene/Callback.h"
-
 namespace pelto {
 
 class SceneObject;

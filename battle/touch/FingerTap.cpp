@@ -3,9 +3,9 @@
 #include "battle/touch/ITappable3D.h"
 #include "platform/input/Finger.h"
 #include "platform/input/Fingers.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/physics/Collider.h"
 
 namespace pelto {
 

@@ -8,6 +8,7 @@
 #include "battle_ui/hud/GiftBoxBar.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
+#include "battle_ui/tutorials/Level1TutorialController.h"
 #include "battle_ui/widgets/BlackStripesController.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
 #include "weapons/ammo/Ammo.h"
-#include "battle_ui/tutorials/Level1TutorialController.h"
 
 namespace pelto {
 namespace {

@@ -8,6 +8,7 @@
 #include "battle_ui/ammo/AmmoIcons.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/PlayWindowUI.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/info/DataInfoCard.h"
@@ -25,7 +26,6 @@
 #include "weapons/ammo/Ammo.h"
 #include "weapons/ammo/AmmoBox.h"
 #include "weapons/ammo/BoostSpawner.h"
-#include "battle_ui/results/LevelFinishedPanel.h"
 
 namespace pelto {
 namespace {

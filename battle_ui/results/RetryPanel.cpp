@@ -3,11 +3,11 @@
 #include "battle/flow/GameEventManager.h"
 #include "battle_ui/results/VictoryPanelUI.h"
 #include "core/Engine.h"
+#include "core/data/state/DataStateLevel.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/Sounds.h"
 #include "level/Level.h"
 #include "platform/ui/Label.h"
-#include "core/data/state/DataStateLevel.h"
 
 namespace pelto {
 namespace {

@@ -2,11 +2,13 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/flow/GameEventManager.h"
+#include "battle/flow/LevelStartType.h"
 #include "battle/rewards/GameEconomy.h"
 #include "battle/rewards/ShopPage.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/start/GoalRow.h"
+#include "battle_ui/tutorials/LevelTutorialController.h"
 #include "battle_ui/tutorials/TutorialHelper.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
@@ -29,13 +31,11 @@
 #include "level/sublevels/SublevelManager.h"
 #include "meta/common/Notices.h"
 #include "meta/common/SimpleDialog.h"
+#include "meta/map/LS.h"
+#include "meta/map/LSEventManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "battle/flow/LevelStartType.h"
-#include "meta/map/LS.h"
-#include "meta/map/LSEventManager.h"
-#include "battle_ui/tutorials/LevelTutorialController.h"
 
 namespace pelto {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/flow/LevelStartType.h"
 #include "core/data/state/DataStateLevel.h"
 #include "platform/scene/Component.h"
-#include "battle/flow/LevelStartType.h"
 
 namespace pelto {
 

@@ -4,14 +4,14 @@
 #include "battle_ui/start/GoalRow.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
+#include "core/interface/ImageHighlighter.h"
 #include "core/pool/ObjectPool.h"
 #include "level/Level.h"
 #include "level/file/DataInfoLevel.h"
 #include "platform/animation/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
-#include "core/interface/ImageHighlighter.h"
-#include "platform/ui/Image.h"
 
 namespace pelto {
 namespace {

@@ -75,7 +75,8 @@ void OpeningScroll::StartOpening() {
 
 void OpeningScroll::StartClosing() {
     _closing = true;
-    Roll(1, 0).OnComplete(this, [this] { destroyAtClose ? ObjectPool::Destroy(&Object()) : Object().SetActive(false); });
+    Roll(1, 0).OnComplete(this,
+                          [this] { destroyAtClose ? ObjectPool::Destroy(&Object()) : Object().SetActive(false); });
     FadeContent(false, HideSeconds, HideContentAt * openingTime);
 }
 

@@ -6,12 +6,12 @@
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/tutorials/ScriptedShot.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "core/reporting/AnalyticsManager.h"
 #include "core/sound/SoundManager.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/input/Fingers.h"
-#include "battle_ui/widgets/LootSpawner.h"
 
 namespace pelto {
 namespace {
@@ -72,11 +72,20 @@ void Level1TutorialController::OnUpdate() {
         return;
     }
     switch (_state) {
-        case State::Level1_1_WaitingForDialogEnd: AwaitStory(); break;
-        case State::Level1_1_WaitingForCameraPosition: AwaitCamera(); break;
-        case State::Level1_2_WaitingForTrebuchetMoment: AwaitSwing(); break;
-        case State::Level1_4_TweeningToSecondLevel: AwaitSecondCastle(); break;
-        default: break;
+        case State::Level1_1_WaitingForDialogEnd:
+            AwaitStory();
+            break;
+        case State::Level1_1_WaitingForCameraPosition:
+            AwaitCamera();
+            break;
+        case State::Level1_2_WaitingForTrebuchetMoment:
+            AwaitSwing();
+            break;
+        case State::Level1_4_TweeningToSecondLevel:
+            AwaitSecondCastle();
+            break;
+        default:
+            break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/flow/PlayWindow.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/start/LevelStartPanel.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/tutorials/ScriptedShot.h"
 #include "battle_ui/tutorials/TutorialHelper.h"
@@ -14,7 +15,6 @@
 #include "core/reporting/AnalyticsManager.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/ui/Label.h"
-#include "battle_ui/start/LevelStartPanel.h"
 
 namespace pelto {
 namespace {
@@ -51,10 +51,17 @@ void LevelBoostTutorialController::SetState(State s) {
             PointAtBoostButton();
             SetState(State::WaitingForCameraPosition);
             break;
-        case State::WaitingForCameraPosition: BattleControls::TakeTouch(); break;
-        case State::WaitingForTap_SecondSublevel: PointAtLights(); break;
-        case State::Final: Conclude(); break;
-        default: break;
+        case State::WaitingForCameraPosition:
+            BattleControls::TakeTouch();
+            break;
+        case State::WaitingForTap_SecondSublevel:
+            PointAtLights();
+            break;
+        case State::Final:
+            Conclude();
+            break;
+        default:
+            break;
     }
 }
 
@@ -63,10 +70,17 @@ void LevelBoostTutorialController::OnUpdate() {
         return;
     }
     switch (_state) {
-        case State::WaitingForCameraPosition: AwaitBoost(); break;
-        case State::WaitingForTrebuchetMoment: AwaitSwing(); break;
-        case State::WaitingForSublevelChange: AwaitSecondCastle(); break;
-        default: break;
+        case State::WaitingForCameraPosition:
+            AwaitBoost();
+            break;
+        case State::WaitingForTrebuchetMoment:
+            AwaitSwing();
+            break;
+        case State::WaitingForSublevelChange:
+            AwaitSecondCastle();
+            break;
+        default:
+            break;
     }
 }
 

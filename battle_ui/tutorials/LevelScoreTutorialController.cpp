@@ -21,7 +21,9 @@ void LevelScoreTutorialController::Show() {
 void LevelScoreTutorialController::SetState(State s) {
     _state = s;
     switch (s) {
-        case State::LevelStartTap: BattleControls::TakeTouch(); break;
+        case State::LevelStartTap:
+            BattleControls::TakeTouch();
+            break;
         case State::WaitingForTap:
             ShowBubble(*textBubble);
             ShowTappingHand();

@@ -43,9 +43,8 @@ SceneObject& TwoBubbleTutorial::BlackPanel() {
 void TwoBubbleTutorial::Cheer(const std::string& text, float delay) {
     CancelCall("Cheer");
     CallAfter("Cheer", delay, [this, text] { ShowTutorialText(text, true); });
-    CallAfter("Cheer", delay + CheerSeconds, [this] {
-        UIUtils::TweenShowUI(*textBubbleTop, false, text_tween_time, {.use_unscaled_time = true});
-    });
+    CallAfter("Cheer", delay + CheerSeconds,
+              [this] { UIUtils::TweenShowUI(*textBubbleTop, false, text_tween_time, {.use_unscaled_time = true}); });
 }
 
 void TwoBubbleTutorial::CheerAndFinish(const std::string& text, float delay) {

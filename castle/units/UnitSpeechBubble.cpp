@@ -1,11 +1,11 @@
 #include "castle/units/UnitSpeechBubble.h"
 
-#include "platform/render/WorldText.h"
-#include "weapons/effects/EffectModifier.h"
+#include "platform/animation/Ease.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
-#include "platform/animation/Ease.h"
+#include "weapons/effects/EffectModifier.h"
 
 namespace pelto {
 namespace {

@@ -27,7 +27,9 @@ public:
 
     bool IsAlive() const { return _owner.IsAlive(); }
     void operator()(const GameEvent& event) const { _call(event); }
-    bool operator==(const EventCallback& other) const { return _owner == other._owner && _isMethod(_method, other._method); }
+    bool operator==(const EventCallback& other) const {
+        return _owner == other._owner && _isMethod(_method, other._method);
+    }
 
 private:
     Owner _owner;
@@ -36,7 +38,8 @@ private:
     std::function<void(const GameEvent&)> _call;
 };
 
-/// The dispatcher of the game events. Listeners register through an `EventManager`, and run inside the call that raises.
+/// The dispatcher of the game events. Listeners register through an `EventManager`, and run inside the call that
+/// raises.
 namespace GameEvents {
 
 void Dispatch(Events id, std::any payload = {});

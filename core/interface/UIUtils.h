@@ -29,7 +29,8 @@ enum class ElementSearchType { OnObject, InParents, InChildren };
 /// Activates and fades in, or fades out and then, on game time, deactivates.
 void TweenShowUI(SceneObject& parent, bool show, float tween_time, const FadeOptions& options = {});
 void TweenAlpha(SceneObject& parent, float alpha_to, float tween_time, const FadeOptions& options = {});
-void TweenAlpha(SceneObject& parent, float alpha_from, float alpha_to, float tween_time, const FadeOptions& options = {});
+void TweenAlpha(SceneObject& parent, float alpha_from, float alpha_to, float tween_time,
+                const FadeOptions& options = {});
 void SetAlpha(SceneObject& parent, float alpha_to, bool ignore_skip_tag = false);
 
 /// The topmost first.

@@ -36,7 +36,8 @@ SceneObject* ObjectPool::Create(const SceneObject* prefab, SceneObject* parent) 
     return instance;
 }
 
-SceneObject* ObjectPool::Create(const SceneObject* prefab, SceneObject* parent, const Vec3& position, const Quat& rotation) {
+SceneObject* ObjectPool::Create(const SceneObject* prefab, SceneObject* parent, const Vec3& position,
+                                const Quat& rotation) {
     SceneObject* instance = Create(prefab, parent);
     if (instance) {
         instance->SetPose(position, rotation);

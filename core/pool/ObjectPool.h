@@ -12,7 +12,8 @@ class ObjectPool {
 public:
     /// Null when a capped pool has none to spare. The instance keeps its world placement under `parent`.
     static SceneObject* Create(const SceneObject* prefab, SceneObject* parent = nullptr);
-    static SceneObject* Create(const SceneObject* prefab, SceneObject* parent, const Vec3& position, const Quat& rotation);
+    static SceneObject* Create(const SceneObject* prefab, SceneObject* parent, const Vec3& position,
+                               const Quat& rotation);
     static SceneObject* Create(const SceneObject* prefab, const Vec3& position, const Quat& rotation);
     /// For interface pieces: under `parent` with the template's own local pose, wherever it was used last.
     static SceneObject* CreateLocal(const SceneObject* prefab, SceneObject* parent);

@@ -50,7 +50,8 @@ std::string BuildPath(std::string_view dir, std::string_view subdir, std::string
 
 Template GetPrefab(std::string_view name, std::string_view subdir) {
     return Cached(caches->prefabs, name, [&] {
-        return subdir.empty() ? Template::Named(name) : Template::AtPath(BuildPath(RESOURCES_PREFABS_PATH, subdir, name));
+        return subdir.empty() ? Template::Named(name)
+                              : Template::AtPath(BuildPath(RESOURCES_PREFABS_PATH, subdir, name));
     });
 }
 

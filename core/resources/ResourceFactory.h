@@ -8,8 +8,8 @@ class AudioClip;
 class Material;
 class Sprite;
 
-/// The door to the packaged content. Each cache is keyed by the name alone, without the sub-folder, and what is missing is
-/// simply null. A name from a level file or a save cannot lead outside the content.
+/// The door to the packaged content. Each cache is keyed by the name alone, without the sub-folder, and what is missing
+/// is simply null. A name from a level file or a save cannot lead outside the content.
 namespace ResourceFactory {
 
 inline constexpr std::size_t MaxJsonCacheSize = 1;

@@ -20,13 +20,15 @@ void SpriteResolver::OnCreate() {
 }
 
 const SpriteResolution* SpriteResolver::GetResolution(float scale, bool fallback) const {
-    if (const auto found = std::ranges::find(resolutions, scale, &SpriteResolution::scale); found != resolutions.end()) {
+    if (const auto found = std::ranges::find(resolutions, scale, &SpriteResolution::scale);
+        found != resolutions.end()) {
         return &*found;
     }
     if (!fallback || resolutions.empty()) {
         return nullptr;
     }
-    Log::Error("The sprite ", spriteName, " doesn't exist at scale ", scale, ", falling back to scale ", resolutions[0].scale);
+    Log::Error("The sprite ", spriteName, " doesn't exist at scale ", scale, ", falling back to scale ",
+               resolutions[0].scale);
     return &resolutions[0];
 }
 

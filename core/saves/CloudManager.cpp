@@ -3,9 +3,9 @@
 #include "core/Engine.h"
 #include "core/GameManagers.h"
 #include "core/data/state/DataGameState.h"
+#include "meta/map/LS.h"
 #include "platform/base/Resettable.h"
 #include "platform/data/Fields.h"
-#include "meta/map/LS.h"
 #include "platform/services/CloudStore.h"
 
 namespace pelto {

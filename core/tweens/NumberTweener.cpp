@@ -35,11 +35,12 @@ void NumberTweener::TweenTo(float number, float delay) {
         return;
     }
     _tween_id.Cancel();
-    _tween_id = Tween::Value(Owner(this), _number, number, tweenTime, [this](float value) { OnNumberTweenUpdate(value); })
-                    .SetDelay(delay)
-                    .SetEase(easeType)
-                    .SetRealTime(ignoreTimeScale)
-                    .OnComplete(this, [this] { OnComplete(); });
+    _tween_id =
+        Tween::Value(Owner(this), _number, number, tweenTime, [this](float value) { OnNumberTweenUpdate(value); })
+            .SetDelay(delay)
+            .SetEase(easeType)
+            .SetRealTime(ignoreTimeScale)
+            .OnComplete(this, [this] { OnComplete(); });
     _number = number;
 }
 
@@ -59,7 +60,8 @@ void NumberTweener::OnComplete() {
 void NumberTweener::Show(int number) {
     Init();
     if (textField) {
-        textField->SetText(ReplaceAll(ReplaceAll(_format, "{0:n0}", GroupDigits(number)), "{0}", std::to_string(number)));
+        textField->SetText(
+            ReplaceAll(ReplaceAll(_format, "{0:n0}", GroupDigits(number)), "{0}", std::to_string(number)));
     }
 }
 

@@ -67,8 +67,9 @@ void TweenSequence::PrintTimeline() const {
     CommonUtils::Print("Timeline:");
     for (const TweenItem& item : _seq) {
         const bool isTween = item.type == TweenItem::Type::Tween;
-        CommonUtils::Print("Time:", item.time, "Type:", isTween ? "Tween" : "Action", "tween:",
-                           isTween ? std::optional(item.tween.Id()) : std::nullopt, "action:", isTween ? "null" : "set");
+        CommonUtils::Print("Time:", item.time, "Type:", isTween ? "Tween" : "Action",
+                           "tween:", isTween ? std::optional(item.tween.Id()) : std::nullopt,
+                           "action:", isTween ? "null" : "set");
     }
 }
 

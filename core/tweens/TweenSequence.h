@@ -4,8 +4,9 @@
 
 namespace pelto {
 
-/// A timeline of animations and actions. An animation plays by itself: the timeline only adds its start time to its delay.
-/// Actions belong to the timeline, so they may capture any component of its object. It is over when its last item is.
+/// A timeline of animations and actions. An animation plays by itself: the timeline only adds its start time to its
+/// delay. Actions belong to the timeline, so they may capture any component of its object. It is over when its last
+/// item is.
 class TweenSequence final : public Component {
 public:
     using Step = std::variant<TweenHandle, std::function<void()>>;

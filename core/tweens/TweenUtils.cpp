@@ -17,7 +17,8 @@ TweenHandle Hop(UiRect& rect, float from, float to, float seconds) {
 void TweenTMProAlpha(SceneObject& object, float from, float to, float tween_time, float delay, TweenController* tc,
                      bool include_inactive) {
     for (Label* label : object.FindAll<Label>(include_inactive ? Search::All : Search::Active)) {
-        const TweenHandle fade = Tween::Value(*label, from, to, tween_time, [label](float alpha) { label->SetAlpha(alpha); });
+        const TweenHandle fade =
+            Tween::Value(*label, from, to, tween_time, [label](float alpha) { label->SetAlpha(alpha); });
         fade.SetDelay(delay);
         if (tc) {
             tc->New(fade);
@@ -35,7 +36,9 @@ void JumpAnimation(UiRect& rect, float y_offset, const Vec3& squash_scale, float
     constexpr float SquashDelayInJumps = 1.05f;
     const float restY = rect.AnchoredPosition().y;
     const Vec3 restScale = rect.Object().LocalScale();
-    Hop(rect, restY, restY + y_offset, jump_time).OnComplete(rect, [=, &rect] { Hop(rect, restY + y_offset, restY, jump_time); });
+    Hop(rect, restY, restY + y_offset, jump_time).OnComplete(rect, [=, &rect] {
+        Hop(rect, restY + y_offset, restY, jump_time);
+    });
     Tween::Scale(rect.Object(), restScale * squash_scale, squash_time)
         .SetDelay(jump_time * SquashDelayInJumps)
         .OnComplete(rect, [=, &rect] {

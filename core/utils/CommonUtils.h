@@ -78,8 +78,8 @@ inline bool CheckMask(LayerMask mask, int layer) {
 
 /// Moved by up to `offset` either way along each axis.
 Vec3 RandomOffset(const Vec3& point, float offset);
-/// Where the main camera's ray through that pixel meets the plane z = 0. Every canvas is drawn straight onto the screen,
-/// so a position under one is such a pixel too.
+/// Where the main camera's ray through that pixel meets the plane z = 0. Every canvas is drawn straight onto the
+/// screen, so a position under one is such a pixel too.
 Vec3 ScreenToWorldPosition(const Vec2& screenPosition);
 bool IsInternetReachable();
 

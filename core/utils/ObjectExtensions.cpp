@@ -21,7 +21,8 @@ SceneObject* GameObjectExtensions::FindObject(SceneObject& parent, std::string_v
     return parent.FindObject(name, includeInactive ? Search::All : Search::Active);
 }
 
-std::vector<SceneObject*> GameObjectExtensions::FindObjects(SceneObject& parent, std::string_view name, bool includeInactive) {
+std::vector<SceneObject*> GameObjectExtensions::FindObjects(SceneObject& parent, std::string_view name,
+                                                            bool includeInactive) {
     std::vector<SceneObject*> found = parent.Subtree(includeInactive ? Search::All : Search::Active);
     std::erase_if(found, [name](const SceneObject* object) { return object->Name() != name; });
     return found;

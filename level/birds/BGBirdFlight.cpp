@@ -123,7 +123,8 @@ void BGBird::Steer(const Quat& rotation, float thrust) {
 
 void BGBird::AvoidFloorAndCeiling() {
     const Vec3 velocity = _body->Velocity();
-    const auto hit = Physics::Raycast({Position(), velocity.y < 0 ? -Axis::Up : Axis::Up}, ProbeLength * controller.bird_scale);
+    const auto hit =
+        Physics::Raycast({Position(), velocity.y < 0 ? -Axis::Up : Axis::Up}, ProbeLength * controller.bird_scale);
     if (hit && !hit->collider->IsTrigger()) {
         _body->SetVelocity({velocity.x, 0, velocity.z});
     }

@@ -1,3 +1,5 @@
+#include "battle_ui/stories/StoryController.h"
+#include "battle_ui/stories/TalkingHeadController.h"
 #include "castle/blocks/BlockPrototype.h"
 #include "castle/blocks/BombBlockCombined.h"
 #include "castle/blocks/CompositeBlock.h"
@@ -13,8 +15,6 @@
 #include "platform/render/Cloth.h"
 #include "platform/render/Light.h"
 #include "weapons/ammo/AmmoBox.h"
-#include "battle_ui/stories/StoryController.h"
-#include "battle_ui/stories/TalkingHeadController.h"
 
 namespace pelto {
 

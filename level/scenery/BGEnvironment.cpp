@@ -67,7 +67,8 @@ void BGEnvironment::UpdateEnvironment() {
 
 Color BGEnvironment::AmbientSky() const {
     const Sublevel* sublevel = CurrentSublevel();
-    return sublevel && sublevel->override_sky_color ? NumUtils::HexToColor(sublevel->sky_color).value_or(skyColor) : skyColor;
+    return sublevel && sublevel->override_sky_color ? NumUtils::HexToColor(sublevel->sky_color).value_or(skyColor)
+                                                    : skyColor;
 }
 
 void BGEnvironment::UpdateBGScales() {

@@ -46,7 +46,8 @@ void ChangingWind::StopWind() {
 
 void ChangingWind::ChangeWind() {
     const float strength = Within(wind_range);
-    Tween::Value(*this, current_wind, strength, Within(wind_change_delay) / 2, [this](float wind) { current_wind = wind; })
+    Tween::Value(*this, current_wind, strength, Within(wind_change_delay) / 2,
+                 [this](float wind) { current_wind = wind; })
         .SetEase(wind_ease_type)
         .OnComplete(this, [this] { StartWind(); });
 }

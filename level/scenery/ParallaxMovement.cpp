@@ -18,7 +18,8 @@ void ParallaxMovement::OnStart() {
 
 void ParallaxMovement::OnLateUpdate() {
     if (_cameraTransform && childTransform) {
-        childTransform->SetLocalPosition({_cameraTransform->Position().x * ratioX, _position.y, childTransform->LocalPosition().z});
+        childTransform->SetLocalPosition(
+            {_cameraTransform->Position().x * ratioX, _position.y, childTransform->LocalPosition().z});
     }
 }
 

@@ -9,13 +9,13 @@
 #include "meta/chests/ChestIcons.h"
 #include "meta/chests/ChestTimerUI.h"
 #include "meta/common/Notices.h"
+#include "meta/map/LS.h"
+#include "meta/map/LSEventManager.h"
+#include "meta/map/LSTutorials.h"
+#include "meta/map/camera/LSTouchController.h"
 #include "meta/shop/ResourceWidget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "meta/map/LS.h"
-#include "meta/map/camera/LSTouchController.h"
-#include "meta/map/LSTutorials.h"
-#include "meta/map/LSEventManager.h"
 
 namespace pelto {
 namespace {

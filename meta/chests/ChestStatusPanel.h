@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/rewards/Chest.h"
-#include "platform/scene/Component.h"
 #include "meta/map/LS.h"
+#include "platform/scene/Component.h"
 
 namespace pelto {
 

@@ -7,9 +7,9 @@
 #include "core/tweens/TweenUtils.h"
 #include "meta/chests/ChestIcons.h"
 #include "meta/chests/ChestTimerUI.h"
+#include "meta/map/LSUIButtons.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-#include "meta/map/LSUIButtons.h"
 
 namespace pelto {
 namespace {

@@ -20,12 +20,12 @@
 #include "core/utils/CommonUtils.h"
 #include "meta/chests/ChestAnimation.h"
 #include "meta/common/Notices.h"
+#include "meta/map/LS.h"
 #include "meta/shop/BlueprintCard.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTween.h"
-#include "meta/map/LS.h"
 
 namespace pelto {
 namespace {

@@ -3,16 +3,16 @@
 #include "battle/flow/LevelStartType.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
+#include "core/data/state/DataStateLevel.h"
 #include "core/events/Events.h"
 #include "core/events/GameEvents.h"
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
+#include "level/file/DataInfoLevel.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSEventManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "level/file/DataInfoLevel.h"
-#include "core/data/state/DataStateLevel.h"
 
 namespace pelto {
 

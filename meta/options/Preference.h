@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Engine.h"
-#include "core/data/state/DataStateUI.h"
 #include "core/data/state/DataGameState.h"
+#include "core/data/state/DataStateUI.h"
 
 namespace pelto {
 

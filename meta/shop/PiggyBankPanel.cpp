@@ -12,9 +12,9 @@
 #include "core/utils/CommonUtils.h"
 #include "meta/common/Notices.h"
 #include "meta/common/SimpleDialog.h"
-#include "platform/ui/Label.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSLootTweener.h"
+#include "platform/ui/Label.h"
 
 namespace pelto {
 

@@ -31,7 +31,9 @@ void Animator::OnCreate() {
 
 void Animator::Bind(const AnimationSet::Track& track) {
     SceneObject* object = Object().At(track.path);
-    const auto isSame = [&](const Channel& channel) { return channel.path == track.path && channel.property == track.property; };
+    const auto isSame = [&](const Channel& channel) {
+        return channel.path == track.path && channel.property == track.property;
+    };
     // One set serves figures that do not all have the same limbs.
     if (!object || std::ranges::any_of(_channels, isSame)) {
         return;
@@ -39,7 +41,8 @@ void Animator::Bind(const AnimationSet::Track& track) {
     const ITinted* tinted = object->Get<ITinted>();
     const Vec3 rests[] = {object->LocalPosition(), Vec3(), object->LocalScale(), Vec3(tinted ? tinted->Alpha() : 1),
                           Vec3(object->IsActiveSelf())};
-    Channel channel{track.path, track.property, object, rests[static_cast<int>(track.property)], object->LocalRotation()};
+    Channel channel{track.path, track.property, object, rests[static_cast<int>(track.property)],
+                    object->LocalRotation()};
     channel.shown = Neutral(channel);
     _channels.push_back(channel);
 }
@@ -92,7 +95,8 @@ void Animator::OnUpdate() {
 
 bool Animator::Allows(const AnimationSet::Transition& transition, bool passEnded) const {
     return (passEnded || !transition.atEnd) && (transition.trigger.empty() || Parameter(transition.trigger) != 0) &&
-           std::ranges::all_of(transition.when, [this](const auto& wanted) { return Parameter(wanted.first) == wanted.second; });
+           std::ranges::all_of(transition.when,
+                               [this](const auto& wanted) { return Parameter(wanted.first) == wanted.second; });
 }
 
 void Animator::Pose() {
@@ -112,7 +116,9 @@ void Animator::Pose() {
 }
 
 Vec3 Animator::Neutral(const Channel& channel) {
-    return channel.property == Property::Scale ? Vec3(1) : channel.property == Property::Position ? Vec3() : channel.rest;
+    return channel.property == Property::Scale      ? Vec3(1)
+           : channel.property == Property::Position ? Vec3()
+                                                    : channel.rest;
 }
 
 void Animator::Show(const Channel& channel) {

@@ -35,8 +35,10 @@ enum class Ease {
 };
 
 constexpr std::string_view EnumNames(Ease) {
-    return "Linear InQuad OutQuad InOutQuad InCubic OutCubic InOutCubic InSine OutSine InOutSine InExpo OutExpo InOutExpo "
-           "InBack OutBack InOutBack InBounce OutBounce InOutBounce InElastic OutElastic InOutElastic InCirc OutCirc InOutCirc Punch";
+    return "Linear InQuad OutQuad InOutQuad InCubic OutCubic InOutCubic InSine OutSine InOutSine InExpo OutExpo "
+           "InOutExpo "
+           "InBack OutBack InOutBack InBounce OutBounce InOutBounce InElastic OutElastic InOutElastic InCirc OutCirc "
+           "InOutCirc Punch";
 }
 
 /// The curve's value at `t` from 0 to 1. Some curves overshoot.

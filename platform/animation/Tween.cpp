@@ -56,11 +56,13 @@ TweenHandle Value(TweenHost host, float from, float to, float seconds, std::func
     return Between(host, from, to, seconds, std::move(step));
 }
 
-TweenHandle Value(TweenHost host, const Vec3& from, const Vec3& to, float seconds, std::function<void(const Vec3&)> step) {
+TweenHandle Value(TweenHost host, const Vec3& from, const Vec3& to, float seconds,
+                  std::function<void(const Vec3&)> step) {
     return Between(host, from, to, seconds, std::move(step));
 }
 
-TweenHandle Value(TweenHost host, const Color& from, const Color& to, float seconds, std::function<void(const Color&)> step) {
+TweenHandle Value(TweenHost host, const Color& from, const Color& to, float seconds,
+                  std::function<void(const Color&)> step) {
     return Between(host, from, to, seconds, std::move(step));
 }
 

@@ -96,7 +96,8 @@ void OpenDevice() {
 void Play(std::shared_ptr<Voice> voice) {
     auto& voices = mixer->voices;
     if (voices.size() >= MostVoices) {
-        const auto oldest = std::ranges::find_if(voices, [](const auto& other) { return !other->loop && !other->stopped; });
+        const auto oldest =
+            std::ranges::find_if(voices, [](const auto& other) { return !other->loop && !other->stopped; });
         (oldest == voices.end() ? voice : *oldest)->stopped = true;
     }
     voices.push_back(std::move(voice));

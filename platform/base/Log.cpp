@@ -23,7 +23,11 @@ void Write(Severity severity, const std::string& line) {
         return;
     }
     errorCount += isError;
-    std::fprintf(stderr, "%s%s\n", isError ? "error: " : severity == Severity::Warning ? "warning: " : "", line.c_str());
+    std::fprintf(stderr, "%s%s\n",
+                 isError                         ? "error: "
+                 : severity == Severity::Warning ? "warning: "
+                                                 : "",
+                 line.c_str());
 }
 
 void Fatal(const char* line) {

@@ -16,7 +16,9 @@ bool IsWholeNumber(const Json& json) {
 /// Reads {"x": 1, "y": 2} or [1, 2] into `values`, which `keys` names with a letter each.
 void ReadChannels(std::span<float* const> values, std::string_view keys, const Json& json, ReadContext& context) {
     if (!context.Expect(json.IsObject() || (json.IsArray() && json.Items().size() == values.size()),
-                        values.size() == 2 ? "2 numbers" : values.size() == 3 ? "3 numbers" : "4 numbers")) {
+                        values.size() == 2   ? "2 numbers"
+                        : values.size() == 3 ? "3 numbers"
+                                             : "4 numbers")) {
         return;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -139,7 +141,8 @@ template struct PlainField<Json>;
 
 void ReadEnum(int& value, std::string_view names, const Json& json, ReadContext& context) {
     const std::vector<std::string_view> list = Split(names, ' ');
-    const std::int64_t index = json.IsString() ? std::ranges::find(list, json.AsString()) - list.begin() : json.AsInteger(-1);
+    const std::int64_t index =
+        json.IsString() ? std::ranges::find(list, json.AsString()) - list.begin() : json.AsInteger(-1);
     if (index >= 0 && index < std::ssize(list)) {
         value = static_cast<int>(index);
     } else {

@@ -16,8 +16,9 @@
 
 namespace pelto {
 
-/// Numbers, texts and the types of platform/math. A vector is written as {"x", "y", "z"} and also read from a list, or from
-/// one number for all axes. A rotation is also read from a list of Euler angles, a colour from hex or a palette name.
+/// Numbers, texts and the types of platform/math. A vector is written as {"x", "y", "z"} and also read from a list, or
+/// from one number for all axes. A rotation is also read from a list of Euler angles, a colour from hex or a palette
+/// name.
 template <class T>
 struct PlainField {
     static void Read(T& value, const Json& json, ReadContext& context);
@@ -40,7 +41,9 @@ struct FieldTraits<T> {
 /// The names of an enumeration's values in order from 0, separated by spaces. An overload beside the enumeration lets
 /// templates use them: `constexpr std::string_view EnumNames(Side) { return "Left Right"; }`.
 template <class T>
-concept NamedEnum = requires(T value) { EnumNames(value); };
+concept NamedEnum = requires(T value) {
+    EnumNames(value);
+};
 
 void ReadEnum(int& value, std::string_view names, const Json& json, ReadContext& context);
 /// Empty for a value outside the list.
@@ -53,7 +56,7 @@ std::string_view NameOf(T value) {
 
 /// Written as its integer. If it has names, those are read too, and an integer outside them is a problem.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldTraits<T> {
     static void Read(T& value, const Json& json, ReadContext& context) {
         int number = static_cast<int>(value);
@@ -88,9 +91,7 @@ struct FieldTraits<std::vector<T>> {
         }
         return json;
     }
-    static void Relink(std::vector<T>& list, const CopyMap& copies)
-        requires Relinkable<T>
-    {
+    static void Relink(std::vector<T>& list, const CopyMap& copies) requires Relinkable<T> {
         for (T& item : list) {
             FieldTraits<T>::Relink(item, copies);
         }
@@ -116,9 +117,7 @@ struct FieldTraits<std::map<std::string, T, Order>> {
         }
         return json;
     }
-    static void Relink(Map& map, const CopyMap& copies)
-        requires Relinkable<T>
-    {
+    static void Relink(Map& map, const CopyMap& copies) requires Relinkable<T> {
         for (auto& entry : map) {
             FieldTraits<T>::Relink(entry.second, copies);
         }
@@ -137,8 +136,8 @@ struct FieldTraits<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
 };
 
-/// A resource by name, or a record that several holders share. A record is never null once read, and copies of an object
-/// share it. `T` must be complete where the field is listed.
+/// A resource by name, or a record that several holders share. A record is never null once read, and copies of an
+/// object share it. `T` must be complete where the field is listed.
 template <class T>
 struct FieldTraits<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& value, const Json& json, ReadContext& context) {

@@ -57,7 +57,8 @@ void RecordView::CopyFrom(RecordView original) const {
     original._describe(original._record, collector);
 
     std::size_t next = 0;
-    Visitor copier(true, [&](std::string_view, void* value, const FieldType& type) { type.copy(value, sources.at(next++)); });
+    Visitor copier(true,
+                   [&](std::string_view, void* value, const FieldType& type) { type.copy(value, sources.at(next++)); });
     _describe(_record, copier);
 }
 

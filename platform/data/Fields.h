@@ -28,11 +28,15 @@ struct FieldType {
 };
 
 template <class T>
-concept Relinkable = requires(T& value, const CopyMap& copies) { FieldTraits<T>::Relink(value, copies); };
+concept Relinkable = requires(T& value, const CopyMap& copies) {
+    FieldTraits<T>::Relink(value, copies);
+};
 
 template <class T>
 inline constexpr FieldType FieldTypeOf = {
-    [](void* value, const Json& json, ReadContext& context) { FieldTraits<T>::Read(*static_cast<T*>(value), json, context); },
+    [](void* value, const Json& json, ReadContext& context) {
+        FieldTraits<T>::Read(*static_cast<T*>(value), json, context);
+    },
     [](const void* value) { return FieldTraits<T>::Write(*static_cast<const T*>(value)); },
     [](void* value, const void* original) { *static_cast<T*>(value) = *static_cast<const T*>(original); },
     []([[maybe_unused]] void* value, [[maybe_unused]] const CopyMap& copies) {
@@ -66,7 +70,9 @@ private:
 
 /// A class with a field list.
 template <class T>
-concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Described = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
 
 /// Any record, seen through its field list alone.
 class RecordView {

@@ -54,7 +54,7 @@ std::int64_t Json::AsInteger(std::int64_t fallback) const {
 }
 
 double Json::AsDouble(double fallback) const {
-    return IsInteger() ? static_cast<double>(std::get<std::int64_t>(_value))
+    return IsInteger()  ? static_cast<double>(std::get<std::int64_t>(_value))
            : IsNumber() ? std::get<double>(_value)
                         : fallback;
 }

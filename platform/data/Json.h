@@ -10,7 +10,8 @@
 
 namespace pelto {
 
-/// A JSON value. Members keep their order and integers all their 64 bits. Asking for the wrong kind gives an empty answer.
+/// A JSON value. Members keep their order and integers all their 64 bits. Asking for the wrong kind gives an empty
+/// answer.
 class Json {
 public:
     using Array = std::vector<Json>;

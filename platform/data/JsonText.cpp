@@ -20,7 +20,8 @@ public:
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(std::int64_t value) override { return Add(value); }
     bool number_unsigned(std::uint64_t value) override {
-        return Add(std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value)) : static_cast<double>(value));
+        return Add(std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value))
+                                                      : static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }

@@ -10,7 +10,8 @@ namespace pelto {
 
 class SceneObject;
 
-/// The state of one reading: where it has got to, and what was wrong. A bad value never stops it; the field keeps its default.
+/// The state of one reading: where it has got to, and what was wrong. A bad value never stops it; the field keeps its
+/// default.
 class ReadContext {
 public:
     /// Packaged content is strict: an unknown key is a problem. Saves and level files are not.

@@ -54,8 +54,8 @@ std::shared_ptr<Resource> LoadShared(const std::optional<std::filesystem::path>&
 /// Each file is loaded once and then shared. Null when it is missing or damaged.
 template <class T>
 std::shared_ptr<T> Load(const std::optional<std::filesystem::path>& file) {
-    return std::dynamic_pointer_cast<T>(
-        LoadShared(file, [](const std::filesystem::path& path) -> std::shared_ptr<Resource> { return T::FromFile(path); }));
+    return std::dynamic_pointer_cast<T>(LoadShared(
+        file, [](const std::filesystem::path& path) -> std::shared_ptr<Resource> { return T::FromFile(path); }));
 }
 
 template <class T>

@@ -73,16 +73,23 @@ void HandleFocus(const SDL_WindowEvent& event) {
 void HandleDeviceEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
-        case SDL_MOUSEMOTION: return HandleMouseMotion(event.motion);
-        case SDL_MOUSEWHEEL: return HandleWheel(event.wheel);
+        case SDL_MOUSEBUTTONUP:
+            return HandleMouseButton(event.button);
+        case SDL_MOUSEMOTION:
+            return HandleMouseMotion(event.motion);
+        case SDL_MOUSEWHEEL:
+            return HandleWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return HandleTouch(event.tfinger);
+        case SDL_FINGERUP:
+            return HandleTouch(event.tfinger);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return HandleKey(event.key);
-        case SDL_WINDOWEVENT: return HandleFocus(event.window);
-        default: return;
+        case SDL_KEYUP:
+            return HandleKey(event.key);
+        case SDL_WINDOWEVENT:
+            return HandleFocus(event.window);
+        default:
+            return;
     }
 }
 

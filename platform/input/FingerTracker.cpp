@@ -77,7 +77,8 @@ void FingerTracker::CountTap(Finger& finger) {
         !Within(finger.position, finger.startPosition, TapDistance)) {
         return;
     }
-    const bool repeats = _sinceLastTap <= DoubleTapSeconds && Within(finger.position, _lastTap.position, DoubleTapDistance);
+    const bool repeats =
+        _sinceLastTap <= DoubleTapSeconds && Within(finger.position, _lastTap.position, DoubleTapDistance);
     finger.tapCount = repeats ? _lastTap.tapCount + 1 : 1;
     _lastTap = finger;
     _sinceLastTap = 0;

@@ -7,8 +7,8 @@
 
 namespace pelto {
 
-/// Turns touches as they arrive into the fingers of each frame. A finger lands or lifts at most once a frame; what comes
-/// quicker than that waits for the next.
+/// Turns touches as they arrive into the fingers of each frame. A finger lands or lifts at most once a frame; what
+/// comes quicker than that waits for the next.
 class FingerTracker {
 public:
     enum class Change { Press, Move, Lift, Cancel };

@@ -61,7 +61,8 @@ float PinchDelta(std::span<const Finger> fingers) {
     if (fingers.size() < 2) {
         return 0;
     }
-    return Length(fingers[0].position - fingers[1].position) - Length(fingers[0].previousPosition - fingers[1].previousPosition);
+    return Length(fingers[0].position - fingers[1].position) -
+           Length(fingers[0].previousPosition - fingers[1].previousPosition);
 }
 
 }  // namespace pelto::Fingers

@@ -30,7 +30,8 @@ void PinchPlayer::Step(FingerTracker& tracker, float realSeconds) {
     const bool met = _gap <= NarrowestGap && _pending < 0;
     const FingerTracker::Change change = _gap == 0 ? Press : _pending == 0 || met ? Lift : Move;
     if (change == Move) {
-        const float eased = std::abs(_pending) < SmallestStep ? _pending : _pending * (1 - std::exp(-CatchUpRate * realSeconds));
+        const float eased =
+            std::abs(_pending) < SmallestStep ? _pending : _pending * (1 - std::exp(-CatchUpRate * realSeconds));
         const float step = std::max(eased, NarrowestGap / 2 - _gap);
         _gap += step;
         _pending -= step;

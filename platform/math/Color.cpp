@@ -24,7 +24,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
     const bool hasAlpha = text.size() == 9;
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
-    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
         return std::nullopt;
     }
     bits = hasAlpha ? bits : bits << 8 | 0xff;

@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <SDL_image.h>
+
 #include "platform/base/Log.h"
 
 namespace pelto {

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/render/Roster.h"
 #include "platform/render/Screen.h"
 
@@ -25,8 +26,12 @@ void Camera::Describe(Fields& fields) {
     fields("allowMSAA", allowMSAA);
 }
 
-void Camera::OnEnable() { Roster<Camera>::Join(*this); }
-void Camera::OnDisable() { Roster<Camera>::Leave(*this); }
+void Camera::OnEnable() {
+    Roster<Camera>::Join(*this);
+}
+void Camera::OnDisable() {
+    Roster<Camera>::Leave(*this);
+}
 
 Vec2 Camera::ViewSizeAt(float distance) const {
     const float height = 2 * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
@@ -39,20 +44,26 @@ Vec3 Camera::WorldToViewport(const Vec3& point) const {
     return {size.y == 0 ? Vec2(0.5f) : Vec2(local) / size + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreen(const Vec3& point) const { return WorldToViewport(point) * Vec3(Screen::Size(), 1); }
+Vec3 Camera::WorldToScreen(const Vec3& point) const {
+    return WorldToViewport(point) * Vec3(Screen::Size(), 1);
+}
 
 Vec3 Camera::ViewportToWorld(const Vec3& point) const {
     return Position() + Rotation() * Vec3((Vec2(point) - 0.5f) * ViewSizeAt(point.z), point.z);
 }
 
-Vec3 Camera::ScreenToWorld(const Vec3& point) const { return ViewportToWorld(point / Vec3(Screen::Size(), 1)); }
+Vec3 Camera::ScreenToWorld(const Vec3& point) const {
+    return ViewportToWorld(point / Vec3(Screen::Size(), 1));
+}
 
 Ray Camera::ViewportRay(const Vec2& point) const {
     const Vec3 origin = ViewportToWorld({point, nearPlane});
     return {origin, Normalized(ViewportToWorld({point, farPlane}) - origin)};
 }
 
-Ray Camera::ScreenRay(const Vec2& point) const { return ViewportRay(point / Screen::Size()); }
+Ray Camera::ScreenRay(const Vec2& point) const {
+    return ViewportRay(point / Screen::Size());
+}
 
 View Camera::CurrentView() const {
     const Vec2 half = ViewSizeAt(nearPlane) / 2.0f;

@@ -33,7 +33,9 @@ void ForEachVertex(const Visitor& visit) {
     }
 }
 
-int KnotAt(int along, int thread) { return std::clamp(along, 0, Lengths - 1) * ThreadCount + std::clamp(thread, 0, ThreadCount - 1); }
+int KnotAt(int along, int thread) {
+    return std::clamp(along, 0, Lengths - 1) * ThreadCount + std::clamp(thread, 0, ThreadCount - 1);
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ void Cloth::OnCreate() {
     BuildMesh();
 }
 
-void Cloth::OnEnable() { _spread = false; }
+void Cloth::OnEnable() {
+    _spread = false;
+}
 
 void Cloth::OnLateUpdate() {
     if (!_renderer) {
@@ -142,7 +146,8 @@ void Cloth::UpdateMesh() {
     }
     const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
     std::array<Vec3, Lengths * ThreadCount> local;
-    std::ranges::transform(_knots, local.begin(), [&](const Knot& knot) { return Vec3(toLocal * Vec4(knot.position, 1)); });
+    std::ranges::transform(_knots, local.begin(),
+                           [&](const Knot& knot) { return Vec3(toLocal * Vec4(knot.position, 1)); });
     std::vector<MeshVertex>& vertices = _renderer->OwnMesh().EditVertices();
     size_t next = 0;
     ForEachVertex([&](int along, int thread, int) {

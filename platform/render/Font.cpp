@@ -1,6 +1,7 @@
 #include "platform/render/Font.h"
 
 #include <SDL_ttf.h>
+
 #include "platform/base/Log.h"
 #include "platform/render/gl/SdlSurface.h"
 
@@ -12,7 +13,9 @@ constexpr int EmPixels = 192;
 constexpr int Coarseness = 3;
 constexpr int ReachPixels = static_cast<int>(EmPixels * Font::GlyphField::Reach);
 
-float Ems(int pixels) { return static_cast<float>(pixels) / EmPixels; }
+float Ems(int pixels) {
+    return static_cast<float>(pixels) / EmPixels;
+}
 
 struct Metrics {
     int left = 0;
@@ -21,7 +24,9 @@ struct Metrics {
     int top = 0;
     int advance = 0;
 
-    Metrics(TTF_Font* font, char32_t character) { TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, &advance); }
+    Metrics(TTF_Font* font, char32_t character) {
+        TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, &advance);
+    }
 };
 
 /// A glyph's ink, with a margin of `ReachPixels`, and how far each pixel is from the other kind within its column.
@@ -113,12 +118,22 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file) {
     return font;
 }
 
-std::shared_ptr<Font> Font::Default() { return Resources::Named<Font>("LilitaOne"); }
+std::shared_ptr<Font> Font::Default() {
+    return Resources::Named<Font>("LilitaOne");
+}
 
-float Font::Ascent() const { return Ems(TTF_FontAscent(_face->font)); }
-float Font::Descent() const { return -Ems(TTF_FontDescent(_face->font)); }
-float Font::CapHeight() const { return Ems(Metrics(_face->font, 'H').top); }
-bool Font::HasGlyph(char32_t character) const { return TTF_GlyphIsProvided32(_face->font, character); }
+float Font::Ascent() const {
+    return Ems(TTF_FontAscent(_face->font));
+}
+float Font::Descent() const {
+    return -Ems(TTF_FontDescent(_face->font));
+}
+float Font::CapHeight() const {
+    return Ems(Metrics(_face->font, 'H').top);
+}
+bool Font::HasGlyph(char32_t character) const {
+    return TTF_GlyphIsProvided32(_face->font, character);
+}
 
 float Font::Advance(char32_t character) const {
     const auto [entry, isNew] = _advances.try_emplace(character);
@@ -128,7 +143,9 @@ float Font::Advance(char32_t character) const {
     return entry->second;
 }
 
-float Font::Kerning(char32_t left, char32_t right) const { return Ems(TTF_GetFontKerningSizeGlyphs32(_face->font, left, right)); }
+float Font::Kerning(char32_t left, char32_t right) const {
+    return Ems(TTF_GetFontKerningSizeGlyphs32(_face->font, left, right));
+}
 
 Font::GlyphField Font::MakeField(char32_t character) const {
     InkMap ink(TakeSurface(TTF_RenderGlyph32_Blended(_face->font, character, {255, 255, 255, 255})));

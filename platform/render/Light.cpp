@@ -13,8 +13,12 @@ void Light::Describe(Fields& fields) {
     fields("shadows", shadows);
 }
 
-void Light::OnEnable() { Roster<Light>::Join(*this); }
-void Light::OnDisable() { Roster<Light>::Leave(*this); }
+void Light::OnEnable() {
+    Roster<Light>::Join(*this);
+}
+void Light::OnDisable() {
+    Roster<Light>::Leave(*this);
+}
 
 Vec3 Light::Radiance() const {
     constexpr float FlickersPerSecond = 9;

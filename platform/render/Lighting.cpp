@@ -4,7 +4,9 @@
 
 namespace pelto {
 
-Lighting& Lighting::Current() { return *Resettable<Lighting>(); }
+Lighting& Lighting::Current() {
+    return *Resettable<Lighting>();
+}
 
 void Lighting::Describe(Fields& fields) {
     fields("ambientSky", ambientSky);

@@ -1,6 +1,5 @@
 #include "platform/render/LineRenderer.h"
 
-
 namespace pelto {
 
 void LineRenderer::Describe(Fields& fields) {

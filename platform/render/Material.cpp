@@ -4,7 +4,9 @@
 
 namespace pelto {
 
-std::shared_ptr<Material> Material::FromFile(const std::filesystem::path& file) { return ReadJsonResource<Material>(file); }
+std::shared_ptr<Material> Material::FromFile(const std::filesystem::path& file) {
+    return ReadJsonResource<Material>(file);
+}
 
 std::shared_ptr<Material> Material::FromJson(const Json& json, ReadContext& context) {
     auto material = std::make_shared<Material>();

@@ -23,7 +23,9 @@ Mesh& MeshRenderer::OwnMesh() {
     return *_mesh;
 }
 
-int MeshRenderer::MaterialCount() const { return std::max({1, static_cast<int>(_materials.size()), _mesh ? _mesh->SlotCount() : 0}); }
+int MeshRenderer::MaterialCount() const {
+    return std::max({1, static_cast<int>(_materials.size()), _mesh ? _mesh->SlotCount() : 0});
+}
 
 const std::shared_ptr<Material>& MeshRenderer::SharedMaterial(int slot) const {
     return static_cast<size_t>(slot) < _materials.size() ? _materials[slot] : _material;
@@ -42,7 +44,9 @@ Material& MeshRenderer::OwnMaterial(int slot) {
     return *_materials[slot];
 }
 
-Bounds MeshRenderer::WorldBounds() const { return (_mesh ? _mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return (_mesh ? _mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix());
+}
 
 void MeshRenderer::Submit(DrawList& list) const {
     if (!_mesh) {

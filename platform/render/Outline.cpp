@@ -9,8 +9,12 @@ void Outline::Describe(Fields& fields) {
     fields("width", width);
 }
 
-void Outline::OnEnable() { Roster<Outline>::Join(*this); }
-void Outline::OnDisable() { Roster<Outline>::Leave(*this); }
+void Outline::OnEnable() {
+    Roster<Outline>::Join(*this);
+}
+void Outline::OnDisable() {
+    Roster<Outline>::Leave(*this);
+}
 
 const Outline* Outline::Around(const SceneObject& object) {
     for (const Outline* outline : Roster<Outline>::All()) {

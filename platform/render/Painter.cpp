@@ -23,13 +23,16 @@ Atlas::Region RegionOf(FlatBatch& batch, const Sprite* sprite, const Vec2& pixel
     return batch.atlas.SpriteRegion(*sprite, std::max(scale.x, scale.y));
 }
 
-Rect PartOf(const Atlas::Region& region, const Rect& part) { return {region.At(part.min), region.At(part.max)}; }
+Rect PartOf(const Atlas::Region& region, const Rect& part) {
+    return {region.At(part.min), region.At(part.max)};
+}
 
 void AddRect(FlatBatch& batch, const Mat4& toClip, const Rect& rect, const Atlas::Region& region, glm::u8vec4 color,
              const Vec2& edge = {}) {
     std::array<FlatBatch::Vertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = {toClip * Vec4(glm::mix(rect.min, rect.max, UnitSquare[i]), 0, 1), region.At(UnitSquare[i]), edge, color};
+        corners[i] = {toClip * Vec4(glm::mix(rect.min, rect.max, UnitSquare[i]), 0, 1), region.At(UnitSquare[i]), edge,
+                      color};
     }
     batch.AddQuad(region.texture, corners);
 }
@@ -52,7 +55,9 @@ float Painter::PixelsPerUnit(const Vec3& point) const {
     return _pixelScale / std::max((_toClip * Vec4(point, 1)).w, NearestDepth);
 }
 
-void Painter::SetScissor(const std::optional<Rect>& pixels) { _batch.SetScissor(pixels); }
+void Painter::SetScissor(const std::optional<Rect>& pixels) {
+    _batch.SetScissor(pixels);
+}
 
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part) {
     if (color.a <= 0 || part.Size().x == 0 || part.Size().y == 0) {
@@ -82,7 +87,8 @@ void Painter::DrawSliced(const Sprite* sprite, const Rect& rect, const Color& co
         const auto piece = [x = cell % 3, y = cell / 3](const std::array<Vec2, 4>& lines) {
             return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
         };
-        AddRect(_batch, _toClip, piece(cuts), {whole.texture, PartOf(whole, piece(shares))}, Premultiplied(color, _additive));
+        AddRect(_batch, _toClip, piece(cuts), {whole.texture, PartOf(whole, piece(shares))},
+                Premultiplied(color, _additive));
     }
 }
 
@@ -93,7 +99,8 @@ void Painter::DrawTriangles(const Sprite* sprite, const Vec2& spriteSize, std::s
     const Atlas::Region region = RegionOf(_batch, sprite, spriteSize * PixelsPerUnit({vertices.front().position, 0}));
     const auto at = [&](size_t i) -> FlatBatch::Vertex {
         const Vertex& vertex = vertices[i];
-        return {_toClip * Vec4(vertex.position, 0, 1), region.At(vertex.uv), {}, Premultiplied(vertex.color, _additive)};
+        return {
+            _toClip * Vec4(vertex.position, 0, 1), region.At(vertex.uv), {}, Premultiplied(vertex.color, _additive)};
     };
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
         _batch.AddTriangle(region.texture, at(i), at(i + 1), at(i + 2));
@@ -109,7 +116,8 @@ void Painter::DrawQuad(const Sprite* sprite, float spriteWidth, const std::array
     _batch.AddQuad(region.texture, {at(0), at(1), at(2), at(3)});
 }
 
-void Painter::DrawGlyph(const Font& font, char32_t character, const Vec2& pen, float size, const Color& color, float grow) {
+void Painter::DrawGlyph(const Font& font, char32_t character, const Vec2& pen, float size, const Color& color,
+                        float grow) {
     if (color.a <= 0 || size <= 0) {
         return;
     }

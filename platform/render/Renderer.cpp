@@ -10,8 +10,12 @@ void Renderer::Describe(Fields& fields) {
     fields("sortingOrder", sortingOrder);
 }
 
-void Renderer::OnEnable() { Roster<Renderer>::Join(*this); }
-void Renderer::OnDisable() { Roster<Renderer>::Leave(*this); }
+void Renderer::OnEnable() {
+    Roster<Renderer>::Join(*this);
+}
+void Renderer::OnDisable() {
+    Roster<Renderer>::Leave(*this);
+}
 
 void Renderer::Submit(DrawList& list) const {
     const Bounds bounds = WorldBounds();

@@ -13,13 +13,29 @@ Resettable<ScreenState> state;
 
 }  // namespace
 
-Vec2 Screen::Size() { return state->size; }
-int Screen::Width() { return state->size.x; }
-int Screen::Height() { return state->size.y; }
-float Screen::Aspect() { return Size().x / Size().y; }
-Rect Screen::SafeArea() { return {{}, Size()}; }
-void Screen::SetSize(int width, int height) { state->size = glm::max(glm::ivec2(width, height), 1); }
-bool Screen::IsKeptAwake() { return state->keptAwake; }
-void Screen::SetKeptAwake(bool awake) { state->keptAwake = awake; }
+Vec2 Screen::Size() {
+    return state->size;
+}
+int Screen::Width() {
+    return state->size.x;
+}
+int Screen::Height() {
+    return state->size.y;
+}
+float Screen::Aspect() {
+    return Size().x / Size().y;
+}
+Rect Screen::SafeArea() {
+    return {{}, Size()};
+}
+void Screen::SetSize(int width, int height) {
+    state->size = glm::max(glm::ivec2(width, height), 1);
+}
+bool Screen::IsKeptAwake() {
+    return state->keptAwake;
+}
+void Screen::SetKeptAwake(bool awake) {
+    state->keptAwake = awake;
+}
 
 }  // namespace pelto

@@ -1,7 +1,9 @@
 #include "platform/render/Sprite.h"
 
 #include <SDL_image.h>
+
 #include <charconv>
+
 #include "platform/base/Log.h"
 #include "platform/render/gl/SdlSurface.h"
 
@@ -47,7 +49,9 @@ Vec2 SizeOf(std::string_view root) {
     return width.empty() || height.empty() ? Vec2() : Vec2(width[0], height[0]);
 }
 
-SDL_RWops* Open(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* Open(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 void Premultiply(Bitmap& picture) {
     for (Bitmap::Pixel& pixel : picture.pixels) {
@@ -61,7 +65,8 @@ Bitmap Reduced(const Bitmap& picture, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const glm::ivec2 from{x * picture.width / width, y * picture.height / height};
-            const glm::ivec2 to = glm::max({(x + 1) * picture.width / width, (y + 1) * picture.height / height}, from + 1);
+            const glm::ivec2 to =
+                glm::max({(x + 1) * picture.width / width, (y + 1) * picture.height / height}, from + 1);
             glm::ivec4 sum;
             for (int row = from.y; row < to.y; ++row) {
                 for (int column = from.x; column < to.x; ++column) {

@@ -27,7 +27,9 @@ Rect SpriteRenderer::LocalRect() const {
     return {-pivot * sprite->Size() * scale, (1.0f - pivot) * sprite->Size() * scale};
 }
 
-Bounds SpriteRenderer::WorldBounds() const { return FlatBounds(LocalRect(), billboard); }
+Bounds SpriteRenderer::WorldBounds() const {
+    return FlatBounds(LocalRect(), billboard);
+}
 
 void SpriteRenderer::Paint(Painter& painter, const View& view) const {
     if (!sprite) {

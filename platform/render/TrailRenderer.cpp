@@ -1,6 +1,5 @@
 #include "platform/render/TrailRenderer.h"
 
-
 namespace pelto {
 
 void TrailRenderer::Describe(Fields& fields) {

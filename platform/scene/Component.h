@@ -19,9 +19,10 @@ struct Contact;
 
 /// A piece of behaviour or data on a scene object.
 ///
-/// `OnCreate` and `OnEnable` run inside instantiation, once the whole tree and its references exist; on an inactive object
-/// they wait for its first activation. A per-frame callback that is not overridden is called once and never again, so an
-/// override must not call `Component`'s own. The constructor also runs for templates: leave all side effects to `OnCreate`.
+/// `OnCreate` and `OnEnable` run inside instantiation, once the whole tree and its references exist; on an inactive
+/// object they wait for its first activation. A per-frame callback that is not overridden is called once and never
+/// again, so an override must not call `Component`'s own. The constructor also runs for templates: leave all side
+/// effects to `OnCreate`.
 class Component : public Entity {
 public:
     /// Lists the stored fields. A subclass calls its base first.

@@ -49,8 +49,8 @@ public:
     Ref(T* target) : _target(target), _id(target ? IdOf(target) : EntityId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : _target(other.Get()), _id(other.Id()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : _target(other.Get()), _id(other.Id()) {}
 
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }
     operator T*() const { return Get(); }

@@ -16,8 +16,8 @@ namespace Scene {
 /// A new, empty and active object.
 SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
-/// A copy of a template or of a live object, with its name and local pose; null for null. References within the tree lead
-/// into the copy. The copy wakes at the root and is then put under `parent`, keeping its local pose.
+/// A copy of a template or of a live object, with its name and local pose; null for null. References within the tree
+/// lead into the copy. The copy wakes at the root and is then put under `parent`, keeping its local pose.
 SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
 /// The same, placed in the world after it has woken.
 SceneObject* Instantiate(const SceneObject* original, const Vec3& position, const Quat& rotation,

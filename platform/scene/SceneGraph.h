@@ -7,8 +7,8 @@ namespace pelto {
 /// Owns every object and component and takes them through their life cycle. For the platform's own use: the game goes
 /// through `Scene`, `SceneObject` and `Component`.
 ///
-/// Any callback may destroy, re-parent or switch anything, so each walk here goes over a snapshot and looks again at every
-/// entry before it acts.
+/// Any callback may destroy, re-parent or switch anything, so each walk here goes over a snapshot and looks again at
+/// every entry before it acts.
 class SceneGraph {
 public:
     /// A root that stays dormant, with whatever is put under it, until `Wake`.

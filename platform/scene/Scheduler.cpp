@@ -52,7 +52,8 @@ void Scheduler::Cancel(EntityId owner, std::optional<std::string_view> name) {
 }
 
 bool Scheduler::IsPending(EntityId owner, std::string_view name) {
-    return std::ranges::any_of(state->calls, [&](const DelayedCall& call) { return call.owner == owner && call.name == name; });
+    return std::ranges::any_of(state->calls,
+                               [&](const DelayedCall& call) { return call.owner == owner && call.name == name; });
 }
 
 void Scheduler::RunCalls() {
@@ -100,7 +101,8 @@ void Scheduler::RunRoutines() {
             running.routine.Advance();
         }
     }
-    state->routines.remove_if([](const RunningRoutine& running) { return !running.owner.IsAlive() || running.routine.IsDone(); });
+    state->routines.remove_if(
+        [](const RunningRoutine& running) { return !running.owner.IsAlive() || running.routine.IsDone(); });
 }
 
 Routine::~Routine() {

@@ -17,8 +17,8 @@ struct RichCharacter {
     std::optional<Color> color;
 };
 
-/// Reads UTF-8 with the tags <size=28>, <size=75%>, <color=#rrggbb>, </size>, </color> and <sprite=0>. What is not a valid
-/// tag stays as text, and a damaged character becomes a question mark.
+/// Reads UTF-8 with the tags <size=28>, <size=75%>, <color=#rrggbb>, </size>, </color> and <sprite=0>. What is not a
+/// valid tag stays as text, and a damaged character becomes a question mark.
 std::vector<RichCharacter> ParseRichText(std::string_view text, float baseSize);
 /// What is left to read once the tags and sprites are gone.
 std::string WithoutTags(std::string_view text);

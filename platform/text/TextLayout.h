@@ -13,8 +13,8 @@ class Painter;
 /// A rich text broken into lines and placed in a box, shrunk as far as it must be to fit.
 class TextLayout {
 public:
-    /// Costs nothing while the arguments stay the same. A side of length 0 sets no limit, so an empty box aligns the text
-    /// about a point.
+    /// Costs nothing while the arguments stay the same. A side of length 0 sets no limit, so an empty box aligns the
+    /// text about a point.
     void Set(const std::string& text, const TextFormat& format, const Rect& box = {});
     void Draw(Painter& painter, const TextPaint& paint) const;
 
@@ -34,7 +34,7 @@ private:
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
-        float size = 0;  ///< Of its largest character.
+        float size = 0;    ///< Of its largest character.
         float bottom = 0;  ///< Below the top of the text.
     };
 
@@ -44,7 +44,8 @@ private:
     void BreakLines(float width);
     void AddLine(std::size_t begin, std::size_t end);
     void Place();
-    void DrawGlyphs(Painter& painter, const TextPaint& paint, float grow, const Vec2& offset, const std::optional<Color>& backing) const;
+    void DrawGlyphs(Painter& painter, const TextPaint& paint, float grow, const Vec2& offset,
+                    const std::optional<Color>& backing) const;
     void DrawSprites(Painter& painter, const TextPaint& paint) const;
     std::span<const Item> Visible(const TextPaint& paint) const;
 

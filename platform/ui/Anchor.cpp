@@ -4,11 +4,11 @@ namespace pelto {
 namespace {
 
 const std::map<std::string, Anchor> NamedAnchors = {
-    {"center", Anchor::At({0.5f, 0.5f})},  {"top", Anchor::At({0.5f, 1})},        {"bottom", Anchor::At({0.5f, 0})},
-    {"left", Anchor::At({0, 0.5f})},       {"right", Anchor::At({1, 0.5f})},      {"top-left", Anchor::At({0, 1})},
-    {"top-right", Anchor::At({1, 1})},     {"bottom-left", Anchor::At({0, 0})},   {"bottom-right", Anchor::At({1, 0})},
-    {"stretch", Anchor::Stretch()},        {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"stretch-top", {{0, 1}, {1, 1}}},     {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
+    {"center", Anchor::At({0.5f, 0.5f})}, {"top", Anchor::At({0.5f, 1})},        {"bottom", Anchor::At({0.5f, 0})},
+    {"left", Anchor::At({0, 0.5f})},      {"right", Anchor::At({1, 0.5f})},      {"top-left", Anchor::At({0, 1})},
+    {"top-right", Anchor::At({1, 1})},    {"bottom-left", Anchor::At({0, 0})},   {"bottom-right", Anchor::At({1, 0})},
+    {"stretch", Anchor::Stretch()},       {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},    {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
     {"stretch-right", {{1, 0}, {1, 1}}},
 };
 
@@ -20,7 +20,8 @@ std::optional<Anchor> ParseAnchor(const Json& json) {
     if ((items.size() != 2 && items.size() != 4) || !std::ranges::all_of(items, &Json::IsNumber)) {
         return std::nullopt;
     }
-    return Anchor{{items[0].AsFloat(), items[1].AsFloat()}, {items[items.size() - 2].AsFloat(), items.back().AsFloat()}};
+    return Anchor{{items[0].AsFloat(), items[1].AsFloat()},
+                  {items[items.size() - 2].AsFloat(), items.back().AsFloat()}};
 }
 
 }  // namespace

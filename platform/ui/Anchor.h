@@ -9,8 +9,9 @@ struct Alignment {
     Vec2 share{0.5f};
 };
 
-/// The part of its parent's rectangle that an element hangs on, in shares of that rectangle. Where `min` and `max` differ the
-/// element stretches with its parent. In JSON an alignment, a name such as "stretch-top", or [x0, y0, x1, y1].
+/// The part of its parent's rectangle that an element hangs on, in shares of that rectangle. Where `min` and `max`
+/// differ the element stretches with its parent. In JSON an alignment, a name such as "stretch-top", or [x0, y0, x1,
+/// y1].
 struct Anchor {
     Vec2 min{0.5f};
     Vec2 max{0.5f};

@@ -20,11 +20,16 @@ Rect FitInside(const Rect& rect, const Vec2& shape) {
 
 Rect FilledShare(Fill fill, float amount) {
     switch (fill) {
-        case Fill::Right: return {{0, 0}, {amount, 1}};
-        case Fill::Left: return {{1 - amount, 0}, {1, 1}};
-        case Fill::Up: return {{0, 0}, {1, amount}};
-        case Fill::Down: return {{0, 1 - amount}, {1, 1}};
-        default: return Whole;
+        case Fill::Right:
+            return {{0, 0}, {amount, 1}};
+        case Fill::Left:
+            return {{1 - amount, 0}, {1, 1}};
+        case Fill::Up:
+            return {{0, 0}, {1, amount}};
+        case Fill::Down:
+            return {{0, 1 - amount}, {1, 1}};
+        default:
+            return Whole;
     }
 }
 
@@ -34,7 +39,8 @@ Vec2 OnRim(float turns) {
     return 0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
-void DrawSector(Painter& painter, const Sprite* sprite, const Rect& rect, const Color& color, float turns, float sense) {
+void DrawSector(Painter& painter, const Sprite* sprite, const Rect& rect, const Color& color, float turns,
+                float sense) {
     // Each triangle spans an eighth of a turn, so that none cuts a corner.
     constexpr float Eighth = 0.125f;
     std::vector<Painter::Vertex> vertices;

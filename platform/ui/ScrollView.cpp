@@ -71,7 +71,9 @@ Vec2 ScrollView::NormalizedPosition() const {
         return Vec2(0);
     }
     const Rect range = Range();
-    const auto along = [&](int axis) { return range.Size()[axis] > 0 ? (range.max - Offset())[axis] / range.Size()[axis] : 0; };
+    const auto along = [&](int axis) {
+        return range.Size()[axis] > 0 ? (range.max - Offset())[axis] / range.Size()[axis] : 0;
+    };
     return {along(0), along(1)};
 }
 

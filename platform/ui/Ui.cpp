@@ -31,7 +31,8 @@ bool TakesTouch(const SceneObject& object, const Rect& rect, const Vec2& pixel) 
         return Covers(object, {rect.min - button->reach, rect.max + button->reach}, pixel);
     }
     const auto blocks = [](const Graphic* graphic) { return graphic->IsEnabled() && graphic->blocksTouches; };
-    return Covers(object, rect, pixel) && (object.Get<ScrollView>() || std::ranges::any_of(object.GetAll<Graphic>(), blocks));
+    return Covers(object, rect, pixel) &&
+           (object.Get<ScrollView>() || std::ranges::any_of(object.GetAll<Graphic>(), blocks));
 }
 
 /// Appends in the order of drawing.
@@ -90,8 +91,9 @@ std::vector<Control> Controls() {
 
     std::vector<Control> inWorld;
     ListingControls().Emit(inWorld);
-    std::ranges::copy_if(inWorld, std::back_inserter(controls),
-                         [](const Control& control) { return IsOnScreen(control.pixel) && Raycast(control.pixel).empty(); });
+    std::ranges::copy_if(inWorld, std::back_inserter(controls), [](const Control& control) {
+        return IsOnScreen(control.pixel) && Raycast(control.pixel).empty();
+    });
     return controls;
 }
 

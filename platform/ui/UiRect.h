@@ -8,7 +8,8 @@ namespace pelto {
 /// The rectangle of an interface element, hung on its parent's. The pivot is the object's origin.
 ///
 /// The anchored position and the object's position are two views of one thing: set or tween either. Re-parenting with
-/// `Keep::Local` keeps the anchored position, with `Keep::World` the place on the screen. It holds on inactive objects too.
+/// `Keep::Local` keeps the anchored position, with `Keep::World` the place on the screen. It holds on inactive objects
+/// too.
 class UiRect final : public Component {
 public:
     void Describe(Fields& fields) override;

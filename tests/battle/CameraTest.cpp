@@ -10,7 +10,10 @@ class BattleCameraTest : public SceneTest {
 protected:
     BattleCameraTest() {
         rail.Init();
-        rail.SetLevelParams({.weaponPosX = 80, .castlePosX = 140, .levelBounds = {{-10, 0, 0}, {10, 30, 0}}, .zoomParams = {{0, 14, -50}}});
+        rail.SetLevelParams({.weaponPosX = 80,
+                             .castlePosX = 140,
+                             .levelBounds = {{-10, 0, 0}, {10, 30, 0}},
+                             .zoomParams = {{0, 14, -50}}});
         eye.SetPosition(rail.CastlePos());
     }
 

@@ -111,7 +111,8 @@ TEST_F(FoundationTest, SkippingFinishesChainedTweensAndLeavesPingPongsAtHome) {
     SceneObject& object = Scene::Create("Panel");
     TweenController tweens;
     tweens.New(Tween::Scale(object, Vec3(2), 1).SetPingPong(1));
-    tweens.New(Tween::MoveAxis(object, 0, 5, 1).OnComplete(object, [&] { tweens.New(Tween::MoveAxis(object, 1, 7, 1)); }));
+    tweens.New(
+        Tween::MoveAxis(object, 0, 5, 1).OnComplete(object, [&] { tweens.New(Tween::MoveAxis(object, 1, 7, 1)); }));
     Run(0.5f);
 
     tweens.CompleteAllImmediately();
@@ -122,7 +123,8 @@ TEST_F(FoundationTest, SkippingFinishesChainedTweensAndLeavesPingPongsAtHome) {
 }
 
 TEST_F(FoundationTest, NumbersCountUpInTheirFormat) {
-    SceneObject& object = Build(R"({"components": {"UiRect": {}, "Label": {}, "NumberTweener": {"easeType": "Linear"}}})");
+    SceneObject& object =
+        Build(R"({"components": {"UiRect": {}, "Label": {}, "NumberTweener": {"easeType": "Linear"}}})");
     object.Get<NumberTweener>()->SetFormat("+{0:n0}");
     object.Get<NumberTweener>()->TweenTo(12345);
     Run(0.5f);

@@ -172,7 +172,8 @@ TEST_F(MapAndShopTest, RankBannerLeadsToTheLevelUpPanel) {
 TEST_F(MapAndShopTest, CrushableButtonBurstsOnce) {
     CrushableButton& button = *Build(R"({"scale": 3, "components": {"MeshRenderer": {"mesh": "Cube"}, "BoxCollider": {},
         "RigidBody": {"isKinematic": true}, "BlockPrototype": {"chunks": "CutChunks"},
-        "CrushableButton": {"info": "StoneInfo"}}})").Get<CrushableButton>();
+        "CrushableButton": {"info": "StoneInfo"}}})")
+                                   .Get<CrushableButton>();
 
     button.OnTap3D({});
     const std::size_t pieces = Scene::FindAll<Chunk>().size();

@@ -1,6 +1,6 @@
-#include "platform/data/Fields.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/data/Fields.h"
 
 namespace pelto {
 namespace {
@@ -36,9 +36,11 @@ struct Outer {
 
 TEST(FieldsTest, RoundTripKeepsOrderDefaultsAndAll64Bits) {
     Outer record;
-    EXPECT_TRUE(ReadRecord(R"({"list":[9],"odd":1,"inner":{"count":3},"side":"Right","stamp":134247888000000001})", record)
-                    .IsClean());
-    EXPECT_EQ(WriteRecord(record), R"({"stamp":134247888000000001,"side":1,"inner":{"count":3,"weight":0.1},"list":[9]})");
+    EXPECT_TRUE(
+        ReadRecord(R"({"list":[9],"odd":1,"inner":{"count":3},"side":"Right","stamp":134247888000000001})", record)
+            .IsClean());
+    EXPECT_EQ(WriteRecord(record),
+              R"({"stamp":134247888000000001,"side":1,"inner":{"count":3,"weight":0.1},"list":[9]})");
 }
 
 TEST(FieldsTest, BadTextIsReportedAndChangesNothing) {

@@ -130,7 +130,9 @@ TEST_F(SceneGraphTest, CallbacksMayDestroyTheirOwnersAndEachOther) {
     bool ranAfterDeath = false;
     first.CallAfter("Kill", 0.1f, [&] { second.Object().DestroyImmediate(); });
     second.CallAfter("Late", 0.1f, [&] { ranAfterDeath = true; });
-    Tween::Progress(third, 0, [&](float) { third.Object().DestroyImmediate(); }).OnComplete(first, [&] { ranAfterDeath = true; });
+    Tween::Progress(third, 0, [&](float) { third.Object().DestroyImmediate(); }).OnComplete(first, [&] {
+        ranAfterDeath = true;
+    });
     Tween::After(first, 0.2f, [&] { first.Object().DestroyImmediate(); });
 
     Run(1);

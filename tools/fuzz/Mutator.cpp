@@ -12,13 +12,34 @@ constexpr int EnumerationSize = 20;
 constexpr int FloodOdds = 3;
 constexpr float RawDamageShare = 0.05f;  ///< Of mutants: those whose outermost JSON is broken.
 
-constexpr std::int64_t OddIntegers[] = {0,       1,           -1,      -2,          255,       1000,     -1000,
+constexpr std::int64_t OddIntegers[] = {0,       1,           -1,      -2,          255,     1000,      -1000,
                                         100'000, 999'999'999, INT_MAX, INT_MAX - 1, INT_MIN, INT64_MAX, INT64_MIN};
 constexpr double OddSizes[] = {0, 1e-38, 1e-9, 1e-4, 0.011, 0.5, 1, 60, 499, 9999, 1e7, 3e9, 1e19, 3e38, 1e300};
 constexpr double Factors[] = {-1, 0.1, 0.5, 2, 10, 100};
-constexpr const char* OddWords[] = {"", " ", "\n", "\"", "{", "]", "\\", "%s%n", "{0}", "[x]", "/", "../../x", "null",
-                                    "#", "#12", "-", "1e99", "nan", "99999999999", "\xff", "\xe2\x82", "\xf0\x9f\x8f\xb0",
-                                    "<size=9999>", "<sprite=99>"};
+constexpr const char* OddWords[] = {"",
+                                    " ",
+                                    "\n",
+                                    "\"",
+                                    "{",
+                                    "]",
+                                    "\\",
+                                    "%s%n",
+                                    "{0}",
+                                    "[x]",
+                                    "/",
+                                    "../../x",
+                                    "null",
+                                    "#",
+                                    "#12",
+                                    "-",
+                                    "1e99",
+                                    "nan",
+                                    "99999999999",
+                                    "\xff",
+                                    "\xe2\x82",
+                                    "\xf0\x9f\x8f\xb0",
+                                    "<size=9999>",
+                                    "<sprite=99>"};
 
 template <class List>
 const auto& Pick(const List& list, RandomStream& random) {
@@ -34,7 +55,14 @@ bool IsContainer(const Json& value) {
 }
 
 Json ValueOfAnyKind(RandomStream& random) {
-    const Json values[] = {Json(), true, -1, 0.5, "text", Json::Array(), Json::Object(), Json::Array{Json::Object()},
+    const Json values[] = {Json(),
+                           true,
+                           -1,
+                           0.5,
+                           "text",
+                           Json::Array(),
+                           Json::Object(),
+                           Json::Array{Json::Object()},
                            Json::Array{random.Range(-1, EnumerationSize)}};
     return Pick(values, random);
 }
@@ -109,8 +137,8 @@ Edit Mutator::EditOf(const Place& place, RandomStream& random) const {
 
 Edit Mutator::SpliceOf(const Place& place, RandomStream& random) const {
     const std::size_t length = place.value.AsString().size();
-    const std::string word = OneIn(4, random) ? std::string(1, static_cast<char>(random.Bits()))
-                                              : ValueLike(place.value, random).AsString();
+    const std::string word =
+        OneIn(4, random) ? std::string(1, static_cast<char>(random.Bits())) : ValueLike(place.value, random).AsString();
     std::string text;
     for (int times = OneIn(10, random) ? random.Range(2, 300) : 1; times > 0; --times) {
         text += word;

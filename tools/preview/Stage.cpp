@@ -84,7 +84,8 @@ Bitmap Stage::Photograph(const std::string& name, float seconds) {
         Runtime::Tick(FrameSeconds);
     }
     const Bounds bounds = VisibleBounds();
-    _caption = Concat(name, std::fixed, std::setprecision(1), "  ", bounds.Size().x, " x ", bounds.Size().y, " x ", bounds.Size().z);
+    _caption = Concat(name, std::fixed, std::setprecision(1), "  ", bounds.Size().x, " x ", bounds.Size().y, " x ",
+                      bounds.Size().z);
     LayGround(bounds);
     Frame(bounds);
     return Graphics::Capture();

@@ -8,7 +8,8 @@ namespace pelto {
 namespace {
 
 constexpr char Usage[] =
-    "usage: pelto-preview [--seconds N[,N...]] [--yaw D] [--pitch D] [--zoom F] [--night] [--cell PIXELS] OUT.png NAME...\n"
+    "usage: pelto-preview [--seconds N[,N...]] [--yaw D] [--pitch D] [--zoom F] [--night] [--cell PIXELS] OUT.png "
+    "NAME...\n"
     "Draws each template or mesh, once for each of the times, into a contact sheet.\n";
 
 struct Request {
@@ -18,12 +19,15 @@ struct Request {
     std::vector<std::string> words;  ///< The output file, then the names.
 };
 
-bool ReadNumber(std::string_view text, float& number) { return static_cast<bool>(std::istringstream(std::string(text)) >> number); }
+bool ReadNumber(std::string_view text, float& number) {
+    return static_cast<bool>(std::istringstream(std::string(text)) >> number);
+}
 
 bool ReadOption(std::string_view name, std::string_view value, Request& request) {
     if (name == "--seconds") {
         request.seconds.clear();
-        return std::ranges::all_of(Split(value, ','), [&](auto time) { return ReadNumber(time, request.seconds.emplace_back()); });
+        return std::ranges::all_of(Split(value, ','),
+                                   [&](auto time) { return ReadNumber(time, request.seconds.emplace_back()); });
     }
     const std::map<std::string_view, float*> numbers{{"--yaw", &request.stage.yaw},
                                                      {"--pitch", &request.stage.pitch},

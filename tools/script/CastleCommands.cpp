@@ -31,7 +31,8 @@ void ShowCastle(const ScriptRunner& runner, const Arguments& arguments) {
     const std::string& name = arguments.Word(0);
     const int castle = static_cast<int>(arguments.Number(1, 0));
     const bool isFile = name.ends_with(".json") || name.ends_with(".castle");
-    if (!(isFile ? CastleStage::ShowText(ReadLevelFile(runner.InputPath(name)), castle) : CastleStage::Show(name, castle))) {
+    if (!(isFile ? CastleStage::ShowText(ReadLevelFile(runner.InputPath(name)), castle)
+                 : CastleStage::Show(name, castle))) {
         throw ScriptFailure("there is no such castle");
     }
 }

@@ -89,7 +89,8 @@ void Conquer(ScriptRunner& runner, const std::string& scriptPath) {
         Gunnery::Finish(runner, Gunnery::Boosts::Spend);
         runner.Execute("until result != none");
         if (Is(runner, "result", "victory")) {
-            std::cout << Engine::Level()->Info().name << ": attempt " << attempt << ", " << runner.StateOf("coins").Dump() << " coins" << std::endl;
+            std::cout << Engine::Level()->Info().name << ": attempt " << attempt << ", "
+                      << runner.StateOf("coins").Dump() << " coins" << std::endl;
             return;
         }
         PressOn(runner, {"Retry", "Start", "StartWithBoost", "OK", "Close"}, [&] { return IsPlaying(runner, number); });

@@ -9,7 +9,8 @@ namespace pelto {
 void AddRenderCommands(ScriptRunner& runner) {
     runner.AddCommand("screenshot", [](const Arguments& arguments) { Graphics::SaveScreenshot(arguments.Word(0)); });
     runner.AddCommand("draw", [](const Arguments&) { Graphics::Capture(); });
-    runner.AddCommand("quality", [](const Arguments& arguments) { Quality::SetLevel(RoundToInt(arguments.Number(0))); });
+    runner.AddCommand("quality",
+                      [](const Arguments& arguments) { Quality::SetLevel(RoundToInt(arguments.Number(0))); });
     runner.AddState("draw_calls", [] { return Graphics::LastFrame().drawCalls; });
 }
 

@@ -91,8 +91,8 @@ Signal Generate(const Note& note, auto retune, auto next) {
     return signal;
 }
 
-/// A sum of sines at those multiples of the pitch. Each is `falloff` times as loud as the one before, and the higher ones
-/// die sooner by `damping`.
+/// A sum of sines at those multiples of the pitch. Each is `falloff` times as loud as the one before, and the higher
+/// ones die sooner by `damping`.
 Signal Partials(const Note& note, const std::vector<float>& ratios, float falloff, float damping) {
     std::vector<std::complex<float>> phases;
     std::vector<std::complex<float>> turns(ratios.size());
@@ -153,7 +153,8 @@ Signal Sound(const std::string& instrument, const Note& note, RandomStream& dice
         return Partials(note, Choose(Bodies, note.body), 0.65f, 2.5f);
     }
     if (instrument == "tone" || instrument == "pluck") {
-        return Partials(note, Harmonics(note.brightness), 0.2f + 0.6f * note.brightness, instrument == "pluck" ? 2.5f : 0);
+        return Partials(note, Harmonics(note.brightness), 0.2f + 0.6f * note.brightness,
+                        instrument == "pluck" ? 2.5f : 0);
     }
     if (instrument == "noise") {
         return Hiss(note, dice);

@@ -8,7 +8,8 @@ namespace pelto::sounds {
 namespace {
 
 constexpr std::string_view HeadKeys = " variants level echo loop drive ";
-constexpr std::string_view LayerKeys = " hz to time attack hold vibrato rate gain at count every notes body q bright vowel ";
+constexpr std::string_view LayerKeys =
+    " hz to time attack hold vibrato rate gain at count every notes body q bright vowel ";
 
 Line ReadLine(std::string_view text, std::string_view keys) {
     Line line;

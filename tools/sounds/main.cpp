@@ -21,7 +21,8 @@ void WriteWav(const fs::path& file, const Signal& signal) {
 
 /// Each sound rolls its own dice, so that changing one recipe leaves the others as they were.
 RandomStream DiceFor(std::string_view name) {
-    return RandomStream(std::accumulate(name.begin(), name.end(), 0ull, [](auto hash, char c) { return hash * 131 + c; }));
+    return RandomStream(
+        std::accumulate(name.begin(), name.end(), 0ull, [](auto hash, char c) { return hash * 131 + c; }));
 }
 
 void Make(const Recipe& recipe, const fs::path& folder) try {

@@ -6,6 +6,7 @@
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/ScoreBar.h"
+#include "battle_ui/tutorials/Level1TutorialController.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
@@ -19,7 +20,6 @@
 #include "weapons/effects/FloatingLabels.h"
 #include "weapons/effects/Particle3D.h"
 #include "weapons/effects/SpriteSpawner.h"
-#include "battle_ui/tutorials/Level1TutorialController.h"
 
 namespace pelto {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/data/state/DataGameState.h"
 
-#include "core/data/Tally.h"
 #include "battle/rewards/FreeChest.h"
 #include "core/data/DataResource.h"
+#include "core/data/Tally.h"
 #include "core/data/info/DataGameSettings.h"
 #include "core/saves/CloudManager.h"
 #include "core/saves/GameStateSaver.h"

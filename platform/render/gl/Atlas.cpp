@@ -22,7 +22,8 @@ Bitmap Padded(const Bitmap& picture) {
     Bitmap padded(picture.width + 2, picture.height + 2);
     for (int y = 0; y < padded.height; ++y) {
         for (int x = 0; x < padded.width; ++x) {
-            padded.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+            padded.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
         }
     }
     return padded;
@@ -109,7 +110,8 @@ Atlas::Region Atlas::Add(const Bitmap& picture) {
             Put(page.texture, *corner, padded);
             const Vec2 topLeft = *corner + 1;
             const auto size = static_cast<float>(page.size);
-            return {page.texture, {(topLeft + Vec2(0, picture.height)) / size, (topLeft + Vec2(picture.width, 0)) / size}};
+            return {page.texture,
+                    {(topLeft + Vec2(0, picture.height)) / size, (topLeft + Vec2(picture.width, 0)) / size}};
         }
     }
 }

@@ -47,7 +47,9 @@ bool Context::Ensure() {
     return context != nullptr;
 }
 
-Graphics::Statistics& Context::Statistics() { return statistics; }
+Graphics::Statistics& Context::Statistics() {
+    return statistics;
+}
 
 void Context::CountDraw(size_t triangles) {
     ++statistics.drawCalls;

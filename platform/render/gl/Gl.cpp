@@ -72,6 +72,8 @@ void Gl::Attribute(GLuint location, int size, size_t stride, size_t offset, GLen
                           reinterpret_cast<const void*>(offset));
 }
 
-void Gl::Switch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
+void Gl::Switch(GLenum feature, bool on) {
+    (on ? glEnable : glDisable)(feature);
+}
 
 }  // namespace pelto

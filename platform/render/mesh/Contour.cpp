@@ -9,7 +9,9 @@ constexpr float SmoothCornerCosine = 0.76f;  // 40 degrees
 constexpr float LargestBevelShare = 0.35f;
 constexpr float Tiny = 1e-6f;
 
-float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const Vec2& a, const Vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// Settles the corner between two spans, and gives the bevel that goes between them, if any.
 std::optional<ContourSpan> Join(ContourSpan& before, ContourSpan& after, float bevel) {

@@ -35,7 +35,9 @@ Mat4 Nudged(Mat4 place, const Vec3& offset, const Vec3& turn, float scale) {
     return Compose(position + offset, FromEuler(turn), Vec3(scale)) * place;
 }
 
-Vec3 AxisNamed(char letter) { return {letter == 'x', letter == 'y', letter == 'z'}; }
+Vec3 AxisNamed(char letter) {
+    return {letter == 'x', letter == 'y', letter == 'z'};
+}
 
 Vec3 Within(RandomStream& random, const Vec3& limit) {
     return limit * Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};

@@ -48,7 +48,9 @@ Contour ConeProfile(float radius, float height, float topRadius, float bevel) {
 }
 
 /// Patterns without rows or grain, which look best laid on from three sides.
-bool IsFreeForm(Pattern pattern) { return pattern >= Pattern::Grass && pattern <= Pattern::Rock; }
+bool IsFreeForm(Pattern pattern) {
+    return pattern >= Pattern::Grass && pattern <= Pattern::Rock;
+}
 
 }  // namespace
 
@@ -111,7 +113,9 @@ Mesh MeshPart::BuildShape() const {
     return surface.ToMesh(std::clamp(style.slot, 0, MostSlots - 1));
 }
 
-int MeshPart::Sides(int fallback) const { return std::clamp(style.sides.value_or(fallback), 3, 128); }
+int MeshPart::Sides(int fallback) const {
+    return std::clamp(style.sides.value_or(fallback), 3, 128);
+}
 
 Surface MeshPart::MakeSurface() const {
     const float bevel = std::max(style.bevel, 0.0f);

@@ -8,8 +8,12 @@ namespace {
 /// In `MeshVertex::extent`, marks a face that wraps round its shape.
 constexpr float RoundFace = -1;
 
-float LengthOf(const ContourSpan& span) { return Length(span.to.point - span.from.point); }
-bool IsLevel(const ContourSpan& span) { return std::abs(span.to.point.y - span.from.point.y) < 0.1f * LengthOf(span); }
+float LengthOf(const ContourSpan& span) {
+    return Length(span.to.point - span.from.point);
+}
+bool IsLevel(const ContourSpan& span) {
+    return std::abs(span.to.point.y - span.from.point.y) < 0.1f * LengthOf(span);
+}
 
 class Turner {
 public:
@@ -38,7 +42,9 @@ public:
     }
 
 private:
-    float AngleAt(int step) const { return glm::radians(_turning.arc) * static_cast<float>(step) / static_cast<float>(_steps); }
+    float AngleAt(int step) const {
+        return glm::radians(_turning.arc) * static_cast<float>(step) / static_cast<float>(_steps);
+    }
 
     static Vec3 Turned(const Vec2& point, float angle) {
         return {point.x * std::cos(angle), point.y, point.x * std::sin(angle)};
@@ -180,9 +186,8 @@ private:
 }  // namespace
 
 Surface Shapes::Lathe(const Contour& profile, const Turning& turning) {
-    const bool hasWidth = std::ranges::any_of(profile, [](const ContourSpan& span) {
-        return span.from.point.x > 0 || span.to.point.x > 0;
-    });
+    const bool hasWidth = std::ranges::any_of(
+        profile, [](const ContourSpan& span) { return span.from.point.x > 0 || span.to.point.x > 0; });
     return hasWidth ? Turner(profile, turning).Make() : Surface();
 }
 
@@ -217,7 +222,9 @@ Surface Shapes::Rock(const Vec3& size, int sides, float roughness, int seed, boo
     Surface surface;
     for (int face = 0; face < 6; ++face) {
         for (int cell = 0; cell < cells * cells; ++cell) {
-            const auto corner = [&](int du, int dv) { return at(face / 2, face % 2, cell % cells + du, cell / cells + dv); };
+            const auto corner = [&](int du, int dv) {
+                return at(face / 2, face % 2, cell % cells + du, cell / cells + dv);
+            };
             surface.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
         }
     }

@@ -35,7 +35,8 @@ void Surface::Scale(const Vec3& scale) {
 
 Vec3 Surface::FaceNormal(size_t firstCorner) const {
     const Vec3& origin = corners[firstCorner].position;
-    const Vec3 area = glm::cross(corners[firstCorner + 1].position - origin, corners[firstCorner + 2].position - origin);
+    const Vec3 area =
+        glm::cross(corners[firstCorner + 1].position - origin, corners[firstCorner + 2].position - origin);
     return glm::normalize(area);
 }
 

@@ -25,7 +25,8 @@ std::vector<std::string> Samples() {
 }
 
 std::vector<std::string> Words() {
-    std::vector<std::string> words = {"Level_1", "Boost_tut", "Score_tut", "Bomb_tut", "Hook_tut", "Trebuchet", "#ff8000"};
+    std::vector<std::string> words = {"Level_1",  "Boost_tut", "Score_tut", "Bomb_tut",
+                                      "Hook_tut", "Trebuchet", "#ff8000"};
     for (const std::string& path : Resources::List("Prefabs/Blocks")) {
         words.push_back(fs::path(path).filename());
     }

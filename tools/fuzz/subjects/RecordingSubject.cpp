@@ -34,7 +34,8 @@ std::vector<std::string> Samples() {
     const Log::Capture quiet;
     ScriptRunner runner({});
     Settings::Current().recordings_folder = runner.Settings().data;
-    for (const char* line : {"skip-tutorials", EnterLevel, "shoot 1.52", "settle", "finish", "until result == victory"}) {
+    for (const char* line :
+         {"skip-tutorials", EnterLevel, "shoot 1.52", "settle", "finish", "until result == victory"}) {
         runner.Execute(line);
     }
     return {Thinned(*Engine::timelineRecorder)};

@@ -17,10 +17,33 @@ std::vector<std::string> Samples() {
 }
 
 std::vector<std::string> Words() {
-    return {"<",        ">",           "=",           "%",           "</size>",     "</color>",   "<size=",
-            "<color=",  "<sprite=",    "<size=0>",    "<size=-5>",   "<size=1e38>", "<size=nan>", "<size=inf%>",
-            "<size=900%>", "<size=1e-9%>", "<size=400>", "<color=#12>", "<color=>", "<sprite=-1>", "<sprite=3>",
-            "<sprite=2147483648>", "\xf4\x90\x80\x80", "\xed\xa0\x80", "\xc0\x80", "\r\t", "WWWWWWWW"};
+    return {"<",
+            ">",
+            "=",
+            "%",
+            "</size>",
+            "</color>",
+            "<size=",
+            "<color=",
+            "<sprite=",
+            "<size=0>",
+            "<size=-5>",
+            "<size=1e38>",
+            "<size=nan>",
+            "<size=inf%>",
+            "<size=900%>",
+            "<size=1e-9%>",
+            "<size=400>",
+            "<color=#12>",
+            "<color=>",
+            "<sprite=-1>",
+            "<sprite=3>",
+            "<sprite=2147483648>",
+            "\xf4\x90\x80\x80",
+            "\xed\xa0\x80",
+            "\xc0\x80",
+            "\r\t",
+            "WWWWWWWW"};
 }
 
 /// The labels of a scene that stays up from one input to the next: wrapped, squeezed, outlined and unbounded.
