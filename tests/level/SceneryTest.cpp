@@ -1,11 +1,14 @@
 #include "core/Consts.h"
 #include "level/birds/BGBird.h"
 #include "level/birds/BirdFlock.h"
+#include "level/scenery/AlphaDaylightAdjuster.h"
 #include "level/scenery/BGDecor.h"
 #include "level/scenery/BGEnvironment.h"
 #include "level/scenery/ChangingWind.h"
 #include "platform/base/Random.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -109,6 +112,28 @@ TEST_F(SceneryTest, OnlyTheSeasonDressesTheTitleAndTheCastles) {
         for (const char* name : {"DecorFestiveTree", "GiftBox"}) {
             EXPECT_EQ(CurrentSublevel()->Object().FindObject(name) != nullptr, festive) << name;
         }
+    }
+}
+
+TEST_F(SceneryTest, APooledEffectIsDimmedOnlyOnceByNight) {
+    Enter("ammo Stone\ngoal defenders required\ncastle bg=DesertNight\n" + Bystander);
+    SceneObject& effect = Scene::Create("Glow");
+    const Image& image = effect.Add<Image>();
+    effect.Add<AlphaDaylightAdjuster>();
+    for (const bool active : {false, true, false, true}) {
+        effect.SetActive(active);
+    }
+    EXPECT_FLOAT_EQ(image.color.a, 0.5f);
+}
+
+TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
+    EnterAviary();
+    BGEnvironment& environment = *Landscape().Find<BGEnvironment>();
+    CurrentSublevel()->override_sky_color = true;
+    for (const auto& [text, blue] : {std::pair{"#ff0000", 0.0f}, {"dusk", environment.skyColor.b}}) {
+        CurrentSublevel()->sky_color = text;
+        environment.UpdateEnvironment();
+        EXPECT_FLOAT_EQ(Lighting::Current().ambientSky.b, blue) << text;
     }
 }
 
