@@ -1,6 +1,7 @@
 #include "castle/blocks/CastleBlock.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/joints/JointConnection.h"
+#include "core/Consts.h"
 #include "core/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ShootingRangeTest.h"
@@ -80,6 +81,18 @@ TEST_F(SpecialShotsTest, ReusedDrillGoesExactlyAsFarAsANewOne) {
     }
     EXPECT_GT(reach[0], 1);
     EXPECT_NEAR(reach[1], reach[0], 0.3f);
+}
+
+TEST_F(SpecialShotsTest, BombThatComesDownOnRubbleStillGoesOff) {
+    CastleBlock& rubble = PlaceBlock("Stone", {0, 3, 0}, Vec3(2));
+    rubble.initialBrick = false;
+    rubble.Object().SetLayer(Consts::ChunkLayerId);
+    const Ref<CastleBlock> wall = PlaceBlock("Stone", {8, 1, 0}, Vec3(2));
+    const float wallHP = wall->HP()->hp;
+
+    const Projectile& bomb = Throw(CardType::GiantBomb, {0, 9, 0}, {0, -10, 0});
+    ASSERT_TRUE(RunUntil([&] { return bomb.HasBeenDestroyed(); }, 1));
+    EXPECT_TRUE(!wall || wall->HP()->hp < wallHP);
 }
 
 TEST_F(SpecialShotsTest, BombobotsFuseDoesNotOutliveItsUse) {

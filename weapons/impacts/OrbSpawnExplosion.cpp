@@ -41,8 +41,12 @@ void OrbSpawnExplosion::Describe(Fields& fields) {
 }
 
 void OrbSpawnExplosion::OnContact(const Contact& contact) {
+    // Rubble counts as the castle: a bomb that came down on a heap of it would otherwise never go off. Anything else
+    // it brushes on the way, such as a bird, leaves it armed.
     const int layer = contact.object->Layer();
-    if (std::exchange(_spawned, true) || (layer != Consts::CastleLayerID && layer != Consts::GroundLayerID)) {
+    const bool target =
+        layer == Consts::CastleLayerID || layer == Consts::ChunkLayerId || layer == Consts::GroundLayerID;
+    if (!target || std::exchange(_spawned, true)) {
         return;
     }
     Engine::shotsBeenMade = true;

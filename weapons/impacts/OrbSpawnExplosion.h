@@ -7,8 +7,7 @@
 
 namespace pelto {
 
-/// Explodes where it first meets the castle or the ground. If it meets anything else first, such as rubble, it is a
-/// dud.
+/// Explodes where it first meets the castle, its rubble or the ground.
 class OrbSpawnExplosion final : public Component, public IRecyclable {
 public:
     Template effect;
