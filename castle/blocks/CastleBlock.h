@@ -132,6 +132,8 @@ public:
     void NotifyOnCrushed();
     void DestroyJoints();
     void ThrowCrushScore();
+    /// Coins come from a gold prop's crush particles; a block has none of its own to throw.
+    void ThrowCoins() {}
     Template GetCrushParticleSystem() const;
     void ThrowCrushParticles();
     void ThrowCrushParticles(const Vec3& position);

@@ -142,7 +142,7 @@ void CompositeBlock::ResizeTiles(int x, int z) {
     for (int i = 0; i < std::ssize(tiles.tiles); ++i) {
         std::vector<CompositeTile>& row = tiles.tiles[i].row;
         for (int j = i < x ? z : 0; j < std::ssize(row); ++j) {
-            row[j].Destroy();
+            DestroyTile(row[j]);
         }
     }
     tiles.tiles.resize(x);
@@ -153,7 +153,7 @@ void CompositeBlock::ResizeTiles(int x, int z) {
             if (tile.IsWhole()) {
                 continue;
             }
-            tile.Destroy();
+            DestroyTile(tile);
             tile = CreateRandomTile(j == 0, j == z - 1);
             if (tile.IsWhole() && tile.castleBlock->Name().find("tile_") == std::string::npos) {
                 tile.castleBlock->Object().SetName(Concat(tile.castleBlock->Name(), " tile_", i, "x", j));
@@ -179,7 +179,7 @@ CompositeTile CompositeBlock::CreateRandomTile(bool first, bool last) {
     }
     CompositeTile tile{ObjectPool::Create(object, _meshes), block};
     if (!tile.IsWhole()) {
-        tile.Destroy();
+        DestroyTile(tile);
         return tile;
     }
     StripBlock(*tile.meshObject);

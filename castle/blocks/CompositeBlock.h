@@ -78,6 +78,7 @@ private:
     CompositeTile CreateRandomTile(bool first, bool last);
     Vec3 DrawTileScale(const MinMax& range);
     static void StripBlock(SceneObject& copy);
+    static void DestroyTile(CompositeTile& tile) { tile.Destroy(); }
 
     Ref<BlockPrototype> _prototype;
     Ref<SceneObject> _meshes;

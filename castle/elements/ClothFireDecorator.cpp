@@ -13,8 +13,6 @@ namespace pelto {
 
 namespace {
 
-constexpr float StartFireDelay = 1;  ///< Seconds.
-constexpr float FireTime = 1;
 constexpr float DustSeconds = 2;
 constexpr float FlameVolume = 2;  ///< A cloth has none of its own for the effects to go by.
 constexpr float DustVolume = 10;
@@ -31,7 +29,7 @@ void ClothFireDecorator::SetOnFire(SceneObject* cloth) {
 
 void ClothFireDecorator::StartFire() {
     if (!std::exchange(_on_fire, true)) {
-        CallAfter("DoSetOnFire", StartFireDelay, [this] { DoSetOnFire(); });
+        CallAfter("DoSetOnFire", startFireDelay, [this] { DoSetOnFire(); });
     }
 }
 
@@ -46,7 +44,7 @@ void ClothFireDecorator::DoSetOnFire() {
         FitEffectToCollider(*_fire_effect, ParticleShape::BoxShell, FlameVolume);
         Decorator::SetupParticleSystem(*_fire_effect, true, false, true);
     }
-    CallAfter("BurntDown", FireTime, [this] { BurntDown(); });
+    CallAfter("BurntDown", fireTime, [this] { BurntDown(); });
 }
 
 void ClothFireDecorator::BurntDown() {

@@ -10,6 +10,9 @@ enum class ParticleShape;
 /// battle.
 class ClothFireDecorator final : public Component {
 public:
+    static constexpr float startFireDelay = 1;  ///< Seconds from catching to flames.
+    static constexpr float fireTime = 1;        ///< Seconds from flames to ash.
+
     /// A cloth that burns already gets a further fire.
     static void SetOnFire(SceneObject* cloth);
 

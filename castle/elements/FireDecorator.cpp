@@ -22,10 +22,7 @@ namespace pelto {
 
 namespace {
 
-constexpr float DamagePerSecond = 1.5f;
-constexpr MinMax BurnSeconds{1.5f, 3.5f};
 constexpr float BurnJitter = 0.4f;  ///< Seconds either way, so that a row of like blocks does not go at once.
-constexpr float StartFireDelay = 1.1f;
 constexpr MinMax DelayShare{0.75f, 1.5f};
 
 struct Fires {
@@ -113,7 +110,7 @@ void FireDecorator::StartFire(bool immediately, bool prewarm, bool kinematic) {
             SoundManager::PlayFire(true);
         }
     }
-    const float delay = immediately ? 0 : StartFireDelay * Random::Range(DelayShare.min, DelayShare.max);
+    const float delay = immediately ? 0 : startFireDelay * Random::Range(DelayShare.min, DelayShare.max);
     CallAfter("DoSetOnFire", delay, [this] { DoSetOnFire(); });
 }
 
@@ -127,7 +124,7 @@ void FireDecorator::DoSetOnFire() {
         return;
     }
     _initial_hp = _block->HP()->hp;
-    const float seconds = std::clamp(_initial_hp / DamagePerSecond, BurnSeconds.min, BurnSeconds.max);
+    const float seconds = std::clamp(_initial_hp / damagePerSecond, minBurnTime, maxBurnTime);
     _damage_per_second = _initial_hp / (seconds + Random::Range(-BurnJitter, BurnJitter));
     TimelineRecorder::Note(TimelineEventType::SetOnFire, _block->id);
     SetJointsOnFire();
@@ -199,9 +196,7 @@ void FireDecorator::OnCrushed() {
 void FireDecorator::DestroyDecorator(bool reparent_fire) {
     _state = FireDecoratorState::None;
     DecreaseFireCounter();
-    if (_fire_trigger) {
-        _fire_trigger->RemoveImmediate();
-    }
+    DestroyFireTrigger();
     if (reparent_fire) {
         ReparentFire();
     } else {
@@ -215,6 +210,13 @@ void FireDecorator::DestroyDecorator(bool reparent_fire) {
     }
     // At once, so that the block can catch again in this frame. The pending call and the charring go with it.
     RemoveImmediate();
+}
+
+void FireDecorator::DestroyFireTrigger() {
+    if (_fire_trigger) {
+        _fire_trigger->RemoveImmediate();
+    }
+    _fire_trigger = nullptr;
 }
 
 void FireDecorator::DecreaseFireCounter() {

@@ -21,6 +21,13 @@ class FireDecorator final : public Component, public ICrushListener {
 public:
     enum class FireDecoratorState { None, FireScheduled, OnFire };
 
+    /// Hit points a second. A block burns for its hit points at this rate, kept within the burn times below.
+    static constexpr float damagePerSecond = 1.5f;
+    static constexpr float minBurnTime = 1.5f;  ///< Seconds.
+    static constexpr float maxBurnTime = 3.5f;
+    /// Seconds from catching to flames, give or take. Shorter, and fire would run through a castle at once.
+    static constexpr float startFireDelay = 1.1f;
+
     /// Fires that are burning or about to. The battle waits for them.
     static int ActiveCount();
     static void ResetActiveCount();
@@ -57,6 +64,7 @@ private:
     void SetJointsOnFire();
     void ScoreBurnDown();
     void DecreaseFireCounter();
+    void DestroyFireTrigger();
 
     void DoSetOnFireAnimation();
     void SetMaterialColor(const Color& color, bool tween);

@@ -50,7 +50,7 @@ void OrbSpawnHook::Describe(Fields& fields) {
 }
 
 void OrbSpawnHook::Shutdown() {
-    ObjectPool::Destroy(std::exchange(_hook_rope, nullptr));
+    DestroyHookRope();
     _hooked.clear();
     _hooked_obj = nullptr;
     _load = HookLoad();
@@ -125,6 +125,10 @@ void OrbSpawnHook::Grab(const Collider& entered) {
     _initial_offset = calcOffset();
 
     _load = HookLoad(pull_volume * Impact::Upgrades(*this).massMultiplier);
+    CalculateLinkedObjects();
+}
+
+void OrbSpawnHook::CalculateLinkedObjects() {
     for (const RigidBody* grabbed : _hooked) {
         _load.AddChildrenToHooked(grabbed->Object());
     }
@@ -175,6 +179,11 @@ void OrbSpawnHook::CrushUnitsAndProps() const {
 
 void OrbSpawnHook::DestroyHook() {
     EffectFactory::Destroy(&Object());
+    DestroyHookRope();
+}
+
+void OrbSpawnHook::DestroyHookRope() {
+    ObjectPool::Destroy(std::exchange(_hook_rope, nullptr));
 }
 
 }  // namespace pelto

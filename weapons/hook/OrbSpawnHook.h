@@ -37,6 +37,8 @@ public:
 private:
     void ReportHit() const;
     void Grab(const Collider& entered);
+    /// Follows the joints of whatever was grabbed, as far as the hook can carry.
+    void CalculateLinkedObjects();
     /// Holds the hook still until the pull.
     void Pool();
     void Pull();
@@ -46,6 +48,7 @@ private:
     Vec3 calcOffset() const { return _hooked_obj ? _hooked_obj->Position() - Position() : Vec3(0); }
     void CreateHookRope();
     void DestroyHook();
+    void DestroyHookRope();
 
     Ref<SceneObject> _hook_rope;
     std::vector<Ref<RigidBody>> _hooked;  ///< Grabbed directly.
