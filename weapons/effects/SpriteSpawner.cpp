@@ -78,11 +78,14 @@ SceneObject* SpriteSpawner::SpawnAtPos(const Vec3& pos) {
 void SpriteSpawner::FlyToTarget(SceneObject& sprite, const Vec3& from) {
     Tween::RotateLocal(sprite, RandomRoll(), SpinSeconds).SetLoops(TweenHandle::Forever);
     Tween::Alpha(sprite, 0, tweenTime * FadeShare).SetDelay(tweenTime * (1 - FadeShare));
+    DoTween(from, sprite, tweenTime, HoverSeconds);
+}
 
-    const float seconds = tweenTime + HoverSeconds;
-    Tween::Value(sprite, 0.0f, seconds, seconds, [spawner = Ref(this), &sprite, from](float time) {
-        if (spawner && time > HoverSeconds) {
-            sprite.SetPosition(Lerp(from, spawner->TargetPoint(from), time / spawner->tweenTime));
+void SpriteSpawner::DoTween(const Vec3& from, SceneObject& sprite, float dur, float delay) {
+    const float seconds = dur + delay;
+    Tween::Value(sprite, 0.0f, seconds, seconds, [spawner = Ref(this), &sprite, from, dur, delay](float time) {
+        if (spawner && time > delay) {
+            sprite.SetPosition(Lerp(from, spawner->TargetPoint(from), time / dur));
         }
     });
     EffectFactory::ScheduleDestroy(&sprite, seconds);

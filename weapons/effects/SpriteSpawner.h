@@ -31,6 +31,8 @@ public:
 
 private:
     void FlyToTarget(SceneObject& sprite, const Vec3& from);
+    /// Carries the sprite from where it was spawned to the target over `dur`, after `delay`, and puts it away.
+    void DoTween(const Vec3& from, SceneObject& sprite, float dur, float delay);
     Vec3 TargetPoint(const Vec3& from) const;
 
     TweenController _tc;
