@@ -35,6 +35,8 @@ public:
     void Load(const SpriteResolution* resolution);
     void ForceHD() { Force(2); }
     void ForceSD() { Force(1); }
+    /// A resolver always has its list of resolutions, if an empty one.
+    void Preinitialize() {}
 
 private:
     void FindRenderers();

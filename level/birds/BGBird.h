@@ -68,6 +68,9 @@ public:
     void ResetHopInt() { Animate("hop", 0); }
     void ResetFlyingLandingVariables() { flying = landing = false; }
     void Test() { DisplayBehavior(birdBehaviors::peck); }
+    /// The bird's animations may call these; a bird sings and turns back in its own time.
+    void PlaySong() {}
+    void AbortFlyToTarget() {}
 
 private:
     void StartChecking();
