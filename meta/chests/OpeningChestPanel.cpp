@@ -136,7 +136,7 @@ void OpeningChestPanel::SpeedUpTap() {
 }
 
 void OpeningChestPanel::Init(const Loot& loot) {
-    chest->Reset();
+    chest->Init();
     chest->SetChestType(loot.GetLootChestType());
     SetLoot(loot);
 }
