@@ -38,11 +38,9 @@ void SetBehindEarlierOnes(SceneObject& background, const GroundPlatform& ground,
     for (SpriteRenderer* sprite : background.FindAll<SpriteRenderer>(Search::All)) {
         sprite->sortingOrder -= SortingOrdersPerBackground * index;
     }
-    const float drop = -GroundDropPerBackground * static_cast<float>(index);
-    for (SceneObject* part : {ground.groundQuad, ground.castleSpot, ground.trebuchetSpot}) {
-        if (part) {
-            part->Translate(Axis::Up * drop);
-        }
+    // The spots stay on the ground: lowered with the quad, they would sink into the tiles.
+    if (ground.groundQuad) {
+        ground.groundQuad->Translate(Axis::Up * (-GroundDropPerBackground * static_cast<float>(index)));
     }
 }
 
