@@ -8,6 +8,8 @@
 #include "battle/goals/LevelGoals.h"
 #include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/start/LevelStartPanel.h"
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
 #include "core/data/info/DataGameInfo.h"
@@ -228,10 +230,11 @@ void GameController::RegisterManagers(SceneObject& levels) {
 
 void GameController::StartAfterRestart() {
     ++visit->restarts;
-    if (!Engine::FirstTimeMode() && !scene_dev_mode) {
-        Engine::gameUIController->ShowLevelStart();
-    } else {
-        GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);
+    Engine::gameUIController->ShowLevelStart();
+    if (Engine::FirstTimeMode() || scene_dev_mode) {
+        LevelStartPanel& panel = *Engine::gameUIController->levelStartPanel;
+        panel.Object().SetActive(false);
+        panel.StartButtonHandler();
     }
 }
 

@@ -65,6 +65,8 @@ public:
 
     void ReloadLevel();
     void ExitLevel();
+    /// Loads the scene that follows this one in the game's list, or the map after the last.
+    void GotoNextLevel();
     /// Stop and restart time, sound and touch.
     void PauseGame();
     void ResumeGame();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle/flow/GameEventManager.h"
@@ -18,6 +21,8 @@ namespace pelto {
 namespace {
 
 constexpr const char* MapScene = "LS";
+/// The scenes in the order that the game ships them.
+constexpr std::array<const char*, 4> BuildScenes = {"WelcomeScreen", "LS", "Level", "LoadingScene"};
 constexpr float StoppedTimeScale = 0.01f;
 /// Seconds. It keeps the tap that closes the pause menu from firing.
 constexpr float MenuFiringDelay = 0.1f;
@@ -81,6 +86,16 @@ void GameController::LeaveForMap() {
     SetLevelText({});
     SoundManager::UpdateState();
     StartRoutine(LoadMap());
+}
+
+void GameController::GotoNextLevel() {
+    Clear();
+    const auto current = std::ranges::find(BuildScenes, Scene::Name());
+    std::ptrdiff_t next = current == BuildScenes.end() ? -1 : current - BuildScenes.begin() + 1;
+    if (next <= 0 || next >= std::ssize(BuildScenes)) {
+        next = 1;
+    }
+    Scene::Load(BuildScenes.at(static_cast<std::size_t>(next)));
 }
 
 Routine GameController::LoadMap() {

@@ -16,6 +16,7 @@
 #include "level/scenery/BGEnvironment.h"
 #include "level/scenery/IBGAnimation.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "weapons/launchers/Weapon.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -31,14 +32,32 @@ constexpr int SortingOrdersPerBackground = 2000;
 constexpr float GroundDropPerBackground = 0.02f;
 constexpr float BackgroundFadeSeconds = 0.5f;
 constexpr float OldBackgroundSeconds = 0.6f;
+constexpr float GroundBlendSeconds = 0.25f;
 
 void SetBehindEarlierOnes(SceneObject& background, const GroundPlatform& ground, int index) {
     for (SpriteRenderer* sprite : background.FindAll<SpriteRenderer>(Search::All)) {
         sprite->sortingOrder -= SortingOrdersPerBackground * index;
     }
+    // The spots stay on the ground: lowered with the quad, they would sink into the tiles.
     if (ground.groundQuad) {
         ground.groundQuad->Translate(Axis::Up * (-GroundDropPerBackground * static_cast<float>(index)));
     }
+}
+
+/// The old ground takes on the colour of the new one as it fades, so that the seam does not flash.
+void BlendGround(const GroundPlatform& old_ground, const GroundPlatform& new_ground) {
+    MeshRenderer* from = old_ground.groundQuad ? old_ground.groundQuad->Get<MeshRenderer>() : nullptr;
+    const MeshRenderer* to = new_ground.groundQuad ? new_ground.groundQuad->Get<MeshRenderer>() : nullptr;
+    if (!from || !to || !from->SharedMaterial() || !to->SharedMaterial()) {
+        return;
+    }
+    Material& material = from->OwnMaterial();
+    Tween::Value(*from, material.color, to->SharedMaterial()->color, GroundBlendSeconds,
+                 [renderer = Ref(from)](const Color& color) {
+                     if (renderer) {
+                         renderer->OwnMaterial().color = color;
+                     }
+                 });
 }
 
 void FadeAway(SceneObject& background, const GroundPlatform& ground) {
@@ -148,9 +167,11 @@ void GameController::Arrive() {
 
 void GameController::ChangeBG(LevelBGType bg_type) {
     FadeAway(*_background, *_ground);
+    GroundPlatform& old_ground = *_ground;
     _background = InstantiateMethod(LevelDeserializer::BackgroundTemplate(bg_type));
     _ground = _background->Find<GroundPlatform>();
     SetBehindEarlierOnes(*_background, *_ground, _sublevel_manager->CurrentSublevelIndex());
+    BlendGround(old_ground, *_ground);
     _ground->Init();
     if (Engine::gameUIController) {
         Engine::gameUIController->SetEnvironment(_background->Get<BGEnvironment>());

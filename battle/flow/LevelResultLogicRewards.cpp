@@ -80,7 +80,7 @@ void SaveWin(Level& level) {
 }  // namespace
 
 void LevelResultLogic::CalculateResults() {
-    if (!Engine::levelGoals) {
+    if (!Engine::levelGoals || !Engine::gameUIController) {
         return;
     }
     Engine::levelGoals->OnGameCompleted();

@@ -25,6 +25,10 @@ void LevelRatingPanel::Rate(int rating, bool victory) {
         Engine::GameState().Levels.Synchronize();
         rating == Like ? AnalyticsManager::ReportLevelLike(victory) : AnalyticsManager::ReportLevelDislike(victory);
     }
+    ShowThanks();
+}
+
+void LevelRatingPanel::ShowThanks() {
     FadingNote::Show(*level_feedback_thanks, *level_feedback_thanks_text, ThanksFadeSeconds);
 }
 

@@ -19,6 +19,8 @@ protected:
     void Describe(Fields& fields) override;
 
     void Rate(int rating, bool victory);
+    /// A note that fades away where the choice was.
+    void ShowThanks();
 };
 
 }  // namespace pelto

@@ -54,14 +54,17 @@ void LevelUpPanel::Show(Action on_close) {
     if (!previous) {
         return;
     }
-    ShowMultiplier(*scoreMultText, current.scoreMult, previous->scoreMult, textAppearDelay + FirstLineDelay);
-    ShowMultiplier(*goldMultText, current.goldMult, previous->goldMult, 2 * textAppearDelay + FirstLineDelay);
+    WriteMultiplier(*scoreMultText, current.scoreMult, previous->scoreMult);
+    WriteMultiplier(*goldMultText, current.goldMult, previous->goldMult);
+    HideTexts();
     Tween::Scale(levelText->Object(), Vec3(Swell), SwellSeconds);
     Tween::Scale(levelText->Object(), Vec3(1), SwellSeconds / 2).SetDelay(SwellSeconds).OnComplete(this, [this, rank] {
         rankHighlighter->Blink();
         levelText->SetText(std::to_string(rank + 1));
         Engine::ShakeCamera(Shake);
     });
+    ShowAfterDelay(scoreMultText->Object(), textAppearDelay + FirstLineDelay);
+    ShowAfterDelay(goldMultText->Object(), 2 * textAppearDelay + FirstLineDelay);
     raysHighlighter->Blink();
 }
 
@@ -71,11 +74,22 @@ void LevelUpPanel::CloseTapped() {
     GameEvents::Dispatch(Events::LevelUpClosed);
 }
 
-void LevelUpPanel::ShowMultiplier(Label& label, float now, float before, float delay) {
+void LevelUpPanel::WriteMultiplier(Label& label, float now, float before) {
     label.SetText(
         Concat("<size=34>x</size>", now, " <color=green>(+", std::round((now - before) * 1e4f) / 1e4f, ")</color>"));
-    label.Object().SetActive(false);
-    CallAfter("Line", delay, [&label] { label.Object().SetActive(true); });
+}
+
+void LevelUpPanel::HideTexts() {
+    scoreMultText->Object().SetActive(false);
+    goldMultText->Object().SetActive(false);
+}
+
+void LevelUpPanel::ShowAfterDelay(SceneObject& object, float delay) {
+    CallAfter("Line", delay, [target = Ref(&object)] {
+        if (target) {
+            target->SetActive(true);
+        }
+    });
 }
 
 }  // namespace pelto

@@ -29,7 +29,9 @@ public:
     void CloseTapped();
 
 private:
-    void ShowMultiplier(Label& label, float now, float before, float delay);
+    static void WriteMultiplier(Label& label, float now, float before);
+    void HideTexts();
+    void ShowAfterDelay(SceneObject& object, float delay);
 
     Action _on_close;
 };

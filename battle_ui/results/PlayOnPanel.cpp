@@ -31,6 +31,7 @@ namespace pelto {
 namespace {
 
 constexpr float FiringDelay = 0.2f;
+constexpr float BoostPlayOnDelay = 0.25f;  ///< Real seconds after the crate has arrived.
 
 }  // namespace
 
@@ -95,9 +96,12 @@ void PlayOnPanel::ClosePressed() {
 
 void PlayOnPanel::WatchVideoPressed() {
     CloseExtraAmmoDialog();
-    AdManager::ShowRewardVideo(
-        AdManager::play_on, {this, [this] { GiveExtraAmmo(); }}, {},
-        {this, [this] { ShowDialog("Something went wrong.\nPlease try again later.", "Close", false); }});
+    AdManager::ShowRewardVideo(AdManager::play_on, {this, [this] { GiveExtraAmmo(); }}, {},
+                               {this, [this] { RewardVideoFailed(); }});
+}
+
+void PlayOnPanel::RewardVideoFailed() {
+    ShowDialog("Something went wrong.\nPlease try again later.", "Close", false);
 }
 
 void PlayOnPanel::CloseExtraAmmoDialog() {
@@ -155,7 +159,17 @@ void PlayOnPanel::GiveExtraAmmo() {
 }
 
 void PlayOnPanel::SpawnBoost() {
-    Engine::gameController->BoostSpawner()->Spawn(*Engine::gameUIController->boostBoxStartPosition);
+    GameController& battle = *Engine::gameController;
+    // Supplies are two play-ons: the crate counts as the second once it has arrived.
+    const Action arrived{&battle, [panel = Ref(this), &battle] {
+                             Tween::After(battle, BoostPlayOnDelay, [panel, &battle] {
+                                 battle.PlayOn();
+                                 if (panel) {
+                                     panel->Close();
+                                 }
+                             }).SetRealTime();
+                         }};
+    battle.BoostSpawner()->Spawn(*Engine::gameUIController->boostBoxStartPosition, arrived);
     Engine::gameUIController->playWindow->ammoPanel->WaitForBoost();
 }
 

@@ -45,8 +45,9 @@ private:
     void Buy(const char* button, const char* place, int price, std::function<void()> grant);
     void OnShopClosed(int price);
     void ShowDialog(const char* text, const char* button_text, bool button_visible);
+    void RewardVideoFailed();
     void GiveExtraAmmo();
-    static void SpawnBoost();
+    void SpawnBoost();
     void Close();
 
     CardType _extra_type = CardType::Stone;

@@ -222,10 +222,14 @@ void VictoryPanelUI::StampStar(int index) {
 }
 
 void VictoryPanelUI::StampHeavySeal() {
-    Pop(*heavy_score, Consts::DestructionAchievedScore);
+    PopHeavyScore();
     heavy_flag->SetActive(true);
     TweenSeal(*heavySeal, StampSeconds, 0, SealShake);
     SoundManager::PlayOneShot(SoundManager::LevelSoundList().ui_victory_heavy);
+}
+
+void VictoryPanelUI::PopHeavyScore() {
+    Pop(*heavy_score, Consts::DestructionAchievedScore);
 }
 
 void VictoryPanelUI::UpdatePiggyBank() {

@@ -67,6 +67,7 @@ private:
     void UpdateData();
     void StampStar(int index);
     void StampHeavySeal();
+    void PopHeavyScore();
     void UpdatePiggyBank();
     void ShowStats();
     void PopGiftBoxCoins();

@@ -176,12 +176,20 @@ void LevelStartPanel::ShowVideoButtonInfo() {
     SoundManager::PlayOneShot(Sounds::click_positive);
     SceneObject& bubble = *video_boost_info;
     Tween::CancelAll(bubble);
-    bubble.SetActive(!bubble.IsActiveSelf());
-    UIUtils::SetAlpha(bubble, 1);
-    Tween::Value(bubble, 1.0f, 0.0f, InfoFadeSeconds, [&bubble](float alpha) { UIUtils::SetAlpha(bubble, alpha); })
+    if (bubble.IsActiveSelf()) {
+        bubble.SetActive(false);
+        return;
+    }
+    UpdateVideoBoostMessage(1);
+    bubble.SetActive(true);
+    Tween::Value(bubble, 1.0f, 0.0f, InfoFadeSeconds, [this](float alpha) { UpdateVideoBoostMessage(alpha); })
         .SetDelay(InfoSeconds)
         .SetRealTime()
         .OnComplete(bubble, [&bubble] { bubble.SetActive(false); });
+}
+
+void LevelStartPanel::UpdateVideoBoostMessage(float alpha) {
+    UIUtils::SetAlpha(*video_boost_info, alpha);
 }
 
 void LevelStartPanel::ShowAllInGame(bool f) {

@@ -63,6 +63,7 @@ public:
     void BoostBoxAtPosition();
 
 private:
+    void UpdateVideoBoostMessage(float alpha);
     void ShowLevel(const DataInfoLevel& info);
     void ShowBoostButton(bool shown);
     void ShowVideoButton(bool shown);

@@ -36,6 +36,7 @@ void Level1TutorialController::Describe(Fields& fields) {
     fields("right_finger_pos", right_finger_pos);
     fields("finger_tween_time", finger_tween_time);
     fields("trebuchet_first_fire_position", trebuchet_first_fire_position);
+    fields("trebuchet_second_fire_position", trebuchet_second_fire_position);
 }
 
 void Level1TutorialController::DescribeHandlers(Handlers& handlers) {

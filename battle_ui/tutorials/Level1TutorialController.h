@@ -18,7 +18,9 @@ public:
         Level1_3_WaitingForTap,
         Level1_4_TweeningToSecondLevel,
         Level1_5_Sublevel2_WaitingForTap,
-        Level1_8_Sublevel3_Final = 9,
+        Level1_6_WaitingForTrebuchetMoment,     ///< Never entered: there is one scripted shot.
+        Level1_7_Sublevel2_WaitingForTapAgain,  ///< Never entered.
+        Level1_8_Sublevel3_Final,
     };
 
     static constexpr const char* TemplateName = "Level1Tutorial";
@@ -32,6 +34,7 @@ public:
     Ref<SceneObject> right_finger_pos;
     float finger_tween_time = 1;  ///< Seconds of one pinch.
     Vec3 trebuchet_first_fire_position{-61.6f, 23.4f, 0};
+    Vec3 trebuchet_second_fire_position{81.1f, 23.5f, 0};  ///< Unused: the lesson fires once.
 
     void Describe(Fields& fields) override;
     void DescribeHandlers(Handlers& handlers) override;

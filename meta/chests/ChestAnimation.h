@@ -31,6 +31,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Before the first opening.
+    void Init() { Reset(); }
     void Reset();
     void SetChestType(LootType type);
     void StartOpening();

@@ -16,11 +16,14 @@
 #include "meta/shop/ResourceWidget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace pelto {
 namespace {
 
 using ChestState = DataStateChest::DataChestStateState;
+
+constexpr float LoneButtonWidth = 140;
 
 }  // namespace
 
@@ -33,12 +36,18 @@ void ChestStatusPanel::Describe(Fields& fields) {
     fields("chestTimer", chestTimer);
     fields("gemWidget", gemWidget);
     fields("startButton", startButton);
+    fields("lsEvents", lsEvents);
+    fields("leftMargin", leftMargin);
+    fields("rightMargin", rightMargin);
+    fields("leftButton", leftButton);
+    fields("rightButton", rightButton);
 }
 
 void ChestStatusPanel::DescribeHandlers(Handlers& handlers) {
     handlers("Close", [this] { Close(); });
     handlers("StartTapped", [this] { StartTapped(); });
     handlers("UnlockNowTapped", [this] { UnlockNowTapped(); });
+    handlers("WatchVideoTapped", [this] { WatchVideoTapped(); });
 }
 
 void ChestStatusPanel::Show(const Chest& shown) {
@@ -48,8 +57,35 @@ void ChestStatusPanel::Show(const Chest& shown) {
     Object().SetActive(true);
     chestTimer->Init(shown);
     UpdateInfo();
-    CancelCalls();
+    StopInvokes();
     CallEvery("UpdateUnlockCost", 0, 1, [this] { UpdateUnlockCost(); });
+}
+
+void ChestStatusPanel::StopInvokes() {
+    CancelCall("UpdateUnlockCost");
+}
+
+void ChestStatusPanel::ShowStartButton(bool f) {
+    startButton->SetActive(f);
+    for (SceneObject* margin : {leftMargin.Get(), rightMargin.Get()}) {
+        if (margin) {
+            margin->SetActive(!f);
+        }
+    }
+}
+
+void ChestStatusPanel::HideVideoButton() {
+    for (SceneObject* margin : {leftMargin.Get(), rightMargin.Get()}) {
+        if (margin) {
+            margin->SetActive(true);
+        }
+    }
+    if (leftButton) {
+        leftButton->SetActive(false);
+    }
+    if (auto* rect = rightButton ? rightButton->Get<UiRect>() : nullptr) {
+        rect->SetSize({LoneButtonWidth, rect->Height()});
+    }
 }
 
 void ChestStatusPanel::UpdateInfo() {
@@ -61,7 +97,7 @@ void ChestStatusPanel::UpdateInfo() {
                           : saved.state == ChestState::Unlocked ? "UNLOCKED"
                                                                 : "UNLOCKING");
     gemWidget->UpdateInfo();
-    startButton->SetActive(saved.state == ChestState::Locked);
+    ShowStartButton(saved.state == ChestState::Locked);
 }
 
 void ChestStatusPanel::Close() {
@@ -70,7 +106,7 @@ void ChestStatusPanel::Close() {
     }
     ls->touchController->OverlayVisible = false;
     Object().SetActive(false);
-    CancelCalls();
+    StopInvokes();
     chestTimer->Stop();
     ls->UpdateInfo();
     LS::LockTaps();

@@ -10,6 +10,7 @@ class ChestIcons;
 class ChestTimerUI;
 class Image;
 class Label;
+class LSEventManager;
 class ResourceWidget;
 
 /// A timed chest in detail, with the price of not waiting for it.
@@ -23,6 +24,12 @@ public:
     Ref<ChestTimerUI> chestTimer;
     Ref<ResourceWidget> gemWidget;
     Ref<SceneObject> startButton;
+    Ref<LSEventManager> lsEvents;
+    /// Spacers and the two buttons beside unlocking, where a layout has them.
+    Ref<SceneObject> leftMargin;
+    Ref<SceneObject> rightMargin;
+    Ref<SceneObject> leftButton;
+    Ref<SceneObject> rightButton;
 
     void Describe(Fields& fields) override;
     void DescribeHandlers(Handlers& handlers) override;
@@ -32,6 +39,11 @@ public:
     void Close();
     void StartTapped();
     void UnlockNowTapped();
+    /// A video does not shorten the wait.
+    void WatchVideoTapped() {}
+    void ShowStartButton(bool f);
+    void HideVideoButton();
+    void StopInvokes();
 
 private:
     void UpdateUnlockCost();

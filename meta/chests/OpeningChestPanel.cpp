@@ -37,6 +37,11 @@ constexpr float AdmireSeconds = 0.6f;
 constexpr float AutoCloseInterval = 0.1f;
 /// From one counter to the next, in their widths.
 constexpr float WidgetPitch = 1.25f;
+/// Widths of the spacers beside the double button, with it and without it.
+constexpr float SpacerBesideButton = 10;
+constexpr float SpacerWithoutButton = 80;
+/// Seconds, before the speed-up, between a currency's arrival and the next item.
+constexpr float AfterCurrencySeconds = 0.1f;
 
 /// Moves an item to its place in a row centred on the marker, and gives it the marker's scale.
 void PlaceInRow(UiRect& item, const UiRect& marker, std::size_t index, std::size_t count, float pitch, float seconds) {
@@ -63,8 +68,11 @@ void OpeningChestPanel::Describe(Fields& fields) {
     fields("boostSpawner", boostSpawner);
     fields("top_widget_pos", top_widget_pos);
     fields("double_button", double_button);
+    fields("left_layout_element", left_layout_element);
+    fields("right_layout_element", right_layout_element);
     fields("videoButtonTimerTxt", videoButtonTimerTxt);
     fields("coinSpawnTime", coinSpawnTime);
+    fields("speedUpCoefficient", speedUpCoefficient);
     fields("delay_seconds", delay_seconds);
     fields("initial_scale", initial_scale);
     fields("scale_to", scale_to);
@@ -104,6 +112,7 @@ void OpeningChestPanel::DoubleItTap() {
         return;
     }
     double_loot_video_active = true;
+    can_close = false;
     StopInvokes();
     SoundManager::PlayOneShot(Sounds::click_positive);
     double_button->SetActive(false);
@@ -127,30 +136,68 @@ void OpeningChestPanel::SpeedUpTap() {
 }
 
 void OpeningChestPanel::Init(const Loot& loot) {
-    chest->Reset();
+    chest->Init();
     chest->SetChestType(loot.GetLootChestType());
-    titleTxt->SetText(Notices::ChestName(loot.GetLootChestType()));
+    SetLoot(loot);
+}
+
+void OpeningChestPanel::SetLoot(const Loot& loot) {
     _items.assign(loot.ExpandedLoot().items.begin(), loot.ExpandedLoot().items.end());
     _new_cards = loot.NewCards();
     Engine::lastLoot = std::make_shared<Loot>(loot);
+    SetTitle(Notices::ChestName(loot.GetLootChestType()));
     UpdateLootCount();
 }
 
+void OpeningChestPanel::SetTitle(const std::string& text) {
+    titleTxt->SetText(text);
+}
+
 void OpeningChestPanel::Open(Action action, bool dont_double) {
+    if (std::exchange(looting_started, true)) {
+        return;
+    }
     on_complete = std::move(action);
     CallAfter("StartOpening", OpeningDelay, [this] { chest->StartOpening(); });
     CallAfter("Next", 2 * OpeningDelay, [this] { Next(); });
+    StopInvokes();
     const Loot& loot = *Engine::lastLoot;
-    double_button->SetActive(!dont_double && loot.Gems() + loot.Boosts() > 0 &&
-                             !AdManager::IsRewardVideoCapped(AdManager::double_loot));
-    if (double_button->IsActiveSelf()) {
-        CallEvery("VideoButtonTimer", 0, 1,
-                  [this] { videoButtonTimerTxt->SetText(Notices::Countdown(--delay_seconds)); });
-        CallEvery("CheckAutoClose", 0, AutoCloseInterval, [this] {
-            if (delay_seconds <= 0 && _items.empty()) {
-                LootGiven();
-            }
-        });
+    // A chest without gems or boosts has nothing to double.
+    if (dont_double || loot.Gems() + loot.Boosts() <= 0 || AdManager::IsRewardVideoCapped(AdManager::double_loot)) {
+        ShowDoubleButton(false);
+        return;
+    }
+    ShowDoubleButton(true);
+    UpdateVideoButtonTimer();
+    CallEvery("VideoButtonTimer", 0, 1, [this] { VideoButtonTimer(); });
+    CallEvery("CheckAutoClose", 0, AutoCloseInterval, [this] { CheckAutoClose(); });
+}
+
+void OpeningChestPanel::ShowDoubleButton(bool f) {
+    double_button->SetActive(f);
+    for (UiRect* spacer : {left_layout_element.Get(), right_layout_element.Get()}) {
+        if (spacer) {
+            spacer->SetSize({f ? SpacerBesideButton : SpacerWithoutButton, spacer->Height()});
+        }
+    }
+}
+
+void OpeningChestPanel::UpdateVideoButtonTimer() {
+    videoButtonTimerTxt->SetText(Notices::Countdown(delay_seconds));
+}
+
+void OpeningChestPanel::VideoButtonTimer() {
+    --delay_seconds;
+    UpdateVideoButtonTimer();
+    if (delay_seconds <= 0) {
+        can_close = true;
+        CancelCall("VideoButtonTimer");
+    }
+}
+
+void OpeningChestPanel::CheckAutoClose() {
+    if (can_close && _items.empty()) {
+        LootGiven();
     }
 }
 
@@ -182,8 +229,10 @@ void OpeningChestPanel::Next() {
         }
     });
     if (item.type == LootType::Cards) {
+        state = State::SpitOutAnimation;
         SpawnCard(item.cardType, item.countMin, std::ranges::count(_new_cards, item.cardType) > 0);
     } else if (!DataInfoChest::IsChest(item.type)) {
+        state = State::SimpleSpawn;
         SpawnSimple(item.countMin, item.type);
     }
 }
@@ -201,7 +250,7 @@ void OpeningChestPanel::SpawnSimple(int count, LootType type) {
                   false);
     CallAfter("Next", coinSpawnTime, [this] {
         RepositionWidgets();
-        Next();
+        CallAfter("Next", AfterCurrencySeconds / speedUpCoefficient, [this] { Next(); });
     });
 }
 
@@ -215,6 +264,7 @@ void OpeningChestPanel::RepositionWidgets() {
 void OpeningChestPanel::SpawnCard(CardType type, int count, bool new_card) {
     SceneObject& object = *ObjectPool::CreateLocal(cardPrefab, &Object());
     BlueprintCard& card = *object.Get<BlueprintCard>();
+    current_card = &card;
     UiRect& rect = *object.Get<UiRect>();
     card.ShowInfo(false);
     card.SetInfo(type, count);
@@ -230,7 +280,7 @@ void OpeningChestPanel::SpawnCard(CardType type, int count, bool new_card) {
     sequence.AddWithDelay(waitingTweenTime, Tween::Scale(object, scale_to * Vec3(0.01f, 1, 1), rotateTweenTime / 2));
     sequence.Add([this, &card, new_card] { Reveal(card, new_card); });
     sequence.Add(Tween::Scale(object, scale_to, rotateTweenTime / 2));
-    sequence.AddWithDelay(AdmireSeconds, [] {});
+    sequence.AddWithDelay(AdmireSeconds, [this] { state = State::CardWaiting; });
     sequence.SetOnComplete([this, &rect] { MoveCardToCollected(rect); });
 }
 
@@ -245,6 +295,8 @@ void OpeningChestPanel::Reveal(BlueprintCard& card, bool new_card) {
 }
 
 void OpeningChestPanel::MoveCardToCollected(UiRect& card) {
+    state = State::None;
+    current_card = nullptr;
     card.Object().SetParent(cardsContent);
     collected.push_back(card);
     for (std::size_t i = 0; i < collected.size(); ++i) {
@@ -281,6 +333,8 @@ void OpeningChestPanel::ShowDoubled() {
 
 void OpeningChestPanel::LootGiven() {
     CancelCalls();
+    state = State::LootGiven;
+    looting_started = false;
     _instance = nullptr;
     Object().SetActive(false);
     Object().Destroy();

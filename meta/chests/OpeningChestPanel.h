@@ -20,6 +20,9 @@ class UiRect;
 /// saved before it opens. Its object also carries a `TweenSequence`.
 class OpeningChestPanel final : public Component {
 public:
+    /// What the panel is doing; nothing else reads it.
+    enum class State { None, SpitOutAnimation, SimpleSpawn, CardWaiting, LootGiven };
+
     Ref<ChestAnimation> chest;
     Ref<UiRect> chestImageRT;
     Ref<Label> titleTxt;
@@ -34,9 +37,12 @@ public:
     Ref<LootSpawner> boostSpawner;
     Ref<UiRect> top_widget_pos;
     Ref<SceneObject> double_button;
+    Ref<UiRect> left_layout_element;  ///< Spacers beside the double button, where the layout has them.
+    Ref<UiRect> right_layout_element;
     Ref<Label> videoButtonTimerTxt;
-    float coinSpawnTime = 1;  ///< Seconds from one currency to the next item.
-    int delay_seconds = 10;   ///< For which the offer to double stands.
+    float coinSpawnTime = 1;       ///< Seconds from one currency to the next item.
+    float speedUpCoefficient = 2;  ///< Divides the pause before the item after a currency.
+    int delay_seconds = 10;        ///< For which the offer to double stands.
     Vec3 initial_scale{0.1f};
     Vec3 scale_to{1};
     float y_offset = 60;  ///< By which a new card rises.
@@ -58,10 +64,17 @@ public:
 
     void DoubleItTap();
     void SpeedUpTap();
+    const std::vector<Ref<UiRect>>& CollectedCards() const { return collected; }
 
 private:
     void Init(const Loot& loot);
+    void SetLoot(const Loot& loot);
+    void SetTitle(const std::string& text);
     void Open(Action action, bool dont_double);
+    void ShowDoubleButton(bool f);
+    void UpdateVideoButtonTimer();
+    void VideoButtonTimer();
+    void CheckAutoClose();
     void StopInvokes();
     void UpdateLootCount();
     TweenSequence& Sequence() const;
@@ -79,8 +92,12 @@ private:
     std::deque<DataInfoLootItem> _items;  ///< Still in the chest.
     std::vector<CardType> _new_cards;
     Action on_complete;
+    Ref<BlueprintCard> current_card;
     std::vector<Ref<UiRect>> collected;
     std::vector<Ref<LootSpawner>> widgets;
+    State state = State::None;
+    bool looting_started = false;
+    bool can_close = false;
     bool double_tapped = false;
     bool double_loot_video_active = false;
     bool _doubled = false;

@@ -60,12 +60,11 @@ void LSLootTweener::TweenCards(const Vec3& origin) const {
         if (item.type != LootType::Cards) {
             continue;
         }
-        SceneObject& object = *ObjectPool::CreateLocal(cardPrefab, &holder);
-        BlueprintCard& card = *object.Get<BlueprintCard>();
-        card.SetCardFace();
-        card.ShowInfo(true);
-        card.SetInfo(item.cardType, item.countMin);
-        object.SetLocalScale(cardScale);
+        BlueprintCard* card = CreateBlueprintCard(item.cardType, item.countMin);
+        if (!card) {
+            continue;
+        }
+        SceneObject& object = card->Object();
         object.SetPosition(origin);
         Tween::MoveLocal(object, object.LocalPosition() + cardMoveUpOffset * Axis::Up, cardTweenUpTime)
             .SetDelay(delay)
@@ -75,6 +74,20 @@ void LSLootTweener::TweenCards(const Vec3& origin) const {
             .OnComplete(object, [&object] { ObjectPool::Destroy(&object); });
         delay += CardStagger;
     }
+}
+
+BlueprintCard* LSLootTweener::CreateBlueprintCard(CardType card_type, int count) const {
+    const LS* map = LS::Instance();
+    SceneObject* object = map ? ObjectPool::CreateLocal(cardPrefab, map->cardsHolder) : nullptr;
+    BlueprintCard* card = object ? object->Get<BlueprintCard>() : nullptr;
+    if (!card) {
+        return nullptr;
+    }
+    card->SetCardFace();
+    card->ShowInfo(true);
+    card->SetInfo(card_type, count);
+    object->SetLocalScale(cardScale);
+    return card;
 }
 
 void LSLootTweener::TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin) {

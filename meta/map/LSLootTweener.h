@@ -4,7 +4,9 @@
 
 namespace pelto {
 
+class BlueprintCard;
 class ResourceWidget;
+enum class CardType;
 
 /// Flies loot that has already been saved to where it belongs: cards to the shop's button, gems and boosts to their
 /// counters.
@@ -21,6 +23,8 @@ public:
 
     void TweenLoot();
     void TweenPiggyBank(int count);
+    /// A card showing its face and count, under the cards' holder. Null off the map.
+    BlueprintCard* CreateBlueprintCard(CardType card_type, int count) const;
 
 private:
     void TweenCards(const Vec3& origin) const;

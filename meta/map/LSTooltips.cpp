@@ -6,6 +6,7 @@
 namespace pelto {
 
 void LSTooltips::Describe(Fields& fields) {
+    fields("xpInfo", xpInfo);
     fields("chestsInfo", chestsInfo);
     fields("coinsInfo", coinsInfo);
     fields("gemsInfo", gemsInfo);

@@ -7,6 +7,7 @@ namespace pelto {
 /// The small bubbles that explain the map's counters. A finger anywhere puts them away.
 class LSTooltips final : public Component {
 public:
+    Ref<SceneObject> xpInfo;  ///< Not shown: the rank explains itself.
     Ref<SceneObject> chestsInfo;
     Ref<SceneObject> coinsInfo;
     Ref<SceneObject> gemsInfo;

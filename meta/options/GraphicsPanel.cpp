@@ -35,9 +35,6 @@ void GraphicsPanel::DescribeHandlers(Handlers& handlers) {
 }
 
 void GraphicsPanel::OnEnable() {
-    if (Engine::GameState().ui.quality_level < 0) {
-        Preference::Set(&DataStateUI::quality_level, Quality::Highest);
-    }
     UpdateButtons();
 }
 
@@ -46,8 +43,23 @@ void GraphicsPanel::UpdateButtons() {
     automatic_button->SetOn(!ui.automatic_quality_disabled);
     particles_button->SetOn(!ui.particles_disabled);
     show_fps_button->SetOn(ui.show_fps);
-    for (int level = 0; level < std::ssize(quality_buttons); ++level) {
-        quality_buttons[level]->SetOn(level == ui.quality_level);
+    UpdateQualityButtons();
+}
+
+void GraphicsPanel::UpdateQualityButtons() {
+    SetQualityButtonsToOff();
+    if (Engine::GameState().ui.quality_level < 0) {
+        Preference::Set(&DataStateUI::quality_level, Quality::Highest);
+    }
+    const int level = Engine::GameState().ui.quality_level;
+    if (level < std::ssize(quality_buttons)) {
+        quality_buttons[level]->SetOn(true);
+    }
+}
+
+void GraphicsPanel::SetQualityButtonsToOff() {
+    for (OnOffButton* button : quality_buttons) {
+        button->SetOn(false);
     }
 }
 

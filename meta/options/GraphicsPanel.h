@@ -19,6 +19,8 @@ public:
     void OnEnable() override;
 
     void UpdateButtons();
+    void UpdateQualityButtons();
+    void SetQualityButtonsToOff();
     void SetQualityLevel(int level);
 
     void FastestTapped() { SetQualityLevel(0); }

@@ -109,14 +109,26 @@ void OptionsPanel::DescribeHandlers(Handlers& handlers) {
     handlers("WIPE_ALL_Tapped", [this] { WIPE_ALL_Tapped(); });
 }
 
+void OptionsPanel::OnEnable() {
+    UpdateICloudButton();
+    UpdateServerButtons();
+}
+
 void OptionsPanel::Show() {
+    if (Object().IsActive()) {
+        return;
+    }
     Object().SetActive(true);
     if (ls) {
         ls->tutorials->RemoveTutorialHand();
     }
+    UpdateButtons();
 }
 
 void OptionsPanel::Hide() {
+    if (!Object().IsActive()) {
+        return;
+    }
     Object().SetActive(false);
     if (!ls) {
         _on_close();
@@ -128,9 +140,15 @@ void OptionsPanel::UpdateButtons() {
     const DataStateUI& ui = Engine::GameState().ui;
     vibrate_button->Object().SetActive(Device::SupportsVibration());
     vibrate_button->SetOn(ui.vibrate);
-    icloud_text->SetText("Cloud Save");
-    icloud_button->SetOn(!ui.icloud_off);
     developer_options->SetActive(Settings::Current().developer_options);
+}
+
+void OptionsPanel::UpdateICloudButton() {
+    icloud_text->SetText("Cloud Save");
+    icloud_button->SetOn(!Engine::GameState().ui.icloud_off);
+}
+
+void OptionsPanel::UpdateServerButtons() {
     for (Label* label : {server_button_1, server_button_2}) {
         label->color =
             Engine::load_from_server && label->Text() == Engine::server_filename ? Color{1, 0, 0} : Color::White();
@@ -142,8 +160,12 @@ void OptionsPanel::OptionsTapped() {
         return;
     }
     Click();
+    if (Object().IsActive()) {
+        Hide();
+        return;
+    }
     AnalyticsManager::ReportScreenVisit(AnalyticsManager::options, AnalyticsManager::level_selection);
-    Object().IsActive() ? Hide() : Show();
+    Show();
 }
 
 void OptionsPanel::CloseTapped() {
@@ -171,6 +193,9 @@ void OptionsPanel::GraphicsTapped() {
 }
 
 void OptionsPanel::StatsTapped() {
+    if (ls->touchController->OverlayVisible) {
+        return;
+    }
     Click();
     ls->medalsPanel->Show();
 }
@@ -211,7 +236,7 @@ void OptionsPanel::WIPE_ALL_Tapped() {
 
 void OptionsPanel::SwitchCloud() {
     Preference::Toggle(&DataStateUI::icloud_off);
-    UpdateButtons();
+    UpdateICloudButton();
     if (!Engine::GameState().ui.icloud_off) {
         CloudManager::Synchronize({ls, [map = ls] { map->UpdateAfterCloudSync(); }});
     }
@@ -221,12 +246,15 @@ void OptionsPanel::SwitchServerFile(const std::string& name) {
     Engine::load_from_server = Engine::server_filename != name;
     Engine::server_filename = Engine::load_from_server ? name : "";
     Click();
-    UpdateButtons();
+    UpdateServerButtons();
 }
 
 Action OptionsPanel::ReportSignInFailure() const {
-    return {ls, [map = ls] {
-                map->simpleDialog->Show("Something went wrong.", "Please check your Google Play connection.", "Okay");
+    return {this, [map = ls] {
+                if (map && map->simpleDialog) {
+                    map->simpleDialog->Show("Something went wrong.", "Please check your Google Play connection.",
+                                            "Okay");
+                }
             }};
 }
 

@@ -27,12 +27,14 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeHandlers(Handlers& handlers) override;
-    void OnEnable() override { UpdateButtons(); }
+    void OnEnable() override;
 
     void Show();
     void Hide();
     void SetOnClose(Action action) { _on_close = std::move(action); }
     void UpdateButtons();
+    void UpdateICloudButton();
+    void UpdateServerButtons();
 
     void OptionsTapped();
     void CloseTapped();

@@ -33,10 +33,10 @@ void StatsPanel::DescribeHandlers(Handlers& handlers) {
 void StatsPanel::OnEnable() {
     const DataGameStateLevels& levels = Engine::GameState().Levels;
     const DataGameStats& stats = Engine::GameState().stats;
-    three_star_levels_text->SetFormat(Concat(
-        "{0:n0}/", std::ranges::count(Engine::GameInfo().levels.levelList, true, &DataLevelListItem::includedInBuild)));
-    const std::pair<NumberTweener*, int> totals[] = {{three_star_levels_text, levels.GetThreeStarLevelCount()},
-                                                     {stars_earned_text, levels.GetTotalEarnedStars()},
+    const auto inBuild =
+        std::ranges::count(Engine::GameInfo().levels.levelList, true, &DataLevelListItem::includedInBuild);
+    InitNumberTweener(*three_star_levels_text, levels.GetThreeStarLevelCount(), Concat("{0:n0}/", inBuild));
+    const std::pair<NumberTweener*, int> totals[] = {{stars_earned_text, levels.GetTotalEarnedStars()},
                                                      {projectiles_sent_text, stats.projectilesSent},
                                                      {castles_text, stats.sublevelsCompleted},
                                                      {defenders_text, stats.unitsKilledRaw},
@@ -46,9 +46,16 @@ void StatsPanel::OnEnable() {
                                                      {bombs_text, stats.bombsDetonatedRaw},
                                                      {total_score_text, levels.CalcTotalScores()}};
     for (const auto& [label, total] : totals) {
-        label->InitWithNumber(0, true);
-        label->TweenTo(static_cast<float>(total));
+        InitNumberTweener(*label, total, {});
     }
+}
+
+void StatsPanel::InitNumberTweener(NumberTweener& text, int value, const std::string& format) {
+    if (!format.empty()) {
+        text.SetFormat(format);
+    }
+    text.InitWithNumber(0, true);
+    text.TweenTo(static_cast<float>(value));
 }
 
 void StatsPanel::Show() {

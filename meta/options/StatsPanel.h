@@ -26,6 +26,8 @@ public:
 
     void Show();
     void Close();
+    /// Counts the label up from 0, in that format when one is given.
+    static void InitNumberTweener(NumberTweener& text, int value, const std::string& format);
 };
 
 }  // namespace pelto

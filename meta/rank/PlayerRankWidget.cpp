@@ -31,7 +31,7 @@ void PlayerRankWidget::Describe(Fields& fields) {
 PlayerRankWidget* PlayerRankWidget::ShowWithStars(float delay, float show_time, int star_count,
                                                   const Vec3& stars_position, bool show_always,
                                                   PlayerRankWidget* rank_widget, bool dont_spawn_levelup) {
-    PlayerRankWidget* widget = rank_widget ? rank_widget : &Create();
+    PlayerRankWidget* widget = rank_widget ? rank_widget : &GetWidget();
     const bool busy = widget->sliding->IsTweening() || widget->starSpawner->IsTweening();
     widget->CallAfter("Show",
                       delay + (busy ? std::max(widget->sliding->tweenTimeDown, widget->sliding->tweenTimeUp) : 0), [=] {
@@ -44,6 +44,9 @@ PlayerRankWidget* PlayerRankWidget::ShowWithStars(float delay, float show_time, 
 }
 
 void PlayerRankWidget::HideWidget(PlayerRankWidget* w, bool dont_spawn_levelup) {
+    if (!w) {
+        return;
+    }
     if (PlayerXP::LevelUpPending() && !dont_spawn_levelup) {
         LevelUpPanel::Create();
     }
@@ -54,6 +57,13 @@ PlayerRankWidget& PlayerRankWidget::Create() {
     auto& widget = *ObjectPool::CreateLocal(ResourceFactory::GetPrefab("PlayerRankWidget"), Engine::workCanvas)
                         ->Get<PlayerRankWidget>();
     widget.Init();
+    return widget;
+}
+
+PlayerRankWidget& PlayerRankWidget::GetWidget() {
+    PlayerRankWidget& widget = Create();
+    widget.Object().BringToFront();
+    widget.Object().SetActive(true);
     return widget;
 }
 

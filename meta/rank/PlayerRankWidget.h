@@ -26,6 +26,8 @@ public:
                                            bool show_always, PlayerRankWidget* rank_widget, bool dont_spawn_levelup);
     static void HideWidget(PlayerRankWidget* w, bool dont_spawn_levelup);
     static PlayerRankWidget& Create();
+    /// A banner of its own, in front and showing.
+    static PlayerRankWidget& GetWidget();
 
     void Init();
     void UpdateInfo();

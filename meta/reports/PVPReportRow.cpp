@@ -22,6 +22,7 @@ void PVPReportRow::Describe(Fields& fields) {
 
 void PVPReportRow::DescribeHandlers(Handlers& handlers) {
     handlers("RematchTapped", [this] { RematchTapped(); });
+    handlers("CollectTapped", [this] { CollectTapped(); });
 }
 
 void PVPReportRow::Init(const DataPVPReportEntry& shown) {

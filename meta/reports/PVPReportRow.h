@@ -24,6 +24,8 @@ public:
     void Init(const DataPVPReportEntry& shown);
     void UpdateView();
     void RematchTapped();
+    /// Rewards of a rematch are not collected from the row.
+    void CollectTapped() {}
 
 private:
     DataPVPReportEntry entry;

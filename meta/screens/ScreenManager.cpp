@@ -14,6 +14,7 @@ constexpr float MixerSeconds = 0.1f;
 
 void ScreenManager::Describe(Fields& fields) {
     fields("currentState", currentState);
+    fields("pauseSnapshot", pauseSnapshot);
     fields("gameSnapshot", gameSnapshot);
     fields("uiSnapshot", uiSnapshot);
 }

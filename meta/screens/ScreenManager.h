@@ -17,8 +17,9 @@ public:
 
     std::vector<Ref<ScreenState>> previousStates;
     Ref<ScreenState> currentState;
-    Snapshot gameSnapshot;  ///< For the screen "GameState".
-    Snapshot uiSnapshot;    ///< For all others.
+    Snapshot pauseSnapshot;  ///< Not used: no screen pauses the game.
+    Snapshot gameSnapshot;   ///< For the screen "GameState".
+    Snapshot uiSnapshot;     ///< For all others.
 
     void Describe(Fields& fields) override;
     void DescribeHandlers(Handlers& handlers) override;

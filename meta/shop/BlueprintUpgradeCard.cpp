@@ -112,11 +112,25 @@ void BlueprintUpgradeCard::TurnCard(bool to_info) {
     SceneObject& body = card->Object();
     Tween::CancelAll(body);
     Tween::Scale(body, {0.01f, 1, 1}, HalfTurnSeconds).SetRealTime().OnComplete(this, [this, &body, to_info] {
-        card->sprite = to_info ? infoFace : frontFace;
-        content->SetActive(!to_info);
-        info->SetActive(to_info);
-        Tween::Scale(body, Vec3(1), HalfTurnSeconds).SetRealTime().OnComplete(this, [this] { UpdateAnimations(); });
+        to_info ? SetInfoFace() : SetFrontFace();
+        Tween::Scale(body, Vec3(1), HalfTurnSeconds).SetRealTime().OnComplete(this, [this, to_info] {
+            if (!to_info) {
+                UpdateAnimations();
+            }
+        });
     });
+}
+
+void BlueprintUpgradeCard::SetFrontFace() {
+    card->sprite = frontFace;
+    content->SetActive(true);
+    info->SetActive(false);
+}
+
+void BlueprintUpgradeCard::SetInfoFace() {
+    card->sprite = infoFace;
+    content->SetActive(false);
+    info->SetActive(true);
 }
 
 void BlueprintUpgradeCard::InfoButtonPressed() {

@@ -47,6 +47,8 @@ public:
     void CheckUpgradeMode();
     void SetY(float y);
     void TurnCard(bool to_info);
+    void SetFrontFace();
+    void SetInfoFace();
 
     void InfoButtonPressed();
     void InfoCardPressed();

@@ -94,11 +94,16 @@ void ShopCoinsPanel::InitCards() {
     const DataGameProducts& products = Engine::GameProducts();
     FillCards(boost_cards, products.boosts);
     FillCards(gem_cards, products.gems);
-    if (const DataGameProduct* pack = products.offers.GetItem(pack_product_id)) {
+    InitPacks();
+    UpdateFreeChestCard();
+}
+
+void ShopCoinsPanel::InitPacks() {
+    // The template writes the pack's boosts with their icon ("+10"), so only the badge is set here.
+    if (const DataGameProduct* pack = Engine::GameProducts().offers.GetItem(pack_product_id)) {
         pack_card->Init(*pack);
     }
     pack_card->Object().FindObject("XOffBadge", Search::All)->SetActive(Engine::GameInfo().settings.xmas);
-    UpdateFreeChestCard();
 }
 
 void ShopCoinsPanel::UpdateFreeChestTimer() {

@@ -41,6 +41,7 @@ public:
 
 private:
     void InitCards();
+    void InitPacks();
     void UpdateFreeChestTimer();
     float Scrolled() const;
     void JumpTo(float position);

@@ -41,6 +41,8 @@ private:
     void ChargeProduct();
     void SaveRewards() const;
     static void SaveReward(const DataInfoLootItem& item);
+    /// A card has no chest to show.
+    static void ShowChest(const DataInfoLootItem&) {}
 
     std::optional<DataGameProduct> product;
 };

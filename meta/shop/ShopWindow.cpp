@@ -17,6 +17,7 @@
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/UpgradesPanel.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace pelto {
 namespace {
@@ -24,10 +25,12 @@ namespace {
 constexpr float FirstCheckDelay = 0.5f;
 constexpr float CheckInterval = 0.1f;
 constexpr float CloseHandScale = 0.8f;
+constexpr float CloseHandShift = 5;  ///< To the right, so that the finger points at the cross.
 
 }  // namespace
 
 void ShopWindow::Describe(Fields& fields) {
+    fields("main", main);
     fields("upgradesPanel", upgradesPanel);
     fields("coinsPanel", coinsPanel);
     fields("coinWidget", coinWidget);
@@ -50,9 +53,15 @@ ShopWindow* ShopWindow::Instance() {
 }
 
 void ShopWindow::Create(ShopPage focus_page) {
-    Scene::Instantiate(ResourceFactory::GetPrefab("ShopWindow"))
-        ->Find<ShopWindow>()
-        ->Navigate(focus_page, ShopPage::None);
+    SceneObject& window = *Scene::Instantiate(ResourceFactory::GetPrefab("ShopWindow"));
+    window.BringToFront();
+    window.Find<ShopWindow>()->Show(focus_page);
+}
+
+void ShopWindow::Show(ShopPage focus_page) {
+    _instance = this;
+    shop_canvas->SetActive(true);
+    Navigate(focus_page, ShopPage::None);
 }
 
 void ShopWindow::Navigate(ShopPage focus_page, ShopPage start_page) {
@@ -106,6 +115,7 @@ void ShopWindow::ClosePressed() {
     if (upgrade_tutorial) {
         return;
     }
+    ObjectPool::Destroy(std::exchange(close_hand_tutorial, nullptr));
     shop_canvas->SetActive(false);
     shop_canvas->Destroy();
     std::exchange(on_close, {})();
@@ -124,16 +134,16 @@ void ShopWindow::VideoChestTapped() {
 }
 
 void ShopWindow::ShowCoins() {
-    boostWidget->Object().SetActive(true);
-    upgradesPanel->Object().SetActive(false);
+    ShowBoostsWidget(true);
+    HideAll();
     shopTitle->SetText("Treasure");
     coinsPanel->Show();
 }
 
 void ShopWindow::ShowUpgrades() {
     backButton->SetActive(false);
-    boostWidget->Object().SetActive(false);
-    coinsPanel->Object().SetActive(false);
+    ShowBoostsWidget(false);
+    HideAll();
     shopTitle->SetText("Upgrades");
     upgradesPanel->Show();
     if (upgrade_tutorial) {
@@ -148,9 +158,31 @@ void ShopWindow::CheckCardUpgraded() {
     }
     CancelCall("CheckCardUpgraded");
     ObjectPool::Destroy(std::exchange(upgrade_tutorial, nullptr));
-    if (SceneObject* close = shop_canvas->FindObject("CloseButton")) {
-        TutorialHelper::CreateTutorial(*close, TutorialHelper::TappingHand, true)->SetLocalScale(CloseHandScale);
+    ShowTappingHandOnClose();
+}
+
+void ShopWindow::ShowTappingHandOnClose() {
+    SceneObject* close = shop_canvas->FindObject("CloseButton");
+    if (!close) {
+        return;
     }
+    close_hand_tutorial = TutorialHelper::CreateTutorial(*close, TutorialHelper::TappingHand, true);
+    close_hand_tutorial->SetLocalScale(CloseHandScale);
+    if (auto* rect = close_hand_tutorial->Get<UiRect>()) {
+        rect->SetAnchoredX(rect->AnchoredPosition().x + CloseHandShift);
+    }
+}
+
+void ShopWindow::ShowBoostsWidget(bool f) {
+    boostWidget->Object().SetActive(f);
+}
+
+void ShopWindow::HideAll() {
+    if (main) {
+        main->SetActive(false);
+    }
+    upgradesPanel->Object().SetActive(false);
+    coinsPanel->Object().SetActive(false);
 }
 
 void ShopWindow::OnVideoWatched() {

@@ -16,6 +16,7 @@ class ShopWindow final : public Component {
 public:
     using NavigationTarget = ShopPage;
 
+    Ref<SceneObject> main;  ///< Hidden by the first change of page.
     Ref<UpgradesPanel> upgradesPanel;
     Ref<ShopCoinsPanel> coinsPanel;
     Ref<ResourceWidget> coinWidget;
@@ -34,6 +35,7 @@ public:
     /// The window that is showing, if any.
     static ShopWindow* Instance();
     static void Create(ShopPage focus_page);
+    void Show(ShopPage focus_page);
     void Navigate(ShopPage focus_page, ShopPage start_page);
     ShopPage GetCurrentPage() const;
     void SetOnClose(Action action);
@@ -48,12 +50,16 @@ public:
 private:
     void ShowCoins();
     void ShowUpgrades();
+    void HideAll();
+    void ShowBoostsWidget(bool f);
     void CheckCardUpgraded();
+    void ShowTappingHandOnClose();
     static void OnVideoWatched();
 
     static inline Ref<ShopWindow> _instance;
     Action on_close;
     Ref<SceneObject> upgrade_tutorial;
+    Ref<SceneObject> close_hand_tutorial;
 };
 
 }  // namespace pelto

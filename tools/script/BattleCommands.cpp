@@ -84,6 +84,7 @@ void AddBattleState(ScriptRunner& runner) {
     runner.AddState("shots", [] { return Engine::Level() ? Engine::Level()->Stats().nshots : 0; });
     runner.AddState("ammo", [] { return Engine::Level() ? Engine::Level()->Ammo().CalcLeftAmmoCount() : 0; });
     runner.AddState("medals", [] { return Engine::levelGoals ? Engine::levelGoals->GetMedalCount() : 0; });
+    runner.AddState("play_ons", [] { return Engine::Level() ? Engine::Level()->PlayOnTry() : 0; });
     runner.AddState("highscore", [] { return Engine::Level() ? Engine::Level()->Highscore() : 0; });
     runner.AddState("view", ViewName);
 }

@@ -17,6 +17,8 @@ namespace {
 
 /// The first tutorial on the map leads to the second level.
 constexpr int TaughtLevel = 1;
+/// Pixels. A finger that has dragged further is not tapping.
+constexpr float DragNotTap = 20;
 
 }  // namespace
 
@@ -29,13 +31,21 @@ void LSTouchController::OnEnable() {
     Fingers::Down().Connect(this, [this](const Finger&) { ls->lsTooltips->HideAll(); });
     Fingers::Held().Connect(this, [this](const Finger& finger) { OnFingerSet(finger); });
     Fingers::Tapped().Connect(this, [this](const Finger& finger) { OnFingerTap(finger); });
+    _instance = this;
 }
 
 void LSTouchController::OnDisable() {
     Fingers::Disconnect(this);
+    if (_instance == this) {
+        _instance = nullptr;
+    }
 }
 
 void LSTouchController::OnUpdate() {
+    // A drag held under a panel is let go once the map is back.
+    if (!TakesInput() || !ls->lsCamera) {
+        return;
+    }
     if (_state == InputState::ZoomYaw && Fingers::OutsideUi().empty()) {
         ResetState();
         ls->cameraController->Stop();
@@ -71,18 +81,49 @@ bool LSTouchController::TakesInput() const {
 }
 
 void LSTouchController::OnFingerSet(const Finger& finger) {
-    if (TakesInput() && !finger.overUi && !finger.startedOverUi && finger.id == Fingers::All().front().id &&
-        ls->cameraController->ZoomYaw(Fingers::All())) {
-        _state = InputState::ZoomYaw;
+    if (!TakesInput() || finger.overUi || finger.startedOverUi || finger.id != Fingers::All().front().id ||
+        !ls->cameraController->ZoomYaw(Fingers::All())) {
+        return;
     }
+    if (_state == InputState::None) {
+        _zoomyaw_start_position = Vec3(finger.position, 0);
+    }
+    _state = InputState::ZoomYaw;
 }
 
 void LSTouchController::OnFingerTap(const Finger& finger) const {
+    if (ls->tutorials->IsAnyTutorialActive()) {
+        HandleTutorialTap(finger);
+        return;
+    }
+    if (!TakesInput() || finger.overUi) {
+        return;
+    }
+    if (_state == InputState::ZoomYaw && Distance(_zoomyaw_start_position, Vec3(finger.position, 0)) > DragNotTap) {
+        return;
+    }
+    Vec3 point;
+    if (ITappable3D* tapped = RaycastTappable(finger, point)) {
+        tapped->OnTap3D(point);
+    }
+}
+
+void LSTouchController::HandleTutorialTap(const Finger& finger) const {
+    Vec3 point;
+    ITappable3D* tapped = finger.overUi ? nullptr : RaycastTappable(finger, point);
+    const auto* tappable = dynamic_cast<const Component*>(tapped);
+    if (tapped && AcceptsTapOn(tappable ? tappable->Get<LSLevelButton>() : nullptr)) {
+        tapped->OnTap3D(point);
+    }
+}
+
+ITappable3D* LSTouchController::RaycastTappable(const Finger& finger, Vec3& hit_point) const {
     const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(finger.position), Physics::Unlimited, mask);
     ITappable3D* tapped = hit ? hit->collider->Get<ITappable3D>() : nullptr;
-    if (tapped && !finger.overUi && AcceptsTapOn(hit->collider->Get<LSLevelButton>())) {
-        tapped->OnTap3D(hit->point);
+    if (tapped) {
+        hit_point = hit->point;
     }
+    return tapped;
 }
 
 }  // namespace pelto

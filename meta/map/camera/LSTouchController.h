@@ -4,6 +4,7 @@
 
 namespace pelto {
 
+class ITappable3D;
 class LS;
 class LSLevelButton;
 struct Finger;
@@ -16,6 +17,9 @@ public:
     LayerMask mask = LayerMask::All();
     Ref<LS> ls;
     bool OverlayVisible = false;  ///< A panel or a tutorial covers the map.
+
+    /// The controller of the map that is open, if any.
+    static LSTouchController* Instance() { return _instance; }
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
@@ -35,9 +39,14 @@ private:
     bool TakesInput() const;
     void OnFingerSet(const Finger& finger);
     void OnFingerTap(const Finger& finger) const;
+    void HandleTutorialTap(const Finger& finger) const;
+    /// What the finger points at, and where; null when that is nothing to tap.
+    ITappable3D* RaycastTappable(const Finger& finger, Vec3& hit_point) const;
 
+    static inline Ref<LSTouchController> _instance;
     InputState _state = InputState::None;
     bool _disabled = false;
+    Vec3 _zoomyaw_start_position{0};  ///< Pixels, where the finger was as the drag began.
 };
 
 }  // namespace pelto

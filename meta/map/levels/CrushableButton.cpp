@@ -59,8 +59,16 @@ void CrushableButton::Crush(const Vec3& world_point) {
 
 void CrushableButton::Touch() {
     Glow(*NumUtils::HexToColor("241A13"));
+    ScheduleColorReset();
+}
+
+void CrushableButton::ScheduleColorReset() {
     CancelCall("ResetColor");
-    CallAfter("ResetColor", GlowHoldSeconds, [this] { Glow(Color::Black()); });
+    CallAfter("ResetColor", GlowHoldSeconds, [this] { ResetColor(); });
+}
+
+void CrushableButton::ResetColor() {
+    Glow(Color::Black());
 }
 
 void CrushableButton::InitChunk(Chunk& chunk, const Vec3& blast) const {

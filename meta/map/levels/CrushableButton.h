@@ -27,6 +27,10 @@ public:
     bool HasBeenCrushed() const { return _crushed; }
     void Crush(const Vec3& world_point);
     void Touch();
+    void ScheduleColorReset();
+    void ResetColor();
+    /// The pieces stay where they fell until the map is left.
+    void DestroyButton() {}
 
 private:
     void InitChunk(Chunk& chunk, const Vec3& blast) const;

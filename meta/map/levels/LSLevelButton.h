@@ -45,6 +45,8 @@ public:
 
     void UpdateView();
     void EnableOutline(bool f);
+    /// A button does not pop up: the map lays the buttons out where they stand.
+    void PopUp(int) {}
 
 private:
     void UpdateStars();
