@@ -12,7 +12,8 @@ namespace {
 float RawValue(const LootPerThing& rates, GoldRewardTypes type, float volume) {
     switch (type) {
         case GoldRewardTypes::Default:
-            return rates.coinPerVolume * volume * Random::Value();
+            // Coins do not change how a castle falls, so they leave the game's own numbers alone.
+            return rates.coinPerVolume * volume * CosmeticRandom::Value();
         case GoldRewardTypes::Character:
             return rates.coinPerCharacter;
         case GoldRewardTypes::Prop:
