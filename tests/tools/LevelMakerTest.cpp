@@ -36,6 +36,7 @@ TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
         {"castle\n  wall", 5, "no defender"},
         {"goal crush king", 5, "hold 0 of the target 'king'"},
         {"ammo Pebble", 5, "not one of: Stone"},
+        {"  mill blades=9", 5, "9 sails do not fit"},
     };
     for (const auto& [lines, line, message] : cases) {
         const auto errors =
