@@ -9,10 +9,16 @@
 namespace pelto {
 namespace {
 
+/// Coins do not change how a castle falls, nor what is seen of it, so they draw from a stream of their own.
+float CoinDraw() {
+    static RandomStream coins;
+    return coins.Value();
+}
+
 float RawValue(const LootPerThing& rates, GoldRewardTypes type, float volume) {
     switch (type) {
         case GoldRewardTypes::Default:
-            return rates.coinPerVolume * volume * Random::Value();
+            return rates.coinPerVolume * volume * CoinDraw();
         case GoldRewardTypes::Character:
             return rates.coinPerCharacter;
         case GoldRewardTypes::Prop:

@@ -1,4 +1,6 @@
+#include "battle_ui/hud/GiftBox.h"
 #include "castle/blocks/CastleBlock.h"
+#include "castle/forces/PhysicsUtils.h"
 #include "castle/modifiers/GoalTarget.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
@@ -6,6 +8,7 @@
 #include "level/loading/LevelDeserializer.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "tests/support/LevelTest.h"
 #include "tools/levels/output/LevelCompiler.h"
 
@@ -36,6 +39,7 @@ TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
         {"castle\n  wall", 5, "no defender"},
         {"goal crush king", 5, "hold 0 of the target 'king'"},
         {"ammo Pebble", 5, "not one of: Stone"},
+        {"  mill blades=9", 5, "9 sails do not fit"},
     };
     for (const auto& [lines, line, message] : cases) {
         const auto errors =
@@ -110,6 +114,54 @@ protected:
     }
 };
 
+/// A gift box counts only if a shot can break it: it lies in the line of fire, above the ground, and some straight way
+/// in, from the launcher's side or from above, is barred by nothing that cannot be broken.
+class GiftBoxReach {
+public:
+    /// What keeps a shot from it, or nothing.
+    static std::string Fault(const CastleBlock& gift) {
+        Bounds bounds{gift.Position(), gift.Position()};
+        for (const Collider* collider : gift.Object().GetAll<Collider>()) {
+            bounds.Include(collider->WorldBounds());
+        }
+        const std::string where = " at " + ToJson(gift.Position()).Dump();
+        if (gift.unbreakable) {
+            return "unbreakable" + where;
+        }
+        if (bounds.min.y < -Tolerance) {
+            return "below the ground" + where;
+        }
+        if (bounds.min.z > LineOfFire || bounds.max.z < -LineOfFire) {
+            return "out of the line of fire" + where;
+        }
+        if (std::ranges::none_of(Ways, [&](float degrees) { return IsOpen(gift, bounds.Center(), degrees); })) {
+            return "walled in" + where;
+        }
+        return "";
+    }
+
+private:
+    static constexpr float Tolerance = 0.05f;
+    static constexpr float LineOfFire = 1;  ///< Half the width, in z, of what a shot sweeps.
+    static constexpr float ShotRadius = 0.4f;
+    static constexpr float Reach = 80;
+    static constexpr std::array Ways{90.0f, 100.0f, 110.0f, 120.0f, 130.0f, 140.0f, 150.0f, 160.0f, 170.0f, 180.0f};
+
+    static bool IsOpen(const CastleBlock& gift, const Vec3& from, float degrees) {
+        const Vec3 way = AngleAxis(degrees, Axis::Forward) * Axis::Right;
+        for (const RayHit& hit : Physics::SphereCast({from, way}, ShotRadius, Reach)) {
+            if (hit.collider->IsTrigger() || &hit.collider->Object() == &gift.Object()) {
+                continue;
+            }
+            const CastleBlock* block = PhysicsUtils::TryGetCastleBlock(&hit.collider->Object());
+            if (!block || block->unbreakable) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 TEST_F(LevelsStandTest, EveryCastleOfTheCampaign) {
     const std::vector<DataLevelListItem> levels = Engine::GameInfo().levels.levelList;
     ASSERT_FALSE(levels.empty());
@@ -120,9 +172,24 @@ TEST_F(LevelsStandTest, EveryCastleOfTheCampaign) {
             const Sublevel* castle = CastleStage::Show(level.name, i);
             ASSERT_TRUE(castle);
             ExpectToStand(*castle);
+            for (const GiftBox* gift : castle->Object().FindAll<GiftBox>()) {
+                EXPECT_EQ(GiftBoxReach::Fault(*gift->Get<CastleBlock>()), "");
+            }
             EXPECT_FALSE(log.Contains("Level " + level.name)) << log.lines.front();
             EXPECT_EQ(log.errors, std::vector<std::string>());
         }
+    }
+}
+
+TEST_F(LevelsStandTest, AGiftBoxMustBeWithinAShotsReach) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"room : Defender, GiftBox", ""},
+        {"tower unbreakable\n  room : Defender, GiftBox\n  roof", "walled in"},
+        {"room d=10 : Defender, GiftBox z=2.5", "out of the line of fire"},
+    };
+    for (const auto& [lines, fault] : cases) {
+        RaiseCastle(lines);
+        EXPECT_EQ(GiftBoxReach::Fault(BlockNamed("GiftBox")).substr(0, fault.size()), fault) << lines;
     }
 }
 

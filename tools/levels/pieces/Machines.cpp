@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "tools/levels/pieces/Pieces.h"
 
 namespace pelto::maker {
@@ -16,6 +19,27 @@ constexpr float SailClearance = 0.8f;
 constexpr float LiftSurplus = 1.3f;
 constexpr float BasketRim = 0.4f;
 
+/// Thinner sails than this would not be worth the name.
+constexpr float NarrowestSail = 0.5f;
+/// Between the inner corners of two neighbouring sails.
+constexpr float SailGap = 0.1f;
+
+/// A sail's width is a share of its radius, unless that would make it touch its neighbours by the hub. Two sails that
+/// overlap shove each other apart, and the mill shakes its tower down.
+float SailWidth(const Statement& line, float radius, int count) {
+    const float wanted = radius * 0.36f;
+    if (count < 3) {
+        return wanted;
+    }
+    // A sail starts a quarter of its width beyond the hub, so that it reaches the corners of the hub's face.
+    const float spread = std::tan(std::numbers::pi_v<float> / static_cast<float>(count));
+    const float fits = (HubSize * spread - SailGap) / (1 - spread / 2);
+    if (fits < NarrowestSail) {
+        line.Fail(Concat(count, " sails do not fit round the hub without touching; take fewer blades"));
+    }
+    return std::min(wanted, fits);
+}
+
 /// Sails about a hub, which a motor in `holder` turns.
 void LaySails(Builder& builder, const Job& job, const Part& holder, Vec3 centre, float radius) {
     const Statement& line = *job.line;
@@ -30,7 +54,7 @@ void LaySails(Builder& builder, const Job& job, const Part& holder, Vec3 centre,
 
     const char* kind = style.block.material == BlockMaterial::Wood ? "Sail" : "Block";
     const int count = line.Count("blades", 4);
-    const Vec3 size(radius - HubSize / 2, radius * 0.36f, SailThickness);
+    const Vec3 size(radius - HubSize / 2, SailWidth(line, radius, count), SailThickness);
     for (int i = 0; i < count; ++i) {
         const float degrees = 45 + 360.0f * static_cast<float>(i) / static_cast<float>(count);
         const Vec3 outwards = AngleAxis(degrees, Axis::Forward) * Axis::Right;
