@@ -9,16 +9,11 @@
 namespace pelto {
 namespace {
 
-/// Coins do not change how a castle falls, nor what is seen of it, so they draw from a stream of their own.
-float CoinDraw() {
-    static RandomStream coins;
-    return coins.Value();
-}
-
 float RawValue(const LootPerThing& rates, GoldRewardTypes type, float volume) {
     switch (type) {
         case GoldRewardTypes::Default:
-            return rates.coinPerVolume * volume * CoinDraw();
+            // Coins do not change how a castle falls, so they leave the game's own numbers alone.
+            return rates.coinPerVolume * volume * CosmeticRandom::Value();
         case GoldRewardTypes::Character:
             return rates.coinPerCharacter;
         case GoldRewardTypes::Prop:
