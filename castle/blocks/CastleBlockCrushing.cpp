@@ -64,10 +64,6 @@ void CastleBlock::DestroyBlock() {
         CancelCalls();
         NotifyOnCrushed();
         CountDestruction();
-        // A castle pays for what it was built of; its chunks are already paid for.
-        if (initialBrick) {
-            EffectFactory::GiveCoins(*this);
-        }
         DestroyJoints();
         SoundManager::PlayRandomShot(destroy_sounds);
     }

@@ -12,8 +12,7 @@ namespace {
 float RawValue(const LootPerThing& rates, GoldRewardTypes type, float volume) {
     switch (type) {
         case GoldRewardTypes::Default:
-            // Coins do not change how a castle falls, so they leave the game's own numbers alone.
-            return rates.coinPerVolume * volume * CosmeticRandom::Value();
+            return rates.coinPerVolume * volume * Random::Value();
         case GoldRewardTypes::Character:
             return rates.coinPerCharacter;
         case GoldRewardTypes::Prop:

@@ -97,21 +97,6 @@ TEST_F(BattleFlowTest, CampaignWinAfterARematchOpensTheNextLevelAndKeepsItsGift)
     EXPECT_EQ(Engine::GameState().giftboxes, 1);
 }
 
-TEST_F(BattleFlowTest, WhatIsCrushedPaysTheLevelsCoinsWhenItIsWon) {
-    // Of the level's 50 coins, the one defender is worth 30 and the one barrel 5; no block pays more than 5.
-    const auto win = [&] {
-        const int before = Engine::GameState().coins;
-        Enter("ammo Stone 1\ngoal defenders required\ncastle\n  Defender\n  Barrel x=5\n", "Payday");
-        Play("wait 4");
-        Crush("Barrel");
-        Crush("Defender");
-        Play("until result == victory 15");
-        return Engine::GameState().coins - before;
-    };
-    EXPECT_EQ(win(), 10);
-    EXPECT_LE(win(), 1) << "a level won before pays a tenth";
-}
-
 TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     const auto play = [&] {
         Enter("ammo Stone 5\ngoal defenders required\ncastle wood\n  tower\n    room repeat=3 : Barrel\n" + Bystander);

@@ -7,14 +7,12 @@
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/tutorials/Level1TutorialController.h"
-#include "battle_ui/widgets/LootSpawner.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
 #include "core/events/GameEvents.h"
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
-#include "level/Level.h"
 #include "platform/animation/Tween.h"
 #include "platform/base/Random.h"
 #include "platform/base/Resettable.h"
@@ -195,18 +193,6 @@ void EffectFactory::ThrowCoinsFor(const CastleBlock& block, int count, float for
         }
         coin->Get<RigidBody>()->AddExplosionForce(CoinForce, start + RandomOffset(CoinJitter),
                                                   CoinBlastRadius * forceMultiplier);
-    }
-}
-
-void EffectFactory::GiveCoins(const CastleBlock& block) {
-    const Level* level = Engine::Level();
-    LootSpawner* counter = Engine::gameUIController ? Engine::gameUIController->coinSpawner.Get() : nullptr;
-    if (!level || !counter) {
-        return;
-    }
-    const float coins = level->goldRewards.CalcReward(block.goldRewardType, block.volume);
-    if (coins > 0) {
-        counter->Spawn(block.Center(), coins, true);
     }
 }
 

@@ -43,8 +43,6 @@ public:
 
     static void ThrowRandomComicMessage(const CastleBlock& block, const Vec3& point, SceneObject* parent);
     static void ThrowCoinsFor(const CastleBlock& block, int count, float forceMultiplier, bool purify);
-    /// Pays what the crushed block is worth, at the level's rates, into the battle's coin counter.
-    static void GiveCoins(const CastleBlock& block);
     static void Throw3DParticlesFor(const CastleBlock& block);
 
     /// Null when there is no such budget, which then limits nothing.
