@@ -8,7 +8,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
 
 namespace pelto {
@@ -23,7 +22,6 @@ void RegisterRenderComponents() {
     PELTO_COMPONENT(ParticleSystem);
     PELTO_COMPONENT(SceneLighting);
     PELTO_COMPONENT(SpriteRenderer);
-    PELTO_COMPONENT(TrailRenderer);
     PELTO_COMPONENT(WorldText);
 }
 

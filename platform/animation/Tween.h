@@ -28,12 +28,9 @@ public:
     float Delay() const;
     /// Passes still to play, this one included; `Forever` when endless.
     int LoopCount() const;
-    bool IsPingPong() const;
 
     TweenHandle SetDuration(float seconds) const;
     TweenHandle SetDelay(float seconds) const;
-    /// Seconds of the current pass already played.
-    TweenHandle SetElapsed(float seconds) const;
     TweenHandle SetEase(Ease ease) const;
     /// Each pass begins at the start again.
     TweenHandle SetLoops(int passes) const;
@@ -44,8 +41,6 @@ public:
     TweenHandle OnComplete(Owner owner, std::function<void()> call) const;
     TweenHandle OnComplete(Action action) const;
 
-    /// Shows the value for the elapsed time at once.
-    void ApplyNow() const;
     void Cancel() const;
     /// Leaves the value where it is and runs the completion callback.
     void CancelWithCompletion() const;

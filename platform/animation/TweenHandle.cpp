@@ -106,20 +106,12 @@ int TweenHandle::LoopCount() const {
     return Read(_id, &Animation::passesLeft);
 }
 
-bool TweenHandle::IsPingPong() const {
-    return Read(_id, &Animation::pingPong);
-}
-
 TweenHandle TweenHandle::SetDuration(float seconds) const {
     return Write(_id, &Animation::duration, seconds);
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
     return Write(_id, &Animation::delay, std::max(0.0f, seconds));
-}
-
-TweenHandle TweenHandle::SetElapsed(float seconds) const {
-    return Write(_id, &Animation::elapsed, seconds);
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
@@ -145,12 +137,6 @@ TweenHandle TweenHandle::OnComplete(Owner owner, std::function<void()> call) con
 
 TweenHandle TweenHandle::OnComplete(Action action) const {
     return Write(_id, &Animation::completion, std::move(action));
-}
-
-void TweenHandle::ApplyNow() const {
-    if (const Animation* animation = Running(_id)) {
-        animation->Apply();
-    }
 }
 
 void TweenHandle::Cancel() const {

@@ -84,26 +84,6 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     Changed();
 }
 
-void Mesh::RecalculateNormals() {
-    for (MeshVertex& vertex : EditVertices()) {
-        vertex.normal = {};
-    }
-    for (const Indices& indices : _slots) {
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            MeshVertex& a = _vertices[indices[i]];
-            MeshVertex& b = _vertices[indices[i + 1]];
-            MeshVertex& c = _vertices[indices[i + 2]];
-            const Vec3 area = glm::cross(b.position - a.position, c.position - a.position);
-            a.normal += area;
-            b.normal += area;
-            c.normal += area;
-        }
-    }
-    for (MeshVertex& vertex : _vertices) {
-        vertex.normal = vertex.normal == Vec3() ? Axis::Up : glm::normalize(vertex.normal);
-    }
-}
-
 void Mesh::ProjectPatterns() {
     const Bounds box = LocalBounds();
     for (MeshVertex& vertex : EditVertices()) {

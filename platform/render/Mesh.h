@@ -55,8 +55,6 @@ public:
 
     /// Adds another mesh under a transform, slot for slot.
     void Append(const Mesh& other, const Mat4& transform);
-    /// Averages the triangles round each vertex.
-    void RecalculateNormals();
     /// Lays patterns on each vertex along the axis that its normal is nearest to.
     void ProjectPatterns();
 

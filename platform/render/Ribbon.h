@@ -8,7 +8,7 @@
 
 namespace pelto {
 
-/// What lines and trails share: an unlit strip through a list of points, turned to face the camera.
+/// An unlit strip through a list of points, turned to face the camera.
 class Ribbon : public Renderer, public ITinted {
 public:
     float startWidth = 0.1f;  ///< World units.

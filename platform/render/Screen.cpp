@@ -7,7 +7,6 @@ namespace {
 
 struct ScreenState {
     glm::ivec2 size{1280, 720};
-    bool keptAwake = false;
 };
 Resettable<ScreenState> state;
 
@@ -25,17 +24,8 @@ int Screen::Height() {
 float Screen::Aspect() {
     return Size().x / Size().y;
 }
-Rect Screen::SafeArea() {
-    return {{}, Size()};
-}
 void Screen::SetSize(int width, int height) {
     state->size = glm::max(glm::ivec2(width, height), 1);
-}
-bool Screen::IsKeptAwake() {
-    return state->keptAwake;
-}
-void Screen::SetKeptAwake(bool awake) {
-    state->keptAwake = awake;
 }
 
 }  // namespace pelto

@@ -9,13 +9,7 @@ Vec2 Size();
 int Width();
 int Height();
 float Aspect();
-/// The part that no notch or rounded corner hides.
-Rect SafeArea();
 
 void SetSize(int width, int height);
-
-/// Whether the display is kept from going to sleep.
-bool IsKeptAwake();
-void SetKeptAwake(bool awake);
 
 }  // namespace pelto::Screen

@@ -99,7 +99,6 @@ float Window::Present() {
         FrameRenderer::Instance().DrawToWindow();
         SDL_GL_SwapWindow(window);
     }
-    (Screen::IsKeptAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
     WaitForNextFrame();
     const Time::time_point previous = std::exchange(lastFrame, Time::now());
     const float seconds = std::chrono::duration<float>(lastFrame - previous).count();

@@ -64,11 +64,6 @@ void Canvas::PlaceOver(SceneObject& element, const Camera& camera, const Vec3& w
     element.SetPosition({Vec2(camera.WorldToScreen(worldPoint)), 0});
 }
 
-Vec3 Canvas::WorldPointBehind(const SceneObject& element, const Camera& camera, float z) {
-    const Ray ray = camera.ScreenRay(Vec2(element.Position()));
-    return ray.direction.z == 0 ? ray.origin : ray.At((z - ray.origin.z) / ray.direction.z);
-}
-
 std::vector<Canvas*> Canvas::Stack() {
     std::vector<Canvas*> stack = Roster<Canvas>::All();
     std::erase_if(stack, [](const Canvas* canvas) { return !canvas->StandsAlone(); });

@@ -37,8 +37,6 @@ public:
     static Vec2 ToScreen(const Vec2& canvasPoint);
     /// Moves an element over a point of the 3D world.
     static void PlaceOver(SceneObject& element, const Camera& camera, const Vec3& worldPoint);
-    /// The point of the 3D world at depth `z` that is seen behind an element.
-    static Vec3 WorldPointBehind(const SceneObject& element, const Camera& camera, float z = 0);
 
     /// The running canvases that stand alone, bottom first.
     static std::vector<Canvas*> Stack();

@@ -9,11 +9,6 @@ TweenHandle Move(UiRect& rect, const Vec2& to, float seconds) {
         [&rect](const Vec2& at) { rect.SetAnchoredPosition(at); });
 }
 
-TweenHandle MoveX(UiRect& rect, float to, float seconds) {
-    return Tween::Property(
-        rect, to, seconds, [&rect] { return rect.AnchoredPosition().x; }, [&rect](float x) { rect.SetAnchoredX(x); });
-}
-
 TweenHandle MoveY(UiRect& rect, float to, float seconds) {
     return Tween::Property(
         rect, to, seconds, [&rect] { return rect.AnchoredPosition().y; }, [&rect](float y) { rect.SetAnchoredY(y); });

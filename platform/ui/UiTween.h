@@ -8,8 +8,7 @@
 namespace pelto::UiTween {
 
 TweenHandle Move(UiRect& rect, const Vec2& to, float seconds);
-/// These two leave the other axis free.
-TweenHandle MoveX(UiRect& rect, float to, float seconds);
+/// Leaves the other axis free.
 TweenHandle MoveY(UiRect& rect, float to, float seconds);
 TweenHandle Resize(UiRect& rect, const Vec2& to, float seconds);
 
