@@ -134,6 +134,8 @@ Vec3 Solid::CenterOfVolume() const {
 std::shared_ptr<Mesh> Solid::ToMesh(const Vec3& origin) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<MeshVertex>& vertices = mesh->EditVertices();
+    // A heap of chunks keeps these for as long as it lies there: no room to spare.
+    vertices.reserve(3 * _faces.size());
     std::map<int, Mesh::Indices> slots;
     for (const Face& face : _faces) {
         for (const MeshVertex& corner : face.corners) {

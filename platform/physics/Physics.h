@@ -47,7 +47,7 @@ float UnsimulatedSeconds();
 /// Forgets all that the simulation remembers, so that what follows does not depend on what came before.
 void StartFreshWorld();
 
-/// For benchmarks: machine time since the last reset, in seconds.
+/// For benchmarks: processor time of the main thread since the last reset, in seconds.
 struct Timings {
     double engine = 0;  ///< Inside the rigid-body engine's own step.
     double total = 0;   ///< Inside `Advance`, the game's callbacks included.

@@ -4,6 +4,18 @@
 #include "platform/render/mesh/MeshBuilder.h"
 
 namespace pelto {
+namespace {
+
+/// Vertices of the smallest mesh that may be let go of. Below that, building it again costs more than it saves.
+constexpr size_t LeastForgettable = 16'384;
+
+/// The meshes that may be let go of. Only the main thread reads descriptions, so no lock is needed.
+std::vector<std::weak_ptr<Mesh>>& Forgettable() {
+    static auto* const meshes = new std::vector<std::weak_ptr<Mesh>>();
+    return *meshes;
+}
+
+}  // namespace
 
 std::shared_ptr<Mesh> Mesh::FromFile(const std::filesystem::path& file) {
     return ReadJsonResource<Mesh>(file);
@@ -12,7 +24,48 @@ std::shared_ptr<Mesh> Mesh::FromFile(const std::filesystem::path& file) {
 std::shared_ptr<Mesh> Mesh::FromJson(const Json& json, ReadContext& context) {
     auto mesh = std::make_shared<Mesh>(MeshBuilder(context).Build(json));
     mesh->_vertices.shrink_to_fit();
+    if (mesh->_vertices.size() >= LeastForgettable) {
+        mesh->_description = std::make_shared<const Json>(json);
+        Forgettable().push_back(mesh);
+    }
     return mesh;
+}
+
+void Mesh::ForgetUnused(std::span<const Mesh* const> drawn) {
+    const std::set<const Mesh*> kept(drawn.begin(), drawn.end());
+    std::erase_if(Forgettable(), [&kept](const std::weak_ptr<Mesh>& entry) {
+        const std::shared_ptr<Mesh> mesh = entry.lock();
+        if (!mesh || !mesh->_description) {
+            return true;
+        }
+        if (kept.contains(mesh.get())) {
+            // Built while the scene loads, rather than in its first frame.
+            mesh->Restore();
+        } else if (!mesh->_forgotten) {
+            mesh->LocalBounds();
+            // Moved from, which frees their storage where assigning nothing would keep it.
+            mesh->_vertices = std::vector<MeshVertex>();
+            mesh->_slots = std::vector<Indices>();
+            mesh->_buffers.reset();
+            mesh->_forgotten = true;
+        }
+        return false;
+    });
+}
+
+void Mesh::Rebuild() const {
+    _forgotten = false;
+    // It was read before, so whatever was wrong with it has been told.
+    ReadContext context;
+    Mesh built = MeshBuilder(context).Build(*_description);
+    built._vertices.shrink_to_fit();
+    _vertices = std::move(built._vertices);
+    _slots = std::move(built._slots);
+}
+
+void Mesh::Edited() {
+    Restore();
+    _description.reset();
 }
 
 void Mesh::Changed() {
@@ -21,17 +74,20 @@ void Mesh::Changed() {
 }
 
 std::vector<MeshVertex>& Mesh::EditVertices() {
+    Edited();
     Changed();
     return _vertices;
 }
 
 std::vector<Vec3> Mesh::Positions() const {
+    Restore();
     std::vector<Vec3> positions(_vertices.size());
     std::ranges::transform(_vertices, positions.begin(), &MeshVertex::position);
     return positions;
 }
 
 void Mesh::SetPositions(std::span<const Vec3> positions) {
+    Restore();
     EditVertices().resize(std::max(_vertices.size(), positions.size()));
     for (size_t i = 0; i < positions.size(); ++i) {
         _vertices[i].position = positions[i];
@@ -44,6 +100,7 @@ const Mesh::Indices& Mesh::Triangles(int slot) const {
 }
 
 void Mesh::SetTriangles(Indices indices, int slot) {
+    Edited();
     const bool dangling = std::ranges::any_of(indices, [this](size_t index) { return index >= _vertices.size(); });
     if (dangling || indices.size() % 3 != 0 || slot < 0) {
         Log::Error("The triangles given to mesh '", Name(), "' do not fit its vertices");
@@ -55,6 +112,7 @@ void Mesh::SetTriangles(Indices indices, int slot) {
 }
 
 int Mesh::TriangleCount() const {
+    Restore();
     size_t corners = 0;
     for (const Indices& indices : _slots) {
         corners += indices.size();
@@ -67,6 +125,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     if (volume == 0) {
         return;
     }
+    Edited();
+    other.Restore();
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     for (const MeshVertex& vertex : other._vertices) {
@@ -93,6 +153,7 @@ void Mesh::ProjectPatterns() {
 
 const Bounds& Mesh::LocalBounds() const {
     if (!_bounds) {
+        Restore();
         _bounds = Bounds::Around(_vertices.empty() ? Vec3() : _vertices.front().position, {});
         for (const MeshVertex& vertex : _vertices) {
             _bounds->Include(vertex.position);

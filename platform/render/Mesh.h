@@ -40,14 +40,20 @@ public:
     static std::shared_ptr<Mesh> FromFile(const std::filesystem::path& file);
     static std::shared_ptr<Mesh> FromJson(const Json& json, ReadContext& context);
 
-    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<MeshVertex>& Vertices() const {
+        Restore();
+        return _vertices;
+    }
     /// For changing them now; ask again for the next change.
     std::vector<MeshVertex>& EditVertices();
     std::vector<Vec3> Positions() const;
     /// Moves the vertices, or adds plain white ones.
     void SetPositions(std::span<const Vec3> positions);
 
-    int SlotCount() const { return static_cast<int>(_slots.size()); }
+    int SlotCount() const {
+        Restore();
+        return static_cast<int>(_slots.size());
+    }
     /// Three indices a triangle.
     const Indices& Triangles(int slot = 0) const;
     void SetTriangles(Indices indices, int slot = 0);
@@ -63,11 +69,28 @@ public:
     /// Its copy on the graphics card, which is dropped at every change.
     std::shared_ptr<MeshBuffers>& Buffers() const { return _buffers; }
 
+    /// Lets go of the triangles of every large mesh read from a description that none of `drawn` is, to be built again
+    /// from the description when next asked for, and builds again those of `drawn` that it let go of before. Scenery of
+    /// a scene that has closed would otherwise stay in memory.
+    static void ForgetUnused(std::span<const Mesh* const> drawn);
+    bool IsForgotten() const { return _forgotten; }
+
 private:
     void Changed();
+    /// Builds again what `ForgetUnused` let go of.
+    void Restore() const {
+        if (_forgotten) {
+            Rebuild();
+        }
+    }
+    void Rebuild() const;
+    /// For a change to the triangles, after which the description no longer tells them.
+    void Edited();
 
-    std::vector<MeshVertex> _vertices;
-    std::vector<Indices> _slots;
+    mutable std::vector<MeshVertex> _vertices;
+    mutable std::vector<Indices> _slots;
+    std::shared_ptr<const Json> _description;  ///< Of a large mesh, whose triangles may be let go of.
+    mutable bool _forgotten = false;
     mutable std::optional<Bounds> _bounds;
     mutable std::shared_ptr<MeshBuffers> _buffers;
 };

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
@@ -19,6 +20,15 @@ namespace {
 
 /// A longer frame is cut to this, so that a slow machine slows the game down instead of falling ever further behind.
 constexpr float LongestFrame = 0.1f;
+
+/// The scenery of the scene that has closed is built again if it is ever shown again.
+void ForgetUnusedMeshes() {
+    std::vector<const Mesh*> drawn;
+    for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Search::All)) {
+        drawn.push_back(renderer->SharedMesh().get());
+    }
+    Mesh::ForgetUnused(drawn);
+}
 
 }  // namespace
 
@@ -46,6 +56,7 @@ void Runtime::Tick(float realSeconds) {
         Physics::StartFreshWorld();
         Graphics::ReleaseMeshes();
         SceneChange::Complete();
+        ForgetUnusedMeshes();
         // Building a scene's meshes leaves tens of megabytes free, which the allocator would otherwise keep.
         malloc_trim(0);
     }

@@ -32,6 +32,19 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// The processor time of the work on this thread: what the game costs, whatever else the machine is doing.
+double ProcessorMilliseconds(const std::function<void()>& work) {
+    const double start = ThreadMilliseconds();
+    work();
+    return ThreadMilliseconds() - start;
+}
+
 double Percentile(Samples samples, double share) {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
@@ -84,12 +97,12 @@ Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, flo
     runner.Execute(LevelCommand(level));
     runner.Wait(8);
     Collapse collapse{.blocks = static_cast<int>(Scene::FindAll<CastleBlock>().size())};
-    const auto frame = [&] { return Milliseconds([&] { runner.Step(); }); };
+    const auto frame = [&] { return ProcessorMilliseconds([&] { runner.Step(); }); };
     std::generate_n(std::back_inserter(collapse.asleep), 60, frame);
 
     const double engineBefore = Physics::TimeSpent().engine;
     for (int i = 0; i < frames; ++i) {
-        collapse.frames.push_back(Milliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
+        collapse.frames.push_back(ProcessorMilliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
         if (CastleBlock::CurrentChunkCount() >= chunkCap * 95 / 100) {
             collapse.atFullCap.push_back(collapse.frames.back());
         }

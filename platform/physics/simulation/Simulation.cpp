@@ -1,6 +1,6 @@
 #include "platform/physics/simulation/Simulation.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "platform/base/Resettable.h"
 #include "platform/physics/Collider.h"
@@ -22,15 +22,22 @@ constexpr float TimeTolerance = 1e-6f;
 
 const ResetHook resetSimulation([] { Simulation::Instance().Reset(); });
 
-/// Adds the machine time that it lives for to a total.
+/// Seconds of processor time that this thread has had, which other programs on the machine do not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Adds the processor time that it lives for to a total.
 class Stopwatch {
 public:
     explicit Stopwatch(double& total) : _total(total) {}
-    ~Stopwatch() { _total += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+    ~Stopwatch() { _total += ThreadSeconds() - _start; }
 
 private:
     double& _total;
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    double _start = ThreadSeconds();
 };
 
 }  // namespace

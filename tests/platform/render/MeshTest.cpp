@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/render/Mesh.h"
 #include "tests/support/SceneTest.h"
 
@@ -81,6 +83,42 @@ TEST_F(MeshTest, AFaultyDescriptionIsReportedWithItsPlace) {
         ASSERT_FALSE(context.problems.empty()) << description;
         EXPECT_NE(context.problems[0].find(complaint), std::string::npos) << context.problems[0];
     }
+}
+
+TEST_F(MeshTest, ALargeMeshThatNothingDrawsIsLetGoOfAndBuiltAgainAlike) {
+    constexpr const char* Scenery =
+        R"({"sphere": 1, "sides": 12, "pattern": "grass", "scatter": {"count": 300, "area": [80, 0, 20], "seed": 4}})";
+    ReadContext context;
+    const auto unused = Describe(Scenery, context);
+    const auto drawn = Describe(Scenery, context);
+    const auto small = Describe(R"({"box": 1})", context);
+    const auto edited = Describe(Scenery, context);
+    edited->SetPositions(std::vector<Vec3>{Vec3(1, 2, 3)});
+    ASSERT_GE(unused->Vertices().size(), 16'384u);
+    const std::vector<MeshVertex> vertices = unused->Vertices();
+    const Mesh::Indices triangles = unused->Triangles();
+    const Bounds bounds = unused->LocalBounds();
+
+    const Mesh* const shown[] = {drawn.get()};
+    Mesh::ForgetUnused(shown);
+
+    EXPECT_TRUE(unused->IsForgotten());
+    EXPECT_FALSE(drawn->IsForgotten());
+    EXPECT_FALSE(small->IsForgotten());
+    EXPECT_FALSE(edited->IsForgotten()) << "its description no longer tells its vertices";
+    EXPECT_EQ(unused->LocalBounds().min, bounds.min);
+    EXPECT_EQ(unused->LocalBounds().max, bounds.max);
+    EXPECT_TRUE(unused->IsForgotten()) << "its bounds are kept";
+    ASSERT_EQ(unused->Vertices().size(), vertices.size());
+    EXPECT_FALSE(unused->IsForgotten());
+    EXPECT_EQ(std::memcmp(unused->Vertices().data(), vertices.data(), vertices.size() * sizeof(MeshVertex)), 0);
+    EXPECT_EQ(unused->Triangles(), triangles);
+    EXPECT_EQ(edited->Vertices()[0].position, Vec3(1, 2, 3));
+
+    Mesh::ForgetUnused(shown);
+    const Mesh* const both[] = {drawn.get(), unused.get()};
+    Mesh::ForgetUnused(both);
+    EXPECT_FALSE(unused->IsForgotten()) << "a scene that draws it again has it built as it loads";
 }
 
 }  // namespace
