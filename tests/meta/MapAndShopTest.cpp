@@ -278,5 +278,26 @@ TEST_F(MapAndShopTest, MedalTurnsToItsCompletedPicture) {
     EXPECT_EQ(medal.Get<Image>()->sprite->Name(), "chest_golden");
 }
 
+TEST_F(MapAndShopTest, VibrationSwitchIsSavedAndAServerFileIsChosenOrDropped) {
+    OptionsPanel& options = *OpenMap().optionsPanel;
+    const bool vibrate = Player().ui.vibrate;
+    Handlers::Find(options, "VibrateTapped")();
+    EXPECT_NE(Player().ui.vibrate, vibrate);
+    Restart();
+    EXPECT_NE(Player().ui.vibrate, vibrate) << "it is saved";
+
+    OptionsPanel& again = *OpenMap().optionsPanel;
+    again.server_button_1->SetText("Castle_A");
+    again.server_button_2->SetText("Castle_B");
+    for (const auto& [handler, loads, name] : {std::tuple("ServerSwitchTapped", true, "Castle_A"),
+                                               {"ServerSwitchTapped1", true, "Castle_B"},
+                                               {"ServerSwitchTapped1", false, ""}}) {
+        Handlers::Find(again, handler)();
+        EXPECT_EQ(Engine::load_from_server, loads) << handler;
+        EXPECT_EQ(Engine::server_filename, name) << handler;
+        EXPECT_EQ(again.server_button_2->color == Color(1, 0, 0), loads && name == std::string("Castle_B"));
+    }
+}
+
 }  // namespace
 }  // namespace pelto
