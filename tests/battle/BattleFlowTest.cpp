@@ -123,5 +123,29 @@ TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
     Play("until scene == LS 5");
 }
 
+TEST_F(BattleFlowTest, MedalWonInThisPlayIsANewStarUntilItIsSaved) {
+    const std::string level =
+        "ammo Stone 2\ngoal defenders required\ngoal crush barrel\ncastle\n  Defender\n  GoalBarrel "
+        "x=5\ncastle\n  Defender\n";
+    Enter(level, "Stars");
+    const int barrel = Engine::Level()->Info().goals.at(1).goalId;
+    Play("wait 4");
+    EXPECT_FALSE(Engine::levelGoals->IsGoalCompleted(barrel));
+    Crush("GoalBarrel");
+    Play("wait 1");
+    EXPECT_TRUE(Engine::levelGoals->IsGoalCompleted(barrel));
+    EXPECT_EQ(Engine::levelGoals->StarsEarnedCount(), 1);
+    Crush("Defender");
+    Play("until sublevel == 1 5\nwait 0.5");
+    Crush("Defender");
+    Play("until result == victory 15\nrestart");
+
+    Enter(level, "Stars");
+    Play("wait 4");
+    EXPECT_TRUE(Engine::levelGoals->IsGoalCompleted(barrel)) << "it was won before";
+    EXPECT_EQ(Engine::levelGoals->StarsEarnedCount(), 0);
+    EXPECT_EQ(Engine::Level()->GetGoldScore(), 0) << "there is no score goal";
+}
+
 }  // namespace
 }  // namespace pelto

@@ -308,6 +308,7 @@ TEST_F(HudTest, GoalScrollListsRequiredGoalsAboveTheRestAndMarksThoseWon) {
     ASSERT_EQ(info.ammoProbabilities.size(), 1u) << "the odds are carried, though nothing reads them";
     EXPECT_EQ(info.ammoProbabilities[0].type, CardType::Stone);
     EXPECT_EQ(info.ammoProbabilities[0].probability, 0.5f);
+    EXPECT_EQ(Engine::Level()->GetGoldScore(), 5000) << "the target of its score goal";
     Engine::Level()->State().earnedMedals.push_back({.goalId = info.goals[1].goalId, .completed = true});
 
     SceneObject& canvas = Build(R"({"components": {"Canvas": {}}})");
