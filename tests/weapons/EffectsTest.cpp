@@ -2,12 +2,14 @@
 #include "core/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/ShootingRangeTest.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/effects/EffectModifier.h"
+#include "weapons/effects/Particle3D.h"
 #include "weapons/effects/ScoreParticle.h"
 #include "weapons/effects/SpriteSpawner.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -153,6 +155,28 @@ TEST_F(EffectsTest, OrbVanishesAtItsFirstContactAndLeavesItsEffectThere) {
     EXPECT_NEAR(puffs[0]->Position().x, 0, 0.1f);
     Run(1.2f);
     EXPECT_FALSE(puffs[0]->IsActive()) << "it lasts its lifetime";
+}
+
+TEST_F(EffectsTest, DebrisIsThrownByVolumeInTheBlocksMaterialAndFades) {
+    struct Case {
+        const char* material;
+        Vec3 size;
+        std::size_t pieces;
+        Vec3 scale;
+    };
+    for (const Case& c : {Case{"Wood", {4, 2, 2}, 4, Vec3(1)}, {"Glass", Vec3(1.5f), 3, Vec3(1.5f)}}) {
+        CastleBlock& block = PlaceBlock(c.material, {0, 10, 0}, c.size);
+        EffectFactory::Throw3DParticlesFor(block);
+        const std::vector<Particle3D*> debris = Scene::FindAll<Particle3D>();
+        ASSERT_EQ(debris.size(), c.pieces) << c.material;
+        const Particle3D& piece = *debris[0];
+        const MeshRenderer& look = *piece.Get<MeshRenderer>();
+        EXPECT_EQ(look.SharedMaterial(0), (c.pieces == 3 ? piece.glassMaterial : piece.woodMaterial).exterior)
+            << c.material;
+        EXPECT_EQ(piece.Object().LocalScale(), c.scale) << c.material;
+        EXPECT_TRUE(RunUntil([] { return Scene::FindAll<Particle3D>().empty(); }, 3.1f)) << c.material;
+        block.Object().DestroyImmediate();
+    }
 }
 
 }  // namespace
