@@ -1,5 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/RetryPanel.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
@@ -145,6 +147,19 @@ TEST_F(BattleFlowTest, MedalWonInThisPlayIsANewStarUntilItIsSaved) {
     EXPECT_TRUE(Engine::levelGoals->IsGoalCompleted(barrel)) << "it was won before";
     EXPECT_EQ(Engine::levelGoals->StarsEarnedCount(), 0);
     EXPECT_EQ(Engine::Level()->GetGoldScore(), 0) << "there is no score goal";
+}
+
+TEST_F(BattleFlowTest, ALostLevelCanBeRatedAndTheLastRatingIsKept) {
+    Enter("ammo Stone 1\ngoal defenders required\ncastle\n  Defender" + Giant, "Rated");
+    Play(Miss + "until result == defeat 30\nwait 3");
+    Scene::Find<LevelFinishedPanel>()->ShowGameOver();
+    RetryPanel* panel = Scene::Find<RetryPanel>();
+    ASSERT_TRUE(panel);
+    Handlers::Find(*panel, "DislikeLevelTapped")();
+    EXPECT_EQ(Engine::Level()->State().smile_feeback, -1) << "a dislike";
+    EXPECT_TRUE(panel->level_feedback_thanks->IsActive()) << "thanks for it";
+    Handlers::Find(*panel, "LikeLevelTapped")();
+    EXPECT_EQ(Engine::RetrieveLevelState("Rated").smile_feeback, 1) << "a like";
 }
 
 }  // namespace
