@@ -156,5 +156,17 @@ TEST_F(ChunkTest, CombinedDecorationDrawsItsPartsInPlaceWithOneMesh) {
     EXPECT_LT(Distance(shown[0]->WorldBounds().max, drawn.max), 0.001f);
 }
 
+TEST_F(ChunkTest, ShrunkBlockHalvesAndDropsOutOfTheWorldOnce) {
+    CastleBlock& block = PlaceBlock("Wood", {3, 1, 0}, Vec3(2));
+    block.ScaleToZero();
+    Run(0.25f);
+    block.ScaleToZero();
+    EXPECT_GT(block.Position().y, 0) << "it shrinks in place first";
+    Run(0.3f);
+    EXPECT_EQ(block.Object().LocalScale(), Vec3(1));
+    EXPECT_LT(block.Position().y, -99);
+    EXPECT_NEAR(block.Position().x, 3, 0.01f);
+}
+
 }  // namespace
 }  // namespace pelto
