@@ -1,6 +1,7 @@
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/duel/OpponentScoreBar.h"
 #include "battle_ui/hud/GiftBoxBar.h"
 #include "battle_ui/hud/GoalBar.h"
 #include "battle_ui/hud/HSMarkPosition.h"
@@ -16,6 +17,7 @@
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "core/events/EventManager.h"
+#include "core/tweens/NumberTweener.h"
 #include "level/Level.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
@@ -377,6 +379,32 @@ TEST_F(HudTest, RewardRowWithoutItsChestClosesUp) {
     Handlers::Find(*row.Get<VictoryRewardsSubpanel>(), "HideChest")();
     EXPECT_TRUE(row.At("Left")->IsActive());
     EXPECT_TRUE(row.At("Right")->IsActive());
+}
+
+TEST_F(HudTest, OpponentBarFillsOverItsBoostRangeAndBurnsOnlyOutsideTheCinemaView) {
+    Load("Stone");
+    SceneObject& canvas = Build(R"({"components": {"Canvas": {}}})");
+    OpponentScoreBar& bar = *Scene::Instantiate<OpponentScoreBar>(Template::Named("OpponentScoreBar"), &canvas);
+    bar.Init();
+    EXPECT_EQ(bar.hpBar->fillAmount, 0) << "an empty range fills nothing";
+    bar.SetPrevFreeBoostScore(100);
+    bar.SetNextFreeBoostScore(300);
+    NumberTweener& counter = *bar.scoreText->Object().Find<NumberTweener>(Search::All);
+    for (const auto& [score, fill] : {std::pair(200, 0.5f), {299, 0.995f}, {300, 1.0f}, {450, 1.75f}}) {
+        counter.TweenTo(static_cast<float>(score));
+        EXPECT_TRUE(RunUntil([&] { return bar.hpBar->fillAmount == fill; }, 3)) << score;
+        EXPECT_EQ(bar.IsFilled(), fill >= 1) << score;
+    }
+
+    bar.SetOnFire(true);
+    EXPECT_TRUE(bar.boostSpark->IsActive() && bar.boostIcon->IsActive() && bar.fire->IsActive());
+    const Ref<GameUIController> ui = std::exchange(Engine::gameUIController, nullptr);
+    bar.SetOnFire(true);
+    EXPECT_FALSE(bar.fire->IsActive()) << "there is no battle interface";
+    Engine::gameUIController = ui;
+    bar.SetOnFire(false);
+    EXPECT_FALSE(bar.boostSpark->IsActive() || bar.boostIcon->IsActive() || bar.fire->IsActive());
+    EXPECT_FLOAT_EQ(bar.hpBar->fillAmount, -0.5f) << "at once, from the opponent's score of 0";
 }
 
 }  // namespace
