@@ -16,6 +16,7 @@
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSLevelStartPanel.h"
+#include "meta/map/LSTooltips.h"
 #include "meta/map/levels/ChallengeMedal.h"
 #include "meta/map/levels/CrushableButton.h"
 #include "meta/map/levels/LSLevelButton.h"
@@ -26,6 +27,8 @@
 #include "meta/reports/DailyQuestRewards.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
 #include "platform/services/views/RatingView.h"
@@ -297,6 +300,35 @@ TEST_F(MapAndShopTest, VibrationSwitchIsSavedAndAServerFileIsChosenOrDropped) {
         EXPECT_EQ(Engine::server_filename, name) << handler;
         EXPECT_EQ(again.server_button_2->color == Color(1, 0, 0), loads && name == std::string("Castle_B"));
     }
+}
+
+TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
+    LSTooltips& tips = *OpenMap().lsTooltips;
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run();
+    EXPECT_TRUE(tips.gemsInfo->IsActive());
+    Run(tips.auto_hide_time - 0.2f);
+    EXPECT_TRUE(tips.gemsInfo->IsActive());
+    Run(0.3f);
+    EXPECT_FALSE(tips.gemsInfo->IsActive()) << "it hides itself";
+
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run();
+    Handlers::Find(tips, "ShowBoostsInfo")();
+    Run();
+    EXPECT_FALSE(tips.gemsInfo->IsActive()) << "one at a time";
+    EXPECT_TRUE(tips.boostsInfo->IsActive());
+    const auto tap = [] {
+        Input::Press(0, Screen::Size() / 2.0f);
+        Input::Lift(0);
+        Run(0.1f);
+    };
+    tap();
+    EXPECT_FALSE(tips.boostsInfo->IsActive()) << "a finger on the map hides it";
+    Handlers::Find(tips, "ShowGiftsInfo")();
+    Run();
+    tap();
+    EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
 }
 
 }  // namespace
