@@ -21,6 +21,7 @@
 #include "meta/map/levels/CrushableButton.h"
 #include "meta/map/levels/LSLevelButton.h"
 #include "meta/map/levels/LSLevelButtons.h"
+#include "meta/options/GraphicsPanel.h"
 #include "meta/options/OptionsPanel.h"
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
@@ -28,6 +29,7 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "platform/input/Input.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
@@ -329,6 +331,33 @@ TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
     Run();
     tap();
     EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
+}
+
+TEST_F(MapAndShopTest, GraphicsChoicesTakeEffectAtOnceAndAreSaved) {
+    OpenMap();
+    GraphicsPanel& panel = *Show("GraphicsPanel").Get<GraphicsPanel>();
+    struct Case {
+        const char* tap;
+        int level;
+    };
+    for (const Case& c :
+         {Case{"FastestTapped", 0}, {"FastTapped", 1}, {"SimpleTapped", 2}, {"GoodTapped", Quality::Highest}}) {
+        Handlers::Find(panel, c.tap)();
+        EXPECT_EQ(Player().ui.quality_level, c.level) << c.tap;
+        EXPECT_EQ(Quality::Level(), std::max(c.level, Quality::Highest - 1)) << "the map itself is never drawn lower";
+        EXPECT_EQ(Quality::TargetFrameRate(), c.level < Quality::Highest ? 30 : 60) << c.tap;
+    }
+    EXPECT_EQ(Player().ui.target_fps, 60);
+
+    for (const char* tap : {"AutomaticTapped", "ParticlesTapped", "ShowFPSTapped"}) {
+        Handlers::Find(panel, tap)();
+    }
+    Handlers::Find(panel, "FastTapped")();
+    Restart();
+    EXPECT_EQ(Player().ui.quality_level, 1);
+    EXPECT_TRUE(Player().ui.automatic_quality_disabled);
+    EXPECT_TRUE(Player().ui.particles_disabled);
+    EXPECT_TRUE(Player().ui.show_fps);
 }
 
 }  // namespace
