@@ -149,7 +149,7 @@ TEST_F(FoundationTest, TextUtilities) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"Level, 3, null"});
 }
 
-TEST_F(FoundationTest, VectorHelpersWorkOnEachComponent) {
+TEST_F(FoundationTest, VectorUtilitiesWorkOnEachComponent) {
     const Vec3 v(-7.5f, 2.5f, 9);
     EXPECT_EQ(NumUtils::Abs(v), Vec3(7.5f, 2.5f, 9));
     EXPECT_EQ(NumUtils::Modulo(v, 4), Vec3(-3.5f, 2.5f, 1)) << "the remainder keeps the sign";
@@ -163,7 +163,7 @@ TEST_F(FoundationTest, VectorHelpersWorkOnEachComponent) {
     EXPECT_FALSE(NumUtils::Is0(0.001f));
 }
 
-TEST_F(FoundationTest, ObjectHelpers) {
+TEST_F(FoundationTest, ObjectUtilities) {
     SceneObject& root = CommonUtils::FindOrCreate("Root");
     EXPECT_EQ(&CommonUtils::FindOrCreate("Root"), &root);
     SceneObject& parent = Build(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2, "children": [
