@@ -1,5 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/RetryPanel.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
@@ -121,6 +123,43 @@ TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
         EnterBattle(runner, {}, "{ not a level");
     }
     Play("until scene == LS 5");
+}
+
+TEST_F(BattleFlowTest, MedalWonInThisPlayIsANewStarUntilItIsSaved) {
+    const std::string level =
+        "ammo Stone 2\ngoal defenders required\ngoal crush barrel\ncastle\n  Defender\n  GoalBarrel "
+        "x=5\ncastle\n  Defender\n";
+    Enter(level, "Stars");
+    const int barrel = Engine::Level()->Info().goals.at(1).goalId;
+    Play("wait 4");
+    EXPECT_FALSE(Engine::levelGoals->IsGoalCompleted(barrel));
+    Crush("GoalBarrel");
+    Play("wait 1");
+    EXPECT_TRUE(Engine::levelGoals->IsGoalCompleted(barrel));
+    EXPECT_EQ(Engine::levelGoals->StarsEarnedCount(), 1);
+    Crush("Defender");
+    Play("until sublevel == 1 5\nwait 0.5");
+    Crush("Defender");
+    Play("until result == victory 15\nrestart");
+
+    Enter(level, "Stars");
+    Play("wait 4");
+    EXPECT_TRUE(Engine::levelGoals->IsGoalCompleted(barrel)) << "it was won before";
+    EXPECT_EQ(Engine::levelGoals->StarsEarnedCount(), 0);
+    EXPECT_EQ(Engine::Level()->GetGoldScore(), 0) << "there is no score goal";
+}
+
+TEST_F(BattleFlowTest, ALostLevelCanBeRatedAndTheLastRatingIsKept) {
+    Enter("ammo Stone 1\ngoal defenders required\ncastle\n  Defender" + Giant, "Rated");
+    Play(Miss + "until result == defeat 30\nwait 3");
+    Scene::Find<LevelFinishedPanel>()->ShowGameOver();
+    RetryPanel* panel = Scene::Find<RetryPanel>();
+    ASSERT_TRUE(panel);
+    Handlers::Find(*panel, "DislikeLevelTapped")();
+    EXPECT_EQ(Engine::Level()->State().smile_feeback, -1) << "a dislike";
+    EXPECT_TRUE(panel->level_feedback_thanks->IsActive()) << "thanks for it";
+    Handlers::Find(*panel, "LikeLevelTapped")();
+    EXPECT_EQ(Engine::RetrieveLevelState("Rated").smile_feeback, 1) << "a like";
 }
 
 }  // namespace

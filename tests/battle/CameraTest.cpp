@@ -1,6 +1,10 @@
+#include "battle/camera/BattleCameraScaler.h"
+#include "battle/camera/CameraAdjuster.h"
 #include "battle/camera/CameraShaker.h"
 #include "battle/camera/CastleCamera.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -49,6 +53,71 @@ TEST_F(BattleCameraTest, ShakeMovesOnlyThePictureAndDiesAway) {
     EXPECT_EQ(eye.Position(), rail.CastlePos());
     Run(0.5f);
     EXPECT_EQ(Length(camera.drawOffset), 0);
+}
+
+/// An orthographic camera 10 units high at the origin, free to move within x of -20 to 20 and y of -10 to 10.
+class ScaledCameraTest : public SceneTest {
+protected:
+    SceneObject& eye = Build(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographic": true}}})");
+    Camera& camera = *eye.Get<Camera>();
+    BattleCameraScaler& scaler = *Build(R"({"children": [{"name": "BL", "position": [-20, -10, 0]},
+        {"name": "TR", "position": [20, 10, 0]}], "components": {"BattleCameraScaler": {"bottomLeftPos": "BL",
+        "topRightPos": "TR"}}})")
+                                      .Get<BattleCameraScaler>();
+
+    static void Drag(const Vec2& from, const Vec2& by) {
+        Input::Press(0, from);
+        for (int step = 1; step <= 25; ++step) {
+            Run();
+            Input::Move(0, from + by * (static_cast<float>(step) / 25));
+        }
+        Run();
+        Input::Lift(0);
+        ASSERT_TRUE(RunUntil(Input::IsIdle, 1));
+    }
+};
+
+TEST_F(ScaledCameraTest, PinchZoomsNoFurtherThanItsScales) {
+    Run();
+    Input::Pinch(1.5f, Screen::Size() / 2.0f);
+    ASSERT_TRUE(RunUntil(Input::IsIdle, 1));
+    EXPECT_NEAR(camera.orthographicSize, 5 / 1.5f, 0.05f);
+
+    Input::Pinch(4, Screen::Size() / 2.0f);
+    ASSERT_TRUE(RunUntil(Input::IsIdle, 1));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 2.5f) << "twice the default is the most";
+
+    Input::Pinch(0.1f, Screen::Size() / 2.0f);
+    ASSERT_TRUE(RunUntil(Input::IsIdle, 1));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5) << "the default is the least";
+}
+
+TEST_F(ScaledCameraTest, DragPansAgainstTheFingerAndStopsAtTheEdge) {
+    const float unitsPerPixel = 10 / Screen::Size().y;
+    Drag(Screen::Size() / 2.0f, {Screen::Size().y / 2, 0});
+    EXPECT_LT(eye.Position().x, -4.4f) << "the view follows the finger, less the first half unit";
+    EXPECT_GT(eye.Position().x, -Screen::Size().y / 2 * unitsPerPixel - 0.01f);
+    EXPECT_EQ(eye.Position().y, 0);
+
+    Drag({10, 10}, Screen::Size() * 0.9f);
+    EXPECT_NEAR(camera.ViewportToWorld({0, 0, 0}).x, -20, 0.01f);
+    EXPECT_NEAR(camera.ViewportToWorld({0, 0, 0}).y, -10, 0.01f);
+
+    eye.SetPosition({100, 100, -10});
+    scaler.FixCameraPosition(camera);
+    EXPECT_NEAR(camera.ViewportToWorld({1, 1, 0}).x, 20, 0.01f);
+    EXPECT_NEAR(camera.ViewportToWorld({1, 1, 0}).y, 10, 0.01f);
+}
+
+TEST_F(ScaledCameraTest, AdjusterMakesTheNativeHeightFillAnyScreen) {
+    const Camera& flat =
+        *Build(R"({"components": {"Camera": {"orthographic": true}, "CameraAdjuster": {}}})").Get<Camera>();
+    EXPECT_FLOAT_EQ(flat.orthographicSize, 3.84f);
+    EXPECT_FLOAT_EQ(flat.Get<CameraAdjuster>()->pixelsPerUnit * 7.68f, Screen::Size().y);
+
+    const Camera& deep =
+        *Build(R"({"components": {"Camera": {"orthographicSize": 7}, "CameraAdjuster": {}}})").Get<Camera>();
+    EXPECT_EQ(deep.orthographicSize, 7) << "a perspective camera is left alone";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/rewards/Card.h"
 #include "battle/rewards/Chest.h"
 #include "battle/rewards/FreeChest.h"
+#include "battle/rewards/GameEconomy.h"
 #include "battle/rewards/Loot.h"
 #include "battle/rewards/PlayerXP.h"
 #include "core/saves/GameStateSaver.h"
@@ -127,6 +128,35 @@ TEST_F(RewardsTest, ExperienceRaisesOneRankAtATimeAndStopsAtTheLast) {
     EXPECT_EQ(threshold, 0);
     PlayerXP::AddXP(5);
     EXPECT_EQ(Player().player.rawXP, 240);
+}
+
+TEST_F(RewardsTest, UnlockedAndUpgradableCardsAreCountedAndPricesCheckedInTheirCurrency) {
+    const std::size_t unlocked = Card::GetAllUnlockedCards().size();
+    const int upgradable = Card::GetCanUpgradeCount();
+    Card hook(CardType::Hook);
+    ASSERT_FALSE(hook.State().IsUnlocked());
+    Loot::SaveCards(CardType::Hook, 999);
+    EXPECT_EQ(Card::GetAllUnlockedCards().size(), unlocked + 1);
+    EXPECT_EQ(Card::GetCanUpgradeCount(), upgradable + 1);
+    const DataUpgradeLevel& next = hook.Info().upgrades.front();
+    EXPECT_EQ(hook.HardCurrency(), next.hardCurrency);
+
+    Player().coins = 10;
+    Player().gems = 3;
+    EXPECT_TRUE(GameEconomy::CanAfford(10, false));
+    EXPECT_FALSE(GameEconomy::CanAfford(11, false));
+    EXPECT_TRUE(GameEconomy::CanAfford(3, true));
+    EXPECT_FALSE(GameEconomy::CanAfford(4, true));
+}
+
+TEST_F(RewardsTest, CardUpgradeEarnsExperienceByItsLevel) {
+    Engine::GameInfo().playerRanks = {.levels = {{100}, {200}}, .xpMultPerCardUpgrade = 50};
+    PlayerXP::AddCardUpgradeXP(3, false);
+    EXPECT_EQ(Player().player.rawXP, 150);
+    EXPECT_EQ(Player().player.level, 0);
+    PlayerXP::AddCardUpgradeXP(1, true);
+    EXPECT_EQ(Player().player.level, 1);
+    EXPECT_EQ(Player().player.rawXP, 100);
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/duel/OpponentScoreBar.h"
 #include "battle_ui/hud/GiftBoxBar.h"
 #include "battle_ui/hud/GoalBar.h"
+#include "battle_ui/hud/HSMarkPosition.h"
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
+#include "battle_ui/results/VictoryRewardsSubpanel.h"
+#include "battle_ui/start/GoalRow.h"
+#include "battle_ui/start/LevelStartScrollUI.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "castle/blocks/FragileBoostBox.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "core/events/EventManager.h"
+#include "core/tweens/NumberTweener.h"
 #include "level/Level.h"
+#include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -291,6 +298,113 @@ TEST_F(HudTest, StoryHoldsBackTheResultsOnce) {
     EXPECT_FALSE(Engine::LevelStatsShown());
     Root().ShowLevelStats(false);
     EXPECT_TRUE(Engine::LevelStatsShown());
+}
+
+TEST_F(HudTest, GoalScrollListsRequiredGoalsAboveTheRestAndMarksThoseWon) {
+    CastleStage::ShowText(MakeLevel("title \"Scroll\"\nammo Stone 3\nodds Stone 0.5\ngoal defenders required\n"
+                                    "goal shots 2\ngoal score 5000 required\ngoal destroy 0.6\n"
+                                    "castle\n  room : Defender\n"),
+                          0, CastleStage::Rise::AtOnce);
+    const DataInfoLevel& info = Engine::Level()->Info();
+    ASSERT_EQ(info.goals.size(), 4u);
+    ASSERT_EQ(info.ammoProbabilities.size(), 1u) << "the odds are carried, though nothing reads them";
+    EXPECT_EQ(info.ammoProbabilities[0].type, CardType::Stone);
+    EXPECT_EQ(info.ammoProbabilities[0].probability, 0.5f);
+    EXPECT_EQ(Engine::Level()->GetGoldScore(), 5000) << "the target of its score goal";
+    Engine::Level()->State().earnedMedals.push_back({.goalId = info.goals[1].goalId, .completed = true});
+
+    SceneObject& canvas = Build(R"({"components": {"Canvas": {}}})");
+    const auto scroll = [&](bool quest) -> LevelStartScrollUI& {
+        if (!quest) {
+            return *Scene::Instantiate<LevelStartScrollUI>(Template::Named("GoalScroll"), &canvas);
+        }
+        auto& list =
+            *Build(R"({"template": "GoalScroll", "components": {"LevelStartScrollUI": {"standalone": false}}})",
+                   &canvas)
+                 .Get<LevelStartScrollUI>();
+        list.SetQuest(true);
+        list.Init("Quest", info.goals);
+        return list;
+    };
+    const auto rows = [](const SceneObject& under) {
+        std::vector<std::string> found;
+        for (const SceneObject* child : under.Children()) {
+            const GoalRow* row = child->Get<GoalRow>();
+            if (!row) {
+                continue;
+            }
+            found.push_back(Concat(row->GoalId(), row->IsCompleted() ? "+" : "", "@",
+                                   RoundToInt(row->Get<UiRect>()->AnchoredPosition().y)));
+        }
+        return found;
+    };
+
+    const LevelStartScrollUI& list = scroll(false);
+    EXPECT_EQ(list.levelTitle->Text(), "Scroll");
+    EXPECT_EQ(list.levelNumber->Text(), Engine::Level()->State().ReadableLevelNumber());
+    const int first = info.goals[0].goalId, bonus = info.goals[1].goalId;
+    EXPECT_EQ(rows(*list.bonusContent->Object().At("Row")->Parent()),
+              (std::vector<std::string>{Concat(bonus, "+@0"), Concat(info.goals[3].goalId, "@-62")}));
+    EXPECT_EQ(rows(*list.content),
+              (std::vector<std::string>{Concat(first, "@-92"), Concat(info.goals[2].goalId, "@-154")}));
+    EXPECT_TRUE(list.bonusContent->Object().IsActive());
+    EXPECT_EQ(list.bonusContent->AnchoredPosition().y, -160 - 62) << "below the second required row";
+
+    const LevelStartScrollUI& quest = scroll(true);
+    EXPECT_EQ(quest.levelNumber->Text(), "Daily Quest");
+    EXPECT_EQ(rows(*quest.content).size(), 2u);
+    EXPECT_FALSE(quest.bonusContent->Object().IsActive()) << "a quest lists only the required goals";
+}
+
+TEST_F(HudTest, HighScoreMarkSitsAlongItsBarAndHidesAtItsEnds) {
+    struct Case {
+        float q;
+        bool shown;
+        float x;
+    };
+    for (const Case& c :
+         {Case{0.5f, true, 150}, {0.005f, false, 100.5f}, {-0.5f, true, 50}, {0.9f, true, 190}, {1.2f, false, 220}}) {
+        SceneObject& mark = Build(R"({"components": {"UiRect": {"position": [0, 7]},
+            "HSMarkPosition": {"leftX": 100, "rightX": 200, "maxRightX": 190}}})");
+        mark.Get<HSMarkPosition>()->SetMark(c.q);
+        EXPECT_EQ(mark.IsActive(), c.shown) << c.q;
+        EXPECT_FLOAT_EQ(mark.Get<UiRect>()->AnchoredPosition().x, c.x) << c.q;
+        EXPECT_EQ(mark.Get<UiRect>()->AnchoredPosition().y, 7);
+    }
+}
+
+TEST_F(HudTest, RewardRowWithoutItsChestClosesUp) {
+    SceneObject& row = Build(R"({"children": [{"name": "Left", "active": false}, {"name": "Right", "active": false}],
+        "components": {"VictoryRewardsSubpanel": {"leftMargin": "Left", "rightMargin": "Right"}}})");
+    Handlers::Find(*row.Get<VictoryRewardsSubpanel>(), "HideChest")();
+    EXPECT_TRUE(row.At("Left")->IsActive());
+    EXPECT_TRUE(row.At("Right")->IsActive());
+}
+
+TEST_F(HudTest, OpponentBarFillsOverItsBoostRangeAndBurnsOnlyOutsideTheCinemaView) {
+    Load("Stone");
+    SceneObject& canvas = Build(R"({"components": {"Canvas": {}}})");
+    OpponentScoreBar& bar = *Scene::Instantiate<OpponentScoreBar>(Template::Named("OpponentScoreBar"), &canvas);
+    bar.Init();
+    EXPECT_EQ(bar.hpBar->fillAmount, 0) << "an empty range fills nothing";
+    bar.SetPrevFreeBoostScore(100);
+    bar.SetNextFreeBoostScore(300);
+    NumberTweener& counter = *bar.scoreText->Object().Find<NumberTweener>(Search::All);
+    for (const auto& [score, fill] : {std::pair(200, 0.5f), {299, 0.995f}, {300, 1.0f}, {450, 1.75f}}) {
+        counter.TweenTo(static_cast<float>(score));
+        EXPECT_TRUE(RunUntil([&] { return bar.hpBar->fillAmount == fill; }, 3)) << score;
+        EXPECT_EQ(bar.IsFilled(), fill >= 1) << score;
+    }
+
+    bar.SetOnFire(true);
+    EXPECT_TRUE(bar.boostSpark->IsActive() && bar.boostIcon->IsActive() && bar.fire->IsActive());
+    const Ref<GameUIController> ui = std::exchange(Engine::gameUIController, nullptr);
+    bar.SetOnFire(true);
+    EXPECT_FALSE(bar.fire->IsActive()) << "there is no battle interface";
+    Engine::gameUIController = ui;
+    bar.SetOnFire(false);
+    EXPECT_FALSE(bar.boostSpark->IsActive() || bar.boostIcon->IsActive() || bar.fire->IsActive());
+    EXPECT_FLOAT_EQ(bar.hpBar->fillAmount, -0.5f) << "at once, from the opponent's score of 0";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "castle/blocks/BlockToner.h"
 #include "castle/blocks/CompositeBlock.h"
 #include "castle/blocks/FragileBlockCombined.h"
+#include "castle/blocks/MeshCombiner.h"
 #include "castle/chunks/Fracture.h"
 #include "castle/forces/PhysicsUtils.h"
 #include "core/Engine.h"
@@ -132,6 +133,39 @@ TEST_F(ChunkTest, CompositesFillTheirDivisionsWithASaneNumberOfTiles) {
 TEST(BlockSizeFitterTest, OnlyQuarterTurnsCanBeUndone) {
     EXPECT_EQ(BlockSizeFitter::ConvertToIdentityScale({4, 5, 6}, {0, 0, 90}), Vec3(5, 4, 6));
     EXPECT_EQ(BlockSizeFitter::ConvertToIdentityScale({4, 5, 6}, {0, 0, 45}), Vec3(0, 0, 6));
+}
+
+TEST_F(ChunkTest, CombinedDecorationDrawsItsPartsInPlaceWithOneMesh) {
+    SceneObject& decoration = Build(R"({"position": [4, 2, 0], "rotation": [0, 90, 0], "scale": 2,
+        "components": {"MeshRenderer": {"mesh": "Cube"}}, "children": [
+        {"name": "Left", "position": [-1, 0, 0], "components": {"MeshRenderer": {"mesh": "Cube"}}},
+        {"name": "Top", "position": [0, 1, 0], "scale": [1, 3, 1], "components": {"MeshRenderer": {"mesh": "Cube"}}}]})");
+    std::size_t vertices = 0;
+    Bounds drawn = decoration.Get<MeshRenderer>()->WorldBounds();
+    for (const MeshRenderer* part : decoration.FindAll<MeshRenderer>()) {
+        vertices += part->SharedMesh()->Vertices().size();
+        drawn.Include(part->WorldBounds());
+    }
+    decoration.Add<MeshCombiner>();
+    Run();
+
+    const std::vector<MeshRenderer*> shown = decoration.FindAll<MeshRenderer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->SharedMesh()->Vertices().size(), vertices);
+    EXPECT_LT(Distance(shown[0]->WorldBounds().min, drawn.min), 0.001f);
+    EXPECT_LT(Distance(shown[0]->WorldBounds().max, drawn.max), 0.001f);
+}
+
+TEST_F(ChunkTest, ShrunkBlockHalvesAndDropsOutOfTheWorldOnce) {
+    CastleBlock& block = PlaceBlock("Wood", {3, 1, 0}, Vec3(2));
+    block.ScaleToZero();
+    Run(0.25f);
+    block.ScaleToZero();
+    EXPECT_GT(block.Position().y, 0) << "it shrinks in place first";
+    Run(0.3f);
+    EXPECT_EQ(block.Object().LocalScale(), Vec3(1));
+    EXPECT_LT(block.Position().y, -99);
+    EXPECT_NEAR(block.Position().x, 3, 0.01f);
 }
 
 }  // namespace

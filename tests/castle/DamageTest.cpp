@@ -1,5 +1,6 @@
 #include "castle/blocks/BombBlockCombined.h"
 #include "castle/blocks/HealthPoints.h"
+#include "castle/forces/PhysicsShockwave.h"
 #include "castle/forces/PhysicsUtils.h"
 #include "castle/units/Flag.h"
 #include "core/Engine.h"
@@ -216,6 +217,37 @@ TEST_F(DamageTest, BlackHoleDrawsABlockInAndSwallowsIt) {
         EXPECT_TRUE(Rubble().empty());
         hole.DestroyImmediate();
     }
+}
+
+TEST_F(DamageTest, HitBlastsOnceWhereItAppearsAndAShockwaveOnlyPushes) {
+    CastleBlock& near = PlaceBlock("Metal", {2, 1, 0}, Vec3(2));
+    CastleBlock& far = PlaceBlock("Metal", {12, 1, 0}, Vec3(2));
+    for (CastleBlock* block : {&near, &far}) {
+        block->HP()->SetFullHP(1000);
+    }
+    Build(R"({"position": [0, 1, 0], "components": {"PhysicsHit": {}}})");
+    Run();
+    const float afterHit = near.HP()->hp;
+    EXPECT_LT(afterHit, 800);
+    EXPECT_GT(near.Body()->Velocity().x, 0);
+    EXPECT_EQ(far.HP()->hp, 1000) << "it reaches 5 units";
+    Run(0.5f);
+    EXPECT_EQ(near.HP()->hp, afterHit) << "it blasts only as it starts";
+
+    near.Body()->SetVelocity(Vec3(0));
+    PhysicsShockwave& wave =
+        *Build(R"({"position": [0, 1, 0], "components": {"PhysicsShockwave": {}}})").Get<PhysicsShockwave>();
+    Run();
+    EXPECT_LT(Length(near.Body()->Velocity()), 0.5f) << "it waits to be spawned";
+    wave.Spawned(wave.Object());
+    Run();
+    EXPECT_GT(near.Body()->Velocity().x, 1);
+    EXPECT_EQ(near.HP()->hp, afterHit);
+
+    near.Body()->SetVelocity(Vec3(0));
+    Build(R"({"position": [0, 1, 0], "components": {"PhysicsShockwave": {"startOnStart": true}}})");
+    Run();
+    EXPECT_GT(near.Body()->Velocity().x, 1);
 }
 
 }  // namespace

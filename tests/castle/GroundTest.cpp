@@ -1,6 +1,8 @@
+#include "castle/ground/EditingAids.h"
 #include "castle/ground/GroundPlatform.h"
 #include "castle/ground/PlatformBounds.h"
 #include "castle/ground/SceneVelocity.h"
+#include "platform/physics/RigidBody.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -49,5 +51,30 @@ TEST_F(GroundTest, TheStripCoversTheViewWithoutGapsAndReusesItsTiles) {
 }
 
 }  // namespace
+
+TEST_F(GroundTest, EditorAidsStandAnObjectOnTheLineAndFreeItsBody) {
+    SceneObject& tower = Build(R"({"position": [3, 10, 0], "scale": [2, 4, 2], "components": {
+        "MeshRenderer": {"mesh": "Cube"}, "RigidBody": {"constraints": 56}, "ScaleFromGround": {"groundY": 1},
+        "RigidbodyConstraintRemover": {}}})");
+    tower.Get<ScaleFromGround>()->Apply();
+    EXPECT_EQ(tower.Position(), Vec3(3, 3, 0)) << "its foot on y = 1";
+
+    tower.Get<ScaleFromGround>()->scaleEnabled = false;
+    tower.Get<ScaleFromGround>()->groundY = 7;
+    tower.Get<ScaleFromGround>()->Apply();
+    EXPECT_EQ(tower.Position().y, 3);
+
+    tower.Get<RigidbodyConstraintRemover>()->Apply();
+    EXPECT_EQ(tower.Get<RigidBody>()->Constraints(), RigidBodyConstraints::None);
+}
+
+TEST_F(GroundTest, WhatFallsBelowTheWorldIsRemoved) {
+    const Ref<SceneObject> stone = Build(R"({"position": [0, -11, 0], "components": {"RemoveOnFall": {}}})");
+    Run();
+    ASSERT_TRUE(stone);
+    stone->SetPosition({0, -12.5f, 0});
+    Run();
+    EXPECT_FALSE(stone);
+}
 
 }  // namespace pelto

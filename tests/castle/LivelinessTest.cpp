@@ -1,3 +1,4 @@
+#include "castle/units/Character2D.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/BlockTest.h"
@@ -60,6 +61,41 @@ TEST_F(LivelinessTest, BoostCrateStopsFacingThePlayerAndBurstsIntoUncountedPiece
     Run(1.6f);
     EXPECT_TRUE(Rubble().empty());
     EXPECT_EQ(_score, 0);
+}
+
+TEST_F(LivelinessTest, FlatDefenderFacesTheCameraBreathesAndHops) {
+    SceneObject& eye = Build(R"({"position": [0, 1.5, -20], "components": {"Camera": {}}})");
+    const auto flat = [&](bool denyJumping) -> Character2D& {
+        SceneObject& object = Build(Concat(R"({"position": [0, 1.5, 0], "layer": "CastleLayer", "tags": ["Character"],
+            "components": {"RigidBody": {"constraints": 56}, "BoxCollider": {"size": [1.6, 3, 1.4]},
+            "Character2D": {"info": "FleshInfo", "denyJumping": )",
+                                           denyJumping ? "true" : "false", R"(}}, "children": [{"name": "sprite"}]})"),
+                                    _castle);
+        Character2D& defender = *object.Get<Character2D>();
+        defender.Init();
+        return defender;
+    };
+    Character2D& hopper = flat(false);
+    Character2D& sitter = flat(true);
+    SceneObject& sprite = *hopper.Object().At("sprite");
+
+    eye.SetPosition({20, 1.5f, -20});
+    Run();
+    const Vec3 forward = sprite.Rotation() * Vec3(0, 0, 1);
+    EXPECT_LT(Distance(forward, Normalized(Vec3(-1, 0, 1))), 0.01f) << "it turns about its upright only";
+
+    EXPECT_TRUE(RunUntil([&] { return sprite.LocalScale().y < 0.97f; }, 1));
+    float highest = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, sitter.Object().At("sprite")->LocalPosition().y);
+            return sprite.LocalPosition().y > 0.45f;
+        },
+        25))
+        << "it hops within 24 seconds";
+    EXPECT_EQ(highest, 0) << "unless it may not";
+    EXPECT_TRUE(RunUntil([&] { return sprite.LocalPosition().y == 0; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return sprite.LocalScale().y < 0.97f; }, 1)) << "and goes back to breathing";
 }
 
 }  // namespace

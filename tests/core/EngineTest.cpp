@@ -1,13 +1,19 @@
 #include <fstream>
 
+#include "core/budgets/Purifier.h"
 #include "core/budgets/PurifierList.h"
+#include "core/data/LootPerThing.h"
 #include "core/data/products/DataGameProducts.h"
 #include "core/quality/QualityManager.h"
 #include "core/resources/ResourceFactory.h"
+#include "core/resources/SpriteResolver.h"
 #include "core/sound/SoundManager.h"
 #include "level/Level.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "tests/support/GameTest.h"
 
 namespace pelto {
@@ -156,6 +162,95 @@ TEST_F(EngineTest, TheThemeStartsAtFullVolumeAndAPauseMutes) {
         SoundManager::UpdateState();
         EXPECT_EQ(Audio::MasterVolume(), volume);
     }
+}
+
+TEST_F(EngineTest, ASingleBudgetLetsABurstRunOverAndRefillsWithItsWindow) {
+    Purifier& budget =
+        *Build(R"({"components": {"Purifier": {"maxCountPerFrames": 2, "numberOfFrames": 3}}})").Get<Purifier>();
+    EXPECT_TRUE(budget.CanFit(5));
+    EXPECT_FALSE(budget.Available());
+    Run();
+    Run();
+    EXPECT_FALSE(budget.Available());
+    Run();
+    EXPECT_TRUE(budget.Available());
+    EXPECT_TRUE(budget.Available());
+    EXPECT_FALSE(budget.Available());
+
+    Engine::levelBuildUpActive = true;
+    EXPECT_TRUE(budget.CanFit(1000));
+}
+
+TEST_F(EngineTest, CrushedBlocksPayAtMostFiveCoinsAndATenthOnAWonLevel) {
+    const LootPerThing rates{.coinPerCharacter = 10, .coinPerProp = 2, .coinPerGoldProp = 4.5f, .coinPerVolume = 4};
+    Engine::LoadLevel(Engine::GameInfo().levels.GetFirstLevelName());
+    ASSERT_TRUE(Engine::Level());
+    for (const float share : {1.0f, 0.1f}) {
+        EXPECT_EQ(rates.CalcReward(GoldRewardTypes::None, 1), 0);
+        EXPECT_FLOAT_EQ(rates.CalcReward(GoldRewardTypes::Character, 1), 5 * share);
+        EXPECT_FLOAT_EQ(rates.CalcReward(GoldRewardTypes::Prop, 1), 2 * share);
+        EXPECT_FLOAT_EQ(rates.CalcReward(GoldRewardTypes::GoldProp, 1), 4.5f * share);
+        float least = 100, most = 0;
+        for (int block = 0; block < 50; ++block) {
+            const float coins = rates.CalcReward(GoldRewardTypes::Default, 0.5f);
+            least = std::min(least, coins);
+            most = std::max(most, coins);
+        }
+        EXPECT_GE(least, 0);
+        EXPECT_LE(most, 2 * share) << "a random share of the volume's worth";
+        EXPECT_GT(most - least, 0.5f * share);
+        EXPECT_LE(rates.CalcReward(GoldRewardTypes::Default, 1000), 5 * share);
+        Engine::Level()->State().highscore = 100;
+    }
+}
+
+TEST_F(EngineTest, FrameRateIsShownOnlyWhenThePlayerAsksForIt) {
+    const auto counter = [] {
+        return Build(R"({"components": {"Label": {"text": "-"}, "FrameRateCounter": {}, "ShowFPSChecker": {}}})")
+            .Get<Label>();
+    };
+    const Label& hidden = *counter();
+    Run();
+    Player().ui.show_fps = true;
+    const Label& shown = *counter();
+    Run(0.6f);
+    EXPECT_EQ(hidden.Text(), "");
+    EXPECT_EQ(shown.Text(), Concat(RoundToInt(1 / Frame), " FPS"));
+}
+
+TEST_F(EngineTest, SpriteOfTheWantedResolutionIsTakenFromItsSheet) {
+    const std::filesystem::path art = Resources::FileAt("Textures/Chests/chest_rays").value();
+    for (const auto& [folder, name] : {std::pair("Medals", "gold"), {"Medals_hd", "gold_hd"}, {"Medals_hd", "grey"}}) {
+        std::filesystem::create_directories(Folder() / "content/Textures" / folder);
+        std::filesystem::copy_file(art,
+                                   Folder() / "content/Textures" / folder / Concat(name, art.extension().string()));
+    }
+    Resources::AddRoot(Folder() / "content");
+    const auto medal = [](std::string_view name) {
+        return Build(Concat(R"({"components": {"Image": {}, "SpriteResolver": {"spriteName": ")", name,
+                            R"(", "assetPath": "Textures/Medals",
+                            "resolutions": [{"scale": 1}, {"scale": 2, "suffix": "_hd"}]}}})"))
+            .Get<SpriteResolver>();
+    };
+
+    SpriteResolver& gold = *medal("gold");
+    const Image& image = *gold.Get<Image>();
+    ASSERT_TRUE(image.sprite);
+    EXPECT_EQ(image.sprite->Name(), "gold");
+    gold.ForceHD();
+    EXPECT_EQ(image.sprite->Name(), "gold_hd");
+    gold.ForceSD();
+    EXPECT_EQ(image.sprite->Name(), "gold");
+
+    const Log::Capture log;
+    EXPECT_EQ(gold.GetResolution(3), &gold.resolutions[0]);
+    EXPECT_FALSE(gold.GetResolution(3, false));
+    SpriteResolver& grey = *medal("grey");
+    EXPECT_FALSE(grey.Get<Image>()->sprite) << "there is no grey medal at the standard resolution";
+    grey.ForceHD();
+    ASSERT_TRUE(grey.Get<Image>()->sprite);
+    EXPECT_EQ(grey.Get<Image>()->sprite->Name(), "grey");
+    EXPECT_EQ(log.errors.size(), 2u) << "for the missing scale and the missing sprite";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/Consts.h"
 #include "core/events/EventManager.h"
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
@@ -7,7 +8,9 @@
 #include "core/utils/CommonUtils.h"
 #include "core/utils/GameUtils.h"
 #include "core/utils/NumUtils.h"
+#include "core/utils/ObjectExtensions.h"
 #include "core/utils/StringUtils.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SceneTest.h"
 
@@ -144,6 +147,61 @@ TEST_F(FoundationTest, TextUtilities) {
     const Log::Capture log;
     CommonUtils::Print("Level", 3, Ref<SceneObject>());
     EXPECT_EQ(log.lines, std::vector<std::string>{"Level, 3, null"});
+}
+
+TEST_F(FoundationTest, VectorUtilitiesWorkOnEachComponent) {
+    const Vec3 v(-7.5f, 2.5f, 9);
+    EXPECT_EQ(NumUtils::Abs(v), Vec3(7.5f, 2.5f, 9));
+    EXPECT_EQ(NumUtils::Modulo(v, 4), Vec3(-3.5f, 2.5f, 1)) << "the remainder keeps the sign";
+    EXPECT_EQ(NumUtils::Modulo(v, Vec3(2, 2, 5)), Vec3(-1.5f, 0.5f, 4));
+    EXPECT_EQ(NumUtils::Mult(v, Vec3(2, 0, -1)), Vec3(-15, 0, -9));
+    EXPECT_EQ(NumUtils::Div(v, Vec3(2.5f, 5, 3)), Vec3(-3, 0.5f, 3));
+    EXPECT_EQ(NumUtils::Round(v), Vec3(-7, 3, 9)) << "halves go up";
+    EXPECT_EQ(NumUtils::FloorToInt(v), Vec3(-8, 2, 9));
+    EXPECT_EQ(NumUtils::MoveTowards(v, Vec3(0, 2, 20), 3), Vec3(-4.5f, 2, 12)) << "never past the target";
+    EXPECT_TRUE(NumUtils::Is0(-0.00005f));
+    EXPECT_FALSE(NumUtils::Is0(0.001f));
+}
+
+TEST_F(FoundationTest, ObjectUtilities) {
+    SceneObject& root = CommonUtils::FindOrCreate("Root");
+    EXPECT_EQ(&CommonUtils::FindOrCreate("Root"), &root);
+    SceneObject& parent = Build(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2, "children": [
+        {"name": "Twin"}, {"name": "Box", "active": false, "children": [{"name": "Twin"}]}]})",
+                                &root);
+
+    TransformExtensions::CopyWorld(*parent.At("Twin"), Build(R"({"position": [5, 6, 7], "rotation": [30, 0, 0],
+        "scale": 3})"));
+    EXPECT_LT(Distance(parent.At("Twin")->Position(), {5, 6, 7}), 0.001f);
+    EXPECT_LT(Distance(ToEuler(parent.At("Twin")->Rotation()), {30, 0, 0}), 0.01f);
+    EXPECT_EQ(parent.At("Twin")->LocalScale(), Vec3(3));
+    TransformExtensions::SetY(*parent.At("Twin"), -1);
+    EXPECT_LT(Distance(parent.At("Twin")->Position(), {5, -1, 7}), 0.001f);
+
+    EXPECT_EQ(GameObjectExtensions::FindObjects(root, "Twin").size(), 1u);
+    EXPECT_EQ(GameObjectExtensions::FindObjects(root, "Twin", true).size(), 2u);
+    EXPECT_EQ(GameObjectExtensions::FindObject(root, "Box"), nullptr);
+    EXPECT_EQ(GameObjectExtensions::FindObject(root, "Box", true), parent.At("Box"));
+    GameObjectExtensions::SetLayer(parent, Consts::ChunkLayerId);
+    EXPECT_EQ(parent.At("Box")->At("Twin")->Layer(), Consts::ChunkLayerId) << "inactive ones too";
+    GameObjectExtensions::SetLayer(parent, Consts::CastleLayerID, false);
+    EXPECT_EQ(parent.Layer(), Consts::CastleLayerID);
+    EXPECT_EQ(parent.At("Twin")->Layer(), Consts::ChunkLayerId);
+
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec3 offset = CommonUtils::RandomOffset(Vec3(10), 0.5f) - Vec3(10);
+        EXPECT_LE(std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)}), 0.5f);
+    }
+    Build(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographic": true}}})");
+    const Vec3 centre = CommonUtils::ScreenToWorldPosition(Screen::Size() / 2.0f);
+    EXPECT_LT(Distance(centre, Vec3(0)), 0.001f) << "on the plane z = 0";
+
+    CommonUtils::DestroyAllChildrenImmediate(*parent.At("Box"));
+    EXPECT_EQ(parent.At("Box")->ChildCount(), 0);
+    CommonUtils::DestroyAllChildren(parent);
+    EXPECT_EQ(parent.ChildCount(), 2) << "at the end of the frame";
+    Run();
+    EXPECT_EQ(parent.ChildCount(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "core/interface/EmissionColorTweener.h"
+#include "core/interface/GraphicUtils.h"
 #include "core/interface/ImageHighlighter.h"
 #include "core/interface/RectTransformUtils.h"
 #include "core/interface/TMProGUIColorTweener.h"
 #include "core/interface/TweenImageAnimator.h"
 #include "core/interface/UIUtils.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTween.h"
@@ -120,6 +124,67 @@ TEST_F(InterfaceAnimationTest, FlipBookHoldsItsLastFrameAndStartsAgain) {
         Run(seconds);
         EXPECT_EQ(book.image->sprite, book.frames[frame]) << Clock::RealNow();
     }
+}
+
+TEST_F(InterfaceAnimationTest, GlowTweensTheEmissionOfTheFirstMeshAndCanBeHalted) {
+    SceneObject& object = Build(R"({"components": {"EmissionColorTweener": {}}, "children": [
+        {"name": "Plain"}, {"name": "Look", "components": {"MeshRenderer": {"mesh": "Cube"}}}]})");
+    EmissionColorTweener& glow = *object.Get<EmissionColorTweener>();
+    MeshRenderer& look = *object.Find<MeshRenderer>();
+    glow.TweenToColor(Color::White(), 1);
+    Run(0.5f);
+    EXPECT_NEAR(look.OwnMaterial().emission.g, 0.5f, 0.05f);
+    glow.CancelTween();
+    const float halted = look.OwnMaterial().emission.g;
+    Run(0.2f);
+    EXPECT_FALSE(glow.IsTweening());
+    EXPECT_EQ(look.OwnMaterial().emission.g, halted);
+}
+
+TEST_F(InterfaceAnimationTest, MeasuresPreferCollidersThenMeshesThenThePosition) {
+    SceneObject& thing = Build(R"({"position": [10, 0, 0], "components": {"MeshRenderer": {"mesh": "Cube"}},
+        "children": [{"name": "Solid", "position": [0, 5, 0], "components": {"BoxCollider": {"size": [2, 2, 2]}}},
+        {"name": "Low", "position": [0, -5, 0], "components": {"MeshRenderer": {"mesh": "Cube"}}},
+        {"name": "Glow", "position": [-12, 8, 0], "components": {"SpriteRenderer": {"sprite": "fx_star", "size": [2, 2]}}}]})");
+    const auto expectBox = [](const Bounds& bounds, const Vec3& min, const Vec3& max) {
+        EXPECT_LT(Distance(bounds.min, min), 0.001f);
+        EXPECT_LT(Distance(bounds.max, max), 0.001f);
+    };
+    expectBox(GraphicUtils::GetBoundsOf(thing), {9, 4, -1}, {11, 6, 1});
+    thing.At("Solid")->SetActive(false);
+    expectBox(GraphicUtils::GetBoundsOf(thing), {9.5f, -5.5f, -0.5f}, {10.5f, 0.5f, 0.5f});
+    expectBox(GraphicUtils::GetBoundsOf(*thing.At("Glow")), {-2, 8, 0}, {-2, 8, 0});
+
+    expectBox(GraphicUtils::GetMeshBounds(thing), {9.5f, -0.5f, -0.5f}, {10.5f, 0.5f, 0.5f});
+    expectBox(GraphicUtils::GetMeshBounds(*thing.At("Glow")), {-2, 8, 0}, {-2, 8, 0});
+    expectBox(GraphicUtils::GetSpriteBounds(thing), {-3, 0, 0}, {0, 9, 0});
+    expectBox(GraphicUtils::GetSpriteBounds(*thing.At("Low")), {0, 0, 0}, {0, 0, 0});
+}
+
+TEST_F(InterfaceAnimationTest, BoxOnScreenIsCountedFromTheTopLeft) {
+    EXPECT_EQ(GraphicUtils::BoundsToScreenRect({{-1, -1, 0}, {1, 1, 0}}).Size(), Vec2(0)) << "without a camera";
+    Build(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographic": true}}})");
+    const Rect rect = GraphicUtils::BoundsToScreenRect({{0, 0, 0}, {5, 5, 0}});
+    const Vec2 center = Screen::Size() / 2.0f;
+    EXPECT_LT(glm::distance(rect.min, center - Vec2(0, center.y)), 0.5f);
+    EXPECT_LT(glm::distance(rect.max, center + Vec2(center.y, 0)), 0.5f);
+}
+
+TEST_F(InterfaceAnimationTest, ScaledTextureBlendsNeighbouringPixels) {
+    Bitmap source(2, 2, {0, 0, 0, 255});
+    source.At(1, 0) = {200, 100, 40, 255};
+    source.At(0, 1) = {0, 200, 80, 255};
+    const Bitmap large = GraphicUtils::ScaleTexture(source, 4, 4);
+    ASSERT_EQ(large.width, 4);
+    ASSERT_EQ(large.height, 4);
+    EXPECT_EQ(large.At(0, 0), source.At(0, 0));
+    EXPECT_EQ(large.At(3, 0), source.At(1, 0));
+    EXPECT_EQ(large.At(2, 0), Bitmap::Pixel(100, 50, 20, 255));
+    EXPECT_EQ(large.At(2, 2), Bitmap::Pixel(50, 75, 30, 255)) << "all four at once";
+    EXPECT_EQ(large.At(3, 3), source.At(1, 1));
+
+    EXPECT_TRUE(GraphicUtils::ScaleTexture(source, 0, 4).IsEmpty());
+    EXPECT_TRUE(GraphicUtils::ScaleTexture({}, 4, 4).IsEmpty());
 }
 
 }  // namespace

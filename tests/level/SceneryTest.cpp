@@ -137,5 +137,21 @@ TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
     }
 }
 
+TEST_F(SceneryTest, AShotThatPassesClosebyKillsAPerchedBirdInAPuffOfFeathers) {
+    EnterAviary();
+    const Ref<BGBird> bird = InCastle<BGBird>();
+    ASSERT_TRUE(bird);
+    SceneObject& perch = *bird->Object().Parent();
+    const std::size_t before = perch.ChildCount();
+    Scene::Instantiate(Template::FromJson(
+        *Json::Parse(Concat(R"({"tags": ["ProjectileTag"], "position": [)", bird->Position().x, ", ",
+                            bird->Position().y, ", ", bird->Position().z,
+                            R"(], "components": {"RigidBody": {"isKinematic": true}, "SphereCollider": {}}})")),
+        "Shot"));
+    EXPECT_TRUE(runner.WaitUntil([&] { return !bird || !bird->IsRunning(); }, 1));
+    ASSERT_EQ(perch.ChildCount(), before) << "the feathers take the bird's place";
+    EXPECT_TRUE(perch.Children().back()->IsActive());
+}
+
 }  // namespace
 }  // namespace pelto

@@ -1,3 +1,4 @@
+#include "battle/flow/LevelStartType.h"
 #include "battle/rewards/Card.h"
 #include "battle/rewards/GameEconomy.h"
 #include "battle/rewards/Loot.h"
@@ -9,20 +10,33 @@
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/products/DataGameProducts.h"
 #include "core/resources/ResourceFactory.h"
+#include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
+#include "meta/map/LSLevelStartPanel.h"
+#include "meta/map/LSTooltips.h"
+#include "meta/map/levels/ChallengeMedal.h"
 #include "meta/map/levels/CrushableButton.h"
 #include "meta/map/levels/LSLevelButton.h"
 #include "meta/map/levels/LSLevelButtons.h"
+#include "meta/options/GraphicsPanel.h"
 #include "meta/options/OptionsPanel.h"
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
+#include "meta/reports/DailyQuestRewards.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
+#include "platform/input/Input.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
+#include "platform/services/views/RatingView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/support/EventLog.h"
 #include "tests/support/GameTest.h"
 
 namespace pelto {
@@ -182,6 +196,168 @@ TEST_F(MapAndShopTest, CrushableButtonBurstsOnce) {
 
     EXPECT_GT(pieces, 1u);
     EXPECT_EQ(Scene::FindAll<Chunk>().size(), pieces);
+}
+
+TEST_F(MapAndShopTest, PlainStartPanelNamesTheLevelAndStartsOrClosesOnce) {
+    const std::string level = Engine::GameInfo().levels.GetFirstLevelName();
+    const std::filesystem::path art = Resources::FileAt("Textures/Chests/chest_rays").value();
+    std::filesystem::create_directories(Folder() / "content/Data/Levels/Thumbnails");
+    std::filesystem::copy_file(art, Folder() / "content/Data/Levels/Thumbnails" / (level + art.extension().string()));
+    Resources::AddRoot(Folder() / "content");
+    LS& map = OpenMap();
+    const auto panel = [&] {
+        LSLevelStartPanel& panel = *Build(R"({"components": {"LSLevelStartPanel": {"levelTitle": "Title",
+            "levelNumber": "Number", "levelThumbnail": "Picture"}}, "children": [{"name": "Title", "components":
+            {"Label": {}}}, {"name": "Number", "components": {"Label": {}}}, {"name": "Picture", "components":
+            {"Image": {}}}]})")
+                                        .Get<LSLevelStartPanel>();
+        panel.Init(level);
+        return &panel;
+    };
+
+    const Ref<LSLevelStartPanel> closing = panel();
+    EXPECT_EQ(closing->levelTitle->Text(), Engine::GameInfo().levels.GetItem(level)->title);
+    EXPECT_EQ(closing->levelNumber->Text(), "Level 1");
+    EXPECT_TRUE(closing->levelThumbnail->sprite);
+    map.ShowUI(false);
+    closing->CloseButtonHandler();
+    EXPECT_TRUE(map.ui->IsActive()) << "the map comes back";
+    Run();
+    EXPECT_FALSE(closing);
+
+    const EventLog starts(Events::StartGame);
+    LSLevelStartPanel& starting = *panel();
+    starting.StartButtonHandler();
+    starting.StartButtonHandler();
+    starting.CloseButtonHandler();
+    ASSERT_EQ(starts.events.size(), 1u);
+    EXPECT_EQ(starts.events[0].Payload<LevelStartType>(), LevelStartType::Start);
+
+    Engine::SetTargetLevelName(level);
+    const SceneObject& loader = Build(R"({"components": {"Image": {}, "ThumbnailLoader": {"thumbnail": "."}}})");
+    EXPECT_TRUE(loader.Get<Image>()->sprite);
+}
+
+TEST_F(MapAndShopTest, ComingSoonButtonAsksForARating) {
+    Engine::GameInfo().levels.levelList = {{.name = "Only", .sublevelCount = 1, .includedInBuild = true}};
+    LS& map = OpenMap();
+    LSLevelButton& next = *map.levelButtons->GetButton(1);
+    ASSERT_TRUE(next.coming_soon);
+    next.OnTap3D({});
+    ASSERT_TRUE(map.simpleDialog->Object().IsActive());
+    EXPECT_EQ(map.simpleDialog->titleText->Text(), "More levels are coming...");
+    map.simpleDialog->OKHandler();
+    Run();
+    EXPECT_TRUE(Scene::Find<RatingView>());
+}
+
+TEST_F(MapAndShopTest, RewardListShowsEachChestOfTheLootInTurn) {
+    SceneObject& row = Build(R"({"children": [{"name": "Chest", "children": [{"components": {"Image": {}}},
+        {"components": {"Label": {}}}]}, {"name": "Margin"}, {"name": "Icons", "template": "ChestIcons"}],
+        "components": {"DailyQuestRewards": {"chests": "Chest", "chestIcons": "Icons", "rightMargin": "Margin"}}})");
+    DataInfoLevel level;
+    for (const auto& [type, inside] : {std::pair(LootType::GoldenChest, false),
+                                       {LootType::Coins, false},
+                                       {LootType::WoodenChest, true},
+                                       {LootType::CrystalChest, false}}) {
+        level.loot.items.push_back({.type = type, .subItem = inside});
+    }
+    row.Get<DailyQuestRewards>()->UpdateChests(level);
+
+    std::vector<std::string> shown;
+    for (const SceneObject* child : row.Children()) {
+        const Label* name = child->Find<Label>();
+        shown.push_back(name ? Concat(name->Text(), "/", child->Find<Image>()->sprite->Name()) : child->Name());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Golden Chest/chest_golden", "Icons", "Crystal Chest/chest_crystal",
+                                               "Margin"}));
+}
+
+TEST_F(MapAndShopTest, MedalTurnsToItsCompletedPicture) {
+    const ChallengeMedal& medal = *Build(R"({"components": {"Image": {"sprite": "chest_wooden"},
+        "ChallengeMedal": {"greyMedal": "chest_wooden", "completedMedal": "chest_golden"}}})")
+                                       .Get<ChallengeMedal>();
+    EXPECT_FALSE(medal.IsSetToCompleted());
+    const_cast<ChallengeMedal&>(medal).SetCompleted();
+    EXPECT_TRUE(medal.IsSetToCompleted());
+    EXPECT_EQ(medal.Get<Image>()->sprite->Name(), "chest_golden");
+}
+
+TEST_F(MapAndShopTest, VibrationSwitchIsSavedAndAServerFileIsChosenOrDropped) {
+    OptionsPanel& options = *OpenMap().optionsPanel;
+    const bool vibrate = Player().ui.vibrate;
+    Handlers::Find(options, "VibrateTapped")();
+    EXPECT_NE(Player().ui.vibrate, vibrate);
+    Restart();
+    EXPECT_NE(Player().ui.vibrate, vibrate) << "it is saved";
+
+    OptionsPanel& again = *OpenMap().optionsPanel;
+    again.server_button_1->SetText("Castle_A");
+    again.server_button_2->SetText("Castle_B");
+    for (const auto& [handler, loads, name] : {std::tuple("ServerSwitchTapped", true, "Castle_A"),
+                                               {"ServerSwitchTapped1", true, "Castle_B"},
+                                               {"ServerSwitchTapped1", false, ""}}) {
+        Handlers::Find(again, handler)();
+        EXPECT_EQ(Engine::load_from_server, loads) << handler;
+        EXPECT_EQ(Engine::server_filename, name) << handler;
+        EXPECT_EQ(again.server_button_2->color == Color(1, 0, 0), loads && name == std::string("Castle_B"));
+    }
+}
+
+TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
+    LSTooltips& tips = *OpenMap().lsTooltips;
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run();
+    EXPECT_TRUE(tips.gemsInfo->IsActive());
+    Run(tips.auto_hide_time - 0.2f);
+    EXPECT_TRUE(tips.gemsInfo->IsActive());
+    Run(0.3f);
+    EXPECT_FALSE(tips.gemsInfo->IsActive()) << "it hides itself";
+
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run();
+    Handlers::Find(tips, "ShowBoostsInfo")();
+    Run();
+    EXPECT_FALSE(tips.gemsInfo->IsActive()) << "one at a time";
+    EXPECT_TRUE(tips.boostsInfo->IsActive());
+    const auto tap = [] {
+        Input::Press(0, Screen::Size() / 2.0f);
+        Input::Lift(0);
+        Run(0.1f);
+    };
+    tap();
+    EXPECT_FALSE(tips.boostsInfo->IsActive()) << "a finger on the map hides it";
+    Handlers::Find(tips, "ShowGiftsInfo")();
+    Run();
+    tap();
+    EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
+}
+
+TEST_F(MapAndShopTest, GraphicsChoicesTakeEffectAtOnceAndAreSaved) {
+    OpenMap();
+    GraphicsPanel& panel = *Show("GraphicsPanel").Get<GraphicsPanel>();
+    struct Case {
+        const char* tap;
+        int level;
+    };
+    for (const Case& c :
+         {Case{"FastestTapped", 0}, {"FastTapped", 1}, {"SimpleTapped", 2}, {"GoodTapped", Quality::Highest}}) {
+        Handlers::Find(panel, c.tap)();
+        EXPECT_EQ(Player().ui.quality_level, c.level) << c.tap;
+        EXPECT_EQ(Quality::Level(), std::max(c.level, Quality::Highest - 1)) << "the map itself is never drawn lower";
+        EXPECT_EQ(Quality::TargetFrameRate(), c.level < Quality::Highest ? 30 : 60) << c.tap;
+    }
+    EXPECT_EQ(Player().ui.target_fps, 60);
+
+    for (const char* tap : {"AutomaticTapped", "ParticlesTapped", "ShowFPSTapped"}) {
+        Handlers::Find(panel, tap)();
+    }
+    Handlers::Find(panel, "FastTapped")();
+    Restart();
+    EXPECT_EQ(Player().ui.quality_level, 1);
+    EXPECT_TRUE(Player().ui.automatic_quality_disabled);
+    EXPECT_TRUE(Player().ui.particles_disabled);
+    EXPECT_TRUE(Player().ui.show_fps);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/ShootingRangeTest.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/effects/EffectModifier.h"
+#include "weapons/effects/Particle3D.h"
 #include "weapons/effects/ScoreParticle.h"
 #include "weapons/effects/SpriteSpawner.h"
+#include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
 namespace {
@@ -99,6 +104,79 @@ TEST_F(EffectsTest, BubbleFollowsItsOwnerFadesAndGoesWithIt) {
     EXPECT_NEAR(follower->Get<SpriteRenderer>()->Alpha(), 0.5f, 0.15f);
     Run(0.4f);
     EXPECT_FALSE(follower->Object().IsActive());
+}
+
+TEST_F(EffectsTest, TimedEffectSwitchesOffAfterEachActivation) {
+    SceneObject& effect = Build(R"({"components": {"EffectDeactivateByTime": {"DeactivateTime": 0.5}}})");
+    Run(0.45f);
+    EXPECT_TRUE(effect.IsActive());
+    EXPECT_TRUE(RunUntil([&] { return !effect.IsActive(); }, 0.1f));
+
+    effect.SetActive(true);
+    Run(0.3f);
+    effect.SetActive(false);
+    effect.SetActive(true);
+    Run(0.35f);
+    EXPECT_TRUE(effect.IsActive()) << "the first activation's timer went with it";
+    EXPECT_TRUE(RunUntil([&] { return !effect.IsActive(); }, 0.2f));
+}
+
+TEST_F(EffectsTest, ZoneShakesTheCameraThatEntersItAndNothingElse) {
+    SceneObject& eye = Build(R"({"position": [0, 5, -20], "components": {"Camera": {}, "CameraShaker": {},
+        "RigidBody": {"isKinematic": true}, "SphereCollider": {}}})");
+    const Camera& camera = *eye.Get<Camera>();
+    Build(R"({"position": [0, 5, -10], "components": {"BoxCollider": {"size": [4, 4, 4], "isTrigger": true},
+        "ShakeCameraOnTrigger": {"strength": 2}}})");
+    SceneObject& stone = Build(R"({"position": [0, 5, -5], "components": {"RigidBody": {"useGravity": false},
+        "SphereCollider": {}}})");
+    stone.Get<RigidBody>()->SetVelocity({0, 0, -10});
+    float shake = 0;
+    RunUntil([&] { return (shake = std::max(shake, Length(camera.drawOffset))) > 0 || stone.Position().z < -12; }, 1);
+    EXPECT_EQ(shake, 0);
+
+    eye.SetPosition({0, 5, -10});
+    EXPECT_TRUE(RunUntil([&] { return Length(camera.drawOffset) > 1; }, 0.3f));
+}
+
+TEST_F(EffectsTest, OrbVanishesAtItsFirstContactAndLeavesItsEffectThere) {
+    SceneObject& orb = Build(R"({"position": [0, 3, 0], "components": {"RigidBody": {}, "SphereCollider": {},
+        "OrbSpawnEffect": {"effect": "Puff3", "lifetime": 1}}})");
+    Engine::shotsBeenMade = false;
+    ASSERT_TRUE(RunUntil([&] { return !orb.IsActive(); }, 2));
+    EXPECT_TRUE(Engine::shotsBeenMade);
+    std::vector<SceneObject*> puffs;
+    for (SceneObject* shown : _weapons->ammo->Children()) {
+        if (shown->IsActive()) {
+            puffs.push_back(shown);
+        }
+    }
+    ASSERT_EQ(puffs.size(), 1u);
+    EXPECT_NEAR(puffs[0]->Position().y, 0, 0.1f) << "on the ground";
+    EXPECT_NEAR(puffs[0]->Position().x, 0, 0.1f);
+    Run(1.2f);
+    EXPECT_FALSE(puffs[0]->IsActive()) << "it lasts its lifetime";
+}
+
+TEST_F(EffectsTest, DebrisIsThrownByVolumeInTheBlocksMaterialAndFades) {
+    struct Case {
+        const char* material;
+        Vec3 size;
+        std::size_t pieces;
+        Vec3 scale;
+    };
+    for (const Case& c : {Case{"Wood", {4, 2, 2}, 4, Vec3(1)}, {"Glass", Vec3(1.5f), 3, Vec3(1.5f)}}) {
+        CastleBlock& block = PlaceBlock(c.material, {0, 10, 0}, c.size);
+        EffectFactory::Throw3DParticlesFor(block);
+        const std::vector<Particle3D*> debris = Scene::FindAll<Particle3D>();
+        ASSERT_EQ(debris.size(), c.pieces) << c.material;
+        const Particle3D& piece = *debris[0];
+        const MeshRenderer& look = *piece.Get<MeshRenderer>();
+        EXPECT_EQ(look.SharedMaterial(0), (c.pieces == 3 ? piece.glassMaterial : piece.woodMaterial).exterior)
+            << c.material;
+        EXPECT_EQ(piece.Object().LocalScale(), c.scale) << c.material;
+        EXPECT_TRUE(RunUntil([] { return Scene::FindAll<Particle3D>().empty(); }, 3.1f)) << c.material;
+        block.Object().DestroyImmediate();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ShootingRangeTest.h"
+#include "weapons/guides/ProjectileAnimation.h"
 #include "weapons/guides/ProjectilePathDrawer.h"
 #include "weapons/guides/ProjectileTimeline.h"
 #include "weapons/projectiles/Projectile.h"
@@ -45,6 +46,33 @@ TEST_F(GuidesTest, StoredFlightIsPlayedAndThenHandedToPhysics) {
     Run();
     EXPECT_FALSE(stone.Get<RigidBody>()->IsKinematic());
     EXPECT_EQ(stone.Get<RigidBody>()->Velocity().x, 30);
+}
+
+TEST_F(GuidesTest, DecorativeShotArchesAgainAndAgainAndDropsOutOfSightPastTheEdge) {
+    SceneObject& edge = Build(R"({"position": [3, 52, 0]})");
+    SceneObject& shot = Build(R"({"position": [0, 50, 0], "components": {"ProjectileAnimation": {"tweenType": "Linear",
+        "magnitude": 1, "height": 10, "distance": 10, "time": 1, "delay": 0.5}}})");
+    shot.Get<ProjectileAnimation>()->edge = &edge;
+    Run(0.9f);
+    EXPECT_FALSE(shot.IsActive()) << "it waits for twice its delay";
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(RunUntil([&] { return shot.IsActive(); }, 1.1f));
+        float highest = 0, furthest = 0;
+        bool seen = true, dropped = false;
+        for (; shot.IsActive(); Run()) {
+            const Vec3 at = shot.Position();
+            highest = std::max(highest, at.y - 50);
+            furthest = std::max(furthest, at.x);
+            dropped |= at.y < -400;
+            seen &= at.x <= 3 || at.y >= 52 || at.y < -400;
+        }
+        EXPECT_GE(highest, 0.75f * 5 - 0.1f) << round;
+        EXPECT_LE(highest, 0.75f * 15 + 0.1f) << round;
+        EXPECT_GE(furthest, 5 - 0.1f) << round;
+        EXPECT_LE(furthest, 15 + 0.1f) << round;
+        EXPECT_TRUE(seen && dropped) << "right of the edge and below it, it is out of sight";
+    }
 }
 
 }  // namespace
