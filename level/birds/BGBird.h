@@ -80,8 +80,9 @@ private:
 
     Routine FlyToTarget(Vec3 target);
     void BeginFlight();
-    void Steer(const Quat& rotation, float thrust);
-    void AvoidFloorAndCeiling();
+    void Steer(const Quat& rotation, float thrust, bool anyFloor = false);
+    /// Stops a climb or a descent at a solid surface; with `anyFloor`, a descent at a trigger too.
+    void AvoidFloorAndCeiling(bool anyFloor = false);
     void BeginLanding();
     void FinishLanding(const Vec3& target);
 

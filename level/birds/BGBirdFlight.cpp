@@ -82,7 +82,8 @@ Routine BGBird::FlyToTarget(Vec3 target) {
     }
 
     while (remaining() >= LandingDistance * size) {
-        Steer(towards(target), fly_speed);
+        // Close to its perch it settles on whatever lies below, a trigger too.
+        Steer(towards(target), fly_speed, true);
         if (distanceToTarget <= BrakingDistance * size) {
             _body->SetDrag(distanceToTarget <= ApproachDistance * size ? 2 : 1);
         }
@@ -112,20 +113,21 @@ void BGBird::BeginFlight() {
     Animate("landing", false);
 }
 
-void BGBird::Steer(const Quat& rotation, float thrust) {
+void BGBird::Steer(const Quat& rotation, float thrust, bool anyFloor) {
     if (paused) {
         return;
     }
     Object().SetRotation(rotation);
     _body->AddForce(Object().Forward() * thrust * controller.bird_scale * Clock::Delta());
-    AvoidFloorAndCeiling();
+    AvoidFloorAndCeiling(anyFloor);
 }
 
-void BGBird::AvoidFloorAndCeiling() {
+void BGBird::AvoidFloorAndCeiling(bool anyFloor) {
     const Vec3 velocity = _body->Velocity();
+    const bool falling = velocity.y < 0;
     const auto hit =
-        Physics::Raycast({Position(), velocity.y < 0 ? -Axis::Up : Axis::Up}, ProbeLength * controller.bird_scale);
-    if (hit && !hit->collider->IsTrigger()) {
+        Physics::Raycast({Position(), falling ? -Axis::Up : Axis::Up}, ProbeLength * controller.bird_scale);
+    if (hit && (!hit->collider->IsTrigger() || (falling && anyFloor))) {
         _body->SetVelocity({velocity.x, 0, velocity.z});
     }
 }
