@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr char EnterLevel[] = "level-file " PELTO_TEST_FILES "/levels/PowderMill.castle";
 constexpr char RecordingFile[] = "PowderMill_Recording.json";
-constexpr float LongestWatch = 30;  ///< Seconds. A damaged time can put the last event off for ever.
+/// Seconds. However damaged its times, a replay of the sample is over well within this: no pause in it is long.
+constexpr float LongestWatch = 60;
 /// Of the events that move a block or a rope, which are nearly all there are, a sample keeps one in so many.
 constexpr int MovementThinning = 40;
 
@@ -52,7 +53,10 @@ void Play(const std::string& input, const fs::path& scratch) {
     for (const char* line : {"skip-tutorials", EnterLevel, "overlay " PELTO_TEST_FILES "/scenes/Duel.json", "wait 3"}) {
         runner.Execute(line);
     }
-    runner.WaitUntil([] { return !Engine::opponentPlayback || Engine::opponentPlayback->IsPlayedOut(); }, LongestWatch);
+    if (!runner.WaitUntil([] { return !Engine::opponentPlayback || Engine::opponentPlayback->IsPlayedOut(); },
+                          LongestWatch)) {
+        throw ScriptFailure("the replay never ends");
+    }
     runner.Execute("draw");
     Visitor(runner).ReturnToMap();
 }
