@@ -114,6 +114,7 @@ void OpponentPlayback::OnUpdate() {
         _waited -= pause;
         _last_event_time = event.time;
         ++_event_pointer;
+        ++_events_played;
         PlayEvent(event);
     }
     SublevelCompleted();

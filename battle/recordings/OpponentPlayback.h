@@ -32,6 +32,7 @@ public:
     void SetTotalScore(int score) { _totalScore = score; }
     /// The last event of the last castle has been played.
     bool IsPlayedOut() const;
+    int EventsPlayed() const { return _events_played; }
 
     static void RemovePhysics(Sublevel& s);
     static void Crush(CastleBlock& block);
@@ -65,7 +66,8 @@ private:
     std::size_t _event_pointer = 0;
     Ref<WeaponTrebuchetKinematic> _trebuchet;
     float _last_event_time = 0;  ///< On the recording's clock: of the event played last.
-    float _waited = 0;           ///< Seconds since then, less the pause that was cut short.
+    int _events_played = 0;
+    float _waited = 0;  ///< Seconds since then, less the pause that was cut short.
     float _delay = 0;
     int _score = 0;
     int _totalScore = 0;
