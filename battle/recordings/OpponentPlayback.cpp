@@ -117,6 +117,12 @@ void OpponentPlayback::OnUpdate() {
         ++_events_played;
         PlayEvent(event);
     }
+    if (!IsAtLastSublevel()) {
+        // Each castle's list ends with the move to the next, unless the file is damaged.
+        Log::Warning("The recording of castle ", _current_sublevel, " ends before the castle was beaten");
+        NextSublevel();
+        return;
+    }
     SublevelCompleted();
 }
 
