@@ -65,9 +65,9 @@ private:
     std::size_t _current_sublevel = 0;
     std::size_t _event_pointer = 0;
     Ref<WeaponTrebuchetKinematic> _trebuchet;
-    float _last_event_time = 0;  ///< On the recording's clock: of the event played last.
     int _events_played = 0;
-    float _waited = 0;  ///< Seconds since then, less the pause that was cut short.
+    float _last_event_time = 0;  ///< On the recording's clock: of the event played last.
+    float _waited = 0;           ///< Seconds since then, less the pause that was cut short.
     float _delay = 0;
     int _score = 0;
     int _totalScore = 0;
