@@ -56,7 +56,7 @@ bool OpponentPlayback::LoadSublevels(const std::vector<Ref<Sublevel>>& sublevels
         PrepareSublevelForPlayback(_sublevels[i], recording->sublevels[i]);
     }
     if (const std::vector<PlaybackEvent>& opening = _sublevels.front().events; !opening.empty()) {
-        _playback_time = opening.front().time;
+        _last_event_time = opening.front().time;
     }
     SetSublevel(0);
     // From the template, since the player's own may be in mid-swing.
@@ -104,12 +104,24 @@ void OpponentPlayback::OnUpdate() {
     // An event may lead on to the next castle's list.
     while (_event_pointer < _sublevels[_current_sublevel].events.size()) {
         const PlaybackEvent& event = _sublevels[_current_sublevel].events[_event_pointer];
-        if (event.time > _playback_time) {
-            _playback_time += Clock::Delta();
+        // Counted from the last event, so that no time on the game's clock is too large to be reached.
+        const float longest = event.type == TimelineEventType::Fire ? max_time_gap_fire : max_time_gap;
+        const float pause = std::max(std::min(event.time - _last_event_time, longest), 0.0f);
+        if (_waited < pause) {
+            _waited += Clock::Delta();
             return;
         }
+        _waited -= pause;
+        _last_event_time = event.time;
         ++_event_pointer;
+        ++_events_played;
         PlayEvent(event);
+    }
+    if (!IsAtLastSublevel()) {
+        // Each castle's list ends with the move to the next, unless the file is damaged.
+        Log::Warning("The recording of castle ", _current_sublevel, " ends before the castle was beaten");
+        NextSublevel();
+        return;
     }
     SublevelCompleted();
 }

@@ -15,7 +15,7 @@ class WeaponTrebuchetKinematic;
 class OpponentPlayback final : public Component {
 public:
     float startDelay = 1;          ///< Seconds from loading to the first event.
-    float max_time_gap = 5;        ///< Seconds. Pauses are not shortened yet.
+    float max_time_gap = 5;        ///< Seconds. A longer pause between two events is cut to this.
     float max_time_gap_fire = 10;  ///< The same, before a shot.
 
     void Describe(Fields& fields) override;
@@ -32,6 +32,7 @@ public:
     void SetTotalScore(int score) { _totalScore = score; }
     /// The last event of the last castle has been played.
     bool IsPlayedOut() const;
+    int EventsPlayed() const { return _events_played; }
 
     static void RemovePhysics(Sublevel& s);
     static void Crush(CastleBlock& block);
@@ -64,7 +65,9 @@ private:
     std::size_t _current_sublevel = 0;
     std::size_t _event_pointer = 0;
     Ref<WeaponTrebuchetKinematic> _trebuchet;
-    float _playback_time = 0;  ///< On the recording's clock.
+    int _events_played = 0;
+    float _last_event_time = 0;  ///< On the recording's clock: of the event played last.
+    float _waited = 0;           ///< Seconds since then, less the pause that was cut short.
     float _delay = 0;
     int _score = 0;
     int _totalScore = 0;

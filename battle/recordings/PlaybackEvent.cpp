@@ -2,6 +2,7 @@
 
 #include "castle/blocks/CastleBlock.h"
 #include "castle/joints/RopeJointActor.h"
+#include "platform/physics/simulation/Pose.h"
 
 namespace pelto {
 namespace {
@@ -41,11 +42,29 @@ std::optional<T> ReadPayload(const std::string& json) {
     return ReadRecord(json, payload).IsClean() ? std::optional(payload) : std::nullopt;
 }
 
+bool IsInTheWorld(std::initializer_list<Vec3> places) {
+    return std::ranges::all_of(places, [](const Vec3& place) { return Pose{place, Quat()}.IsUsable(); });
+}
+
+/// False when the event puts something, or sends a shot, beyond the bounds of the world: the file is damaged.
+bool IsInTheWorld(const PlaybackEvent& event) {
+    using enum TimelineEventType;
+    if (event.transformData && !IsInTheWorld({event.transformData->localPosition})) {
+        return false;
+    }
+    if (event.vectorPair && !IsInTheWorld({event.vectorPair->vector1, event.vectorPair->vector2})) {
+        return false;
+    }
+    const auto shot = event.type == Fire ? ReadPayload<TimelineRecorder::FireParams>(event.json) : std::nullopt;
+    return !shot || IsInTheWorld({shot->position, shot->velocity});
+}
+
 std::vector<PlaybackEvent> Resolve(const TimelineRecorder::SublevelTimeline& timeline, const SceneObject& castle) {
     using enum TimelineEventType;
     const IdIndex<CastleBlock> blocks(castle);
     const IdIndex<RopeJointActor> ropes(castle);
     std::vector<PlaybackEvent> events;
+    int strays = 0;
     for (const auto& [time, type, id, json] : timeline.events) {
         PlaybackEvent event;
         event.time = time;
@@ -83,7 +102,15 @@ std::vector<PlaybackEvent> Resolve(const TimelineRecorder::SublevelTimeline& tim
             default:
                 continue;
         }
-        events.push_back(std::move(event));
+        if (IsInTheWorld(event)) {
+            events.push_back(std::move(event));
+        } else {
+            ++strays;
+        }
+    }
+    if (strays > 0) {
+        Log::Warning("The recording of castle ", timeline.number, " is damaged: ", strays,
+                     " of its events are out of the world, and are left out");
     }
     return events;
 }

@@ -161,6 +161,38 @@ TEST_F(RecordingTest, AnUnusableRecordingIsReportedAndTheBattleGoesOn) {
     EXPECT_TRUE(log.Contains("no recording of Unplayed"));
 }
 
+TEST_F(RecordingTest, ADamagedPlaceOrTimeNeitherThrowsABlockOutOfTheWorldNorStopsTheReplay) {
+    EnterMill();
+    const SceneObject& castle = CurrentSublevel()->Object();
+    const CastleBlock& block = *castle.Find<CastleBlock>();
+    const int id = block.id;
+    const Vec3 stood = castle.ToLocal(block.Position());
+    const auto move = [&](float time, Vec3 place) {
+        return TimelineRecorder::TimelineEvent{time, TransformChange, id,
+                                               ToJson(LocalTransformJsonData{place, Quat()}).Dump()};
+    };
+    const auto onward = [](float time) { return TimelineRecorder::TimelineEvent{time, NextSublevel}; };
+    const Vec3 beyond(3e38f);
+    const std::pair<std::string, std::vector<TimelineRecorder::TimelineEvent>> cases[] = {
+        {"a place beyond the world", {move(3, stood), move(3.5f, beyond), onward(4)}},
+        {"a time long before the others", {move(-3e38f, stood), move(3, stood), onward(4)}},
+        {"a time long after the others", {move(3, stood), move(1e30f, stood), onward(1e30f)}},
+        {"a clock that has run for months", {move(1e7f, stood), move(1e7f + 1, stood), onward(1e7f + 2)}},
+        {"no move to the next castle", {move(3, stood)}},
+    };
+    for (const auto& [what, events] : cases) {
+        SCOPED_TRACE(what);
+        TimelineRecorder recording;
+        recording.sublevels = {{0, events}, {1, {}}};
+        const Log::Capture log;
+        Offer(ToJson(recording).Dump());
+        ASSERT_TRUE(Engine::opponentPlayback);
+        EXPECT_TRUE(runner.WaitUntil([] { return Engine::opponentPlayback->IsPlayedOut(); }, 20));
+        EXPECT_LT(Distance(SurveyOf(Copy(0))[id], stood), 1);
+        EXPECT_TRUE(log.errors.empty());
+    }
+}
+
 TEST_F(RecordingTest, TheFileStaysInItsFolderAndAFailureToWriteIsReported) {
     EnterMill();
     Engine::sublevelManager->levelName = "../Escape";

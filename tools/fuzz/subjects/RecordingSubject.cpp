@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr char EnterLevel[] = "level-file " PELTO_TEST_FILES "/levels/PowderMill.castle";
 constexpr char RecordingFile[] = "PowderMill_Recording.json";
-constexpr float LongestWatch = 30;  ///< Seconds. A damaged time can put the last event off for ever.
+constexpr float LongestWatch = 30;  ///< Seconds. Damaged times can spread the events out.
+/// Seconds. A replay in which nothing happens for longer than its longest pause has come to a stop.
+constexpr float LongestStandstill = 12;
 /// Of the events that move a block or a rope, which are nearly all there are, a sample keeps one in so many.
 constexpr int MovementThinning = 40;
 
@@ -52,7 +54,16 @@ void Play(const std::string& input, const fs::path& scratch) {
     for (const char* line : {"skip-tutorials", EnterLevel, "overlay " PELTO_TEST_FILES "/scenes/Duel.json", "wait 3"}) {
         runner.Execute(line);
     }
-    runner.WaitUntil([] { return !Engine::opponentPlayback || Engine::opponentPlayback->IsPlayedOut(); }, LongestWatch);
+    const auto progress = [] {
+        const OpponentPlayback* playback = Engine::opponentPlayback;
+        return playback && !playback->IsPlayedOut() ? std::optional(playback->EventsPlayed()) : std::nullopt;
+    };
+    for (const float end = Clock::Now() + LongestWatch; progress() && Clock::Now() < end;) {
+        const int played = *progress();
+        if (!runner.WaitUntil([&] { return progress() != played; }, LongestStandstill)) {
+            throw ScriptFailure(Concat("the replay stands still after ", played, " events"));
+        }
+    }
     runner.Execute("draw");
     Visitor(runner).ReturnToMap();
 }
