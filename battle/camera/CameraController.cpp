@@ -142,8 +142,8 @@ void CameraController::Chase(const Vec3& shot) {
 
     Vec3 position = Position();
     for (int axis = 0; axis < Vec3::length(); ++axis) {
-        position[axis] =
-            SmoothDamp(position[axis], target[axis], _follow_params.velocity[axis], ChaseSmoothSeconds, Clock::Delta());
+        position[axis] = SmoothDamp(position[axis], target[axis], _follow_params.velocity[axis], ChaseSmoothSeconds,
+                                    Clock::PhysicsStep());
     }
     Object().SetPosition(position);
 }

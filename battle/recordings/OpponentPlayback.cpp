@@ -194,6 +194,9 @@ void OpponentPlayback::UpdateWeapon(bool tween) {
         planted->SetActive(false);
     }
     Tween::Move(_trebuchet->Object(), target, WeaponMoveSeconds).SetEase(Ease::OutQuad).OnComplete(this, [this] {
+        if (!_trebuchet) {
+            return;
+        }
         _trebuchet->spikes->SetActive(true);
         _trebuchet->UpdateLighting(CurrentCopy());
     });

@@ -24,6 +24,7 @@ public:
 
 private:
     std::map<std::string, PlayerServices::Achievement> _achievements_dict;
+    bool _subscribed = false;  ///< Not used: the services answer each load without a subscription.
 };
 
 }  // namespace pelto

@@ -5,6 +5,7 @@
 #include "battle_ui/tutorials/BattleControls.h"
 #include "core/interface/ImageHighlighter.h"
 #include "core/reporting/AnalyticsManager.h"
+#include "platform/ui/UiRect.h"
 
 namespace pelto {
 
@@ -14,6 +15,10 @@ void LevelScoreTutorialController::Describe(Fields& fields) {
 }
 
 void LevelScoreTutorialController::Show() {
+    if (UiRect* rect = Get<UiRect>()) {
+        rect->SetAnchoredPosition({0, 0});
+    }
+    Object().SetLocalScale(1);
     AnalyticsManager::TutorialStart(Name());
     SetState(State::LevelStartTap);
 }

@@ -58,6 +58,7 @@ void LevelSuperShotTutorialController::Explain() {
     pointing_finger->SetActive(true);
     Engine::ResetTimeScale();
     BattleControls::TakeTouch();
+    _sublevel2_tapped = false;
 
     DataStateUI& ui = Engine::GameState().ui;
     ui.tutorialShownSuperShot = true;
@@ -66,6 +67,9 @@ void LevelSuperShotTutorialController::Explain() {
 }
 
 void LevelSuperShotTutorialController::Sublevel2_WaitingForTap_TAP() {
+    if (std::exchange(_sublevel2_tapped, true)) {
+        return;
+    }
     _state = State::Sublevel2_SuperShotResult;
     EndExplanation();
     Cheer("Try it out on that castle!", InvitationDelay);

@@ -16,6 +16,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Both bubbles fade away: the template may carry them shown.
+    void OnStart() override { HideTutorialText(); }
     void OnUpdate() override;
 
     void SetState(State s);
@@ -29,6 +31,7 @@ private:
 
     State _state = State::Sublevel2_WaitingForTweenEnd;
     Ref<Sublevel> _sublevel;
+    bool _sublevel2_tapped = false;
     bool _praised = false;
 };
 

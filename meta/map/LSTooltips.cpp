@@ -26,7 +26,7 @@ void LSTooltips::DescribeHandlers(Handlers& handlers) {
 }
 
 void LSTooltips::HideAll() {
-    CancelCalls();
+    CancelCall("Show");
     for (SceneObject* tooltip : {chestsInfo, coinsInfo, gemsInfo, gifts_info, boostsInfo}) {
         if (tooltip) {
             tooltip->SetActive(false);
@@ -35,41 +35,64 @@ void LSTooltips::HideAll() {
 }
 
 void LSTooltips::ShowXPInfo() {
-    Show(nullptr, false);
+    HideAll();
+    SoundManager::PlayOneShot(Sounds::click_positive);
 }
 
 void LSTooltips::ShowChestsInfo() {
-    Show(chestsInfo, true);
+    HideAll();
+    ShowSoon(chestsInfo);
+    // Counted from the first tap: tapping again does not keep it up longer.
+    CallAfter("HideChests", auto_hide_time, [this] {
+        if (chestsInfo) {
+            chestsInfo->SetActive(false);
+        }
+    });
+    SoundManager::PlayOneShot(Sounds::click_positive);
 }
 
 void LSTooltips::ShowCoinsInfo() {
-    Show(coinsInfo, false);
+    HideAll();
+    ShowSoon(coinsInfo);
+    SoundManager::PlayOneShot(Sounds::click_positive);
 }
 
 void LSTooltips::ShowGemsInfo() {
-    Show(gemsInfo, true);
+    Toggle(gemsInfo, "RestoreGems");
 }
 
 void LSTooltips::ShowBoostsInfo() {
-    Show(boostsInfo, true);
+    Toggle(boostsInfo, "RestoreBoosts");
 }
 
 void LSTooltips::ShowGiftsInfo() {
-    Show(gifts_info_big, false);
+    HideAll();
+    ShowSoon(gifts_info_big);
+    SoundManager::PlayOneShot(Sounds::click_positive);
 }
 
-void LSTooltips::Show(SceneObject* tooltip, bool briefly) {
+void LSTooltips::Toggle(SceneObject* tooltip, std::string_view restoreCall) {
+    CancelCall(restoreCall);
+    const bool wasShown = tooltip && tooltip->IsActiveSelf();
     HideAll();
+    if (!wasShown) {
+        ShowSoon(tooltip);
+    }
+    CallAfter(restoreCall, auto_hide_time, [tooltip = Ref(tooltip), wasShown] {
+        if (tooltip) {
+            tooltip->SetActive(wasShown);
+        }
+    });
     SoundManager::PlayOneShot(Sounds::click_positive);
+}
+
+void LSTooltips::ShowSoon(SceneObject* tooltip) {
     // A button hears of a tap before the map hears of the finger, and the map hides all tooltips.
     CallAfter("Show", 0, [tooltip = Ref(tooltip)] {
         if (tooltip) {
             tooltip->SetActive(true);
         }
     });
-    if (briefly) {
-        CallAfter("Hide", auto_hide_time, [this] { HideAll(); });
-    }
 }
 
 }  // namespace pelto

@@ -28,7 +28,10 @@ public:
     void ShowGiftsInfo();
 
 private:
-    void Show(SceneObject* tooltip, bool briefly);
+    /// Shows a hidden tooltip or hides a shown one, and puts it back as it was after `auto_hide_time`. The call names
+    /// must be literals.
+    void Toggle(SceneObject* tooltip, std::string_view restoreCall);
+    void ShowSoon(SceneObject* tooltip);
 };
 
 }  // namespace pelto

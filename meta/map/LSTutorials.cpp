@@ -38,6 +38,10 @@ void LSTutorials::OnLateUpdate() {
     }
 }
 
+void LSTutorials::Init() {
+    ls = LS::Instance();
+}
+
 bool LSTutorials::HasTutorial() {
     return LS::MaxCompleted() == 0 && !Engine::GameState().ui.tutorialShownLevelMapTap;
 }

@@ -16,6 +16,8 @@ public:
     void Describe(Fields& fields) override;
     void OnLateUpdate() override;
 
+    /// The map root sets `ls` itself when it makes the map.
+    void Init();
     static bool HasTutorial();
     void CheckTutorials();
     /// For two seconds, without getting in the way.

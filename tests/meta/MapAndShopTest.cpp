@@ -333,6 +333,17 @@ TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
     EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
 }
 
+TEST_F(MapAndShopTest, ATooltipCalledUpAgainTogglesAndItsTimerRestoresWhatThatCallFound) {
+    LSTooltips& tips = *OpenMap().lsTooltips;
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run(1);
+    Handlers::Find(tips, "ShowGemsInfo")();
+    Run();
+    EXPECT_FALSE(tips.gemsInfo->IsActive()) << "a second tap puts it away";
+    Run(tips.auto_hide_time);
+    EXPECT_TRUE(tips.gemsInfo->IsActive()) << "and its timer gives back what the second tap found";
+}
+
 TEST_F(MapAndShopTest, GraphicsChoicesTakeEffectAtOnceAndAreSaved) {
     OpenMap();
     GraphicsPanel& panel = *Show("GraphicsPanel").Get<GraphicsPanel>();

@@ -3,6 +3,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
@@ -70,9 +71,10 @@ void MakeRandomMove(ScriptRunner& runner, RandomStream& random) {
 }
 
 void Monkey(ScriptRunner& runner, RandomStream& random, float seconds) {
-    const int lastFrame = Clock::FrameCount() + RoundToInt(seconds / ScriptRunner::FrameSeconds);
-    while (Clock::FrameCount() < lastFrame) {
+    const int lastFrame = runner.FramesPlayed() + RoundToInt(seconds / ScriptRunner::FrameSeconds);
+    while (runner.FramesPlayed() < lastFrame) {
         MakeRandomMove(runner, random);
+        ReopenIfQuit(runner);
         // Mostly short pauses, which catch screens in the middle of their transitions.
         runner.Wait(std::pow(random.Value(), 3.0f));
     }
@@ -126,6 +128,16 @@ void Drag(ScriptRunner& runner, const Vec2& from, const Vec2& to, float seconds)
     }
     Input::Lift(ScriptFinger);
     runner.Step();
+}
+
+bool ReopenIfQuit(ScriptRunner& runner) {
+    if (!Runtime::IsQuitRequested()) {
+        return false;
+    }
+    // As the game itself does on its way out, and then as a player coming back to it.
+    Runtime::SetPaused(true);
+    runner.StartGame();
+    return true;
 }
 
 void AddInputCommands(ScriptRunner& runner) {

@@ -53,6 +53,38 @@ void ReturnToMap(ScriptRunner& runner) {
     PressOn(runner, {"OpenChest", "Continue", "OK"}, [&] { return Is(runner, "scene", "LS"); });
 }
 
+/// The map with nothing over it: its own buttons can be pressed.
+bool IsMapOpen(const ScriptRunner& runner) {
+    if (!Is(runner, "scene", "LS")) {
+        return false;
+    }
+    const Json controls = runner.StateOf("controls");
+    return std::ranges::any_of(controls.Items(), [](const Json& control) {
+        const std::string& name = control.AsString();
+        return name == "Play" || name == "Options" ||
+               (name.starts_with("Level") && name.find_first_of("0123456789") == 5);
+    });
+}
+
+/// Closes, continues and backs out of whatever is open, as a player who wants the map would, for that much game time.
+void ReachMap(ScriptRunner& runner, float seconds) {
+    const std::vector<std::string> preferred = {"OpenChest", "Continue", "Exit", "Close", "CloseButton",
+                                                "OK",        "Pause",    "Skip", "Start"};
+    const int lastFrame = runner.FramesPlayed() + RoundToInt(seconds / ScriptRunner::FrameSeconds);
+    while (!runner.WaitUntil([&] { return IsMapOpen(runner); }, GlanceSeconds)) {
+        if (runner.FramesPlayed() >= lastFrame) {
+            throw ScriptFailure(Concat("the map cannot be reached in ", seconds, " s"));
+        }
+        if (ReopenIfQuit(runner)) {
+            continue;
+        }
+        const Json controls = runner.StateOf("controls");
+        const auto control = std::ranges::find_if(
+            preferred, [&](const std::string& name) { return std::ranges::count(controls.Items(), Json(name)) > 0; });
+        runner.Execute(control != preferred.end() ? "press " + *control : "back");
+    }
+}
+
 void FollowTutorial(ScriptRunner& runner) {
     const auto hasControls = [&] { return Is(runner, "tutorial", "none") || !Is(runner, "result", "none"); };
     while (runner.WaitUntil([&] { return hasControls() || Is(runner, "tutorial", "tap"); }) && !hasControls()) {
@@ -103,6 +135,9 @@ void Conquer(ScriptRunner& runner, const std::string& scriptPath) {
 void AddJourneyCommands(ScriptRunner& runner) {
     runner.AddCommand("travel", [&](const Arguments& arguments) { Travel(runner, RoundToInt(arguments.Number(0))); });
     runner.AddCommand("to-map", [&](const Arguments&) { ReturnToMap(runner); });
+    runner.AddCommand("reach-map", [&](const Arguments& arguments) {
+        ReachMap(runner, arguments.Number(0, ScriptRunner::DefaultPatience));
+    });
     runner.AddCommand("conquer", [&](const Arguments& arguments) { Conquer(runner, arguments.Rest(0)); });
 }
 

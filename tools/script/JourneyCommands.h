@@ -4,7 +4,7 @@
 
 namespace pelto {
 
-/// Playing through the campaign by taps alone: `travel`, `conquer` and `to-map`.
+/// Playing through the campaign by taps alone: `travel`, `conquer`, `to-map` and `reach-map`.
 void AddJourneyCommands(ScriptRunner& runner);
 
 }  // namespace pelto

@@ -42,6 +42,16 @@ void Progress(const Arguments& arguments) {
     progress.Synchronize();
 }
 
+/// No purchase, reward or refund may leave the player owing.
+void CheckBalances() {
+    const DataGameState& player = Engine::GameState();
+    for (const auto& [name, balance] : Balances) {
+        if (player.*balance < 0) {
+            throw ScriptFailure(Concat("the player has ", player.*balance, " ", name));
+        }
+    }
+}
+
 void SkipTutorials(const Arguments&) {
     Engine::GameState().ui.SkipTutorials();
     Engine::GameState().ui.Synchronize();
@@ -66,6 +76,7 @@ void AddPlayerCommands(ScriptRunner& runner) {
                             "automatic_quality_disabled", "quality_level"}) {
         runner.AddState(key, [key] { return (*Json::Parse(Engine::GameState().ui.ToJson()))[key]; });
     }
+    runner.AddFrameHook(CheckBalances);
     runner.AddCommand("progress", Progress);
     runner.AddCommand("give", Give);
     runner.AddCommand("skip-tutorials", SkipTutorials);

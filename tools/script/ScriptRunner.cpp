@@ -152,6 +152,7 @@ void ScriptRunner::Step() {
         hook();
     }
     Runtime::Tick(FrameSeconds);
+    ++_framesPlayed;
 }
 
 void ScriptRunner::Wait(float realSeconds) {

@@ -65,6 +65,8 @@ public:
     /// Starts the game afresh on the same data, as quitting and opening it again would.
     void StartGame();
     void Step();
+    /// Frames stepped since the runner began, across restarts of the game.
+    int FramesPlayed() const { return _framesPlayed; }
     void Wait(float realSeconds);
     /// False when it still does not hold after that much real time.
     bool WaitUntil(const std::function<bool()>& holds, float realSeconds = DefaultPatience);
@@ -81,6 +83,7 @@ private:
     Options _options;
     std::optional<TemporaryFolder> _ownData;
     int _errorsSeen;
+    int _framesPlayed = 0;
     std::map<std::string, std::function<void(const Arguments&)>> _commands;
     std::vector<std::pair<std::string, std::function<Json()>>> _state;
     std::vector<std::function<void()>> _frameHooks;
