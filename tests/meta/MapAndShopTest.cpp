@@ -110,7 +110,10 @@ TEST_F(MapAndShopTest, DoublingIsGrantedOnceThoughThePanelHasGone) {
     EXPECT_EQ(Player().gems, 2 * loot.Gems());
 }
 
-TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingAndDropsUpgrades) {
+TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndKeepsTheMoney) {
+    Player().coins = 4000;
+    Player().gems = 30;
+    Player().boosts = 2;
     Player().ui.icloud_off = true;
     Player().ui.SetDirty();
     Player().Synchronize();
@@ -124,6 +127,9 @@ TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingAndDropsUpgrad
 
     EXPECT_TRUE(std::filesystem::is_empty(Folder() / "cloud"));
     EXPECT_EQ(Card::Get(CardType::Stone)->Level(), 1);
+    EXPECT_EQ(Player().coins, 4000);
+    EXPECT_EQ(Player().gems, 30);
+    EXPECT_EQ(Player().boosts, 2);
 }
 
 TEST_F(MapAndShopTest, ExcludedLevelDoesNotShiftTheButtonsAndSpeedUpEndsAtTheMap) {
