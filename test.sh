@@ -6,17 +6,20 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=3.0
+# CMAKE_BUILD_PARALLEL_LEVEL, which the builds heed of their own accord, also bounds the checks and tests on a shared
+# machine.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 check_format() {
     find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
-        xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run -Werror
+        xargs -0 -n 50 -P "$jobs" clang-format --dry-run -Werror
 }
 
 build_and_test() {
     local preset=$1 folder=$2
     cmake --preset "$preset"
     cmake --build "$folder"
-    ctest --test-dir "$folder" -j "$(nproc)" --output-on-failure --no-tests=error
+    ctest --test-dir "$folder" -j "$jobs" --output-on-failure --no-tests=error
 }
 
 test_natively() {
@@ -32,7 +35,7 @@ test_on_arm64() {
     tools/fetch-arm64-sysroot.sh build-arm64/sysroot
     cmake --preset arm64
     cmake --build build-arm64 --target pelto-tests pelto-script
-    ctest --preset arm64 -j "$(nproc)"
+    ctest --preset arm64 -j "$jobs"
 }
 
 case "$*" in

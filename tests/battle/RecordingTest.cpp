@@ -8,6 +8,7 @@
 #include "core/data/state/DataPVPOpponentRecording.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/services/Settings.h"
 #include "tests/support/BattleTest.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -65,7 +66,15 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
             frameBefore[number] = std::exchange(fought[number], SurveyOf(CurrentSublevel()->Object()));
         }
     });
-    Play("shoot 1.52\nsettle\nfinish\nuntil result == victory");
+    Play("shoot 1.52");
+    // Where the shot lands is chaotic, and it may leave the hanging block be: a rope's movement is to be recorded too.
+    SceneObject& castle = CurrentSublevel()->Object();
+    const Vec3 hanging = castle.Find<RopeJointActor>()->End1Transform()->Position();
+    std::ranges::min(castle.FindAll<CastleBlock>(), {},
+                     [&](const CastleBlock* block) { return Distance(block->Position(), hanging); })
+        ->Body()
+        ->SetVelocity({3, 0, 0});
+    Play("settle\nfinish\nuntil result == victory");
     fighting = false;
     const int score = Engine::Level()->Stats().score;
     const int shots = Engine::Level()->Stats().nshots;
