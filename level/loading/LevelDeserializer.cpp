@@ -88,7 +88,7 @@ void LevelDeserializer::LoadLevel(const Level& level, SceneObject* levels_object
         _x_bounds = _y_bounds = {0, 0};
         Sublevel& sublevel =
             DeserializeSublevel(Scene::Create(Concat("Level_", _sublevels.size()), levels_object), data);
-        _sublevels.push_back(sublevel);
+        _sublevels.emplace_back(sublevel);
         if (first || sublevel.changeBG) {
             runningBG = sublevel.bg;
         }
