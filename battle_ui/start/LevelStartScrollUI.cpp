@@ -88,7 +88,7 @@ void LevelStartScrollUI::AddRow(const DataLevelGoal& goal) {
     auto& rows = goal.required ? _required_goals : _bonus_goals;
     const Vec2 first = (goal.required ? rowMarker : bonusRowMarker)->AnchoredPosition();
     row.Get<UiRect>()->SetAnchoredPosition(first - Vec2(0, rowMarker->Height() * static_cast<float>(rows.size())));
-    rows.push_back(row);
+    rows.emplace_back(row);
 }
 
 }  // namespace pelto

@@ -133,9 +133,7 @@ void LevelBoostTutorialController::AwaitBoost() {
 }
 
 void LevelBoostTutorialController::AwaitSwing() {
-    if (ScriptedShot::HasSwingReached(trebuchet_first_fire_position)) {
-        Clock::SetTimeScale(0);
-        ShowTappingHand();
+    if (PauseAtRelease(trebuchet_first_fire_position)) {
         _state = State::WaitingForSecondTap;
     } else if (ScriptedShot::HasSwingFailed()) {
         SetState(State::Final);

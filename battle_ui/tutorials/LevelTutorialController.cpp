@@ -142,9 +142,7 @@ void LevelTutorialController::AwaitCamera() {
 }
 
 void LevelTutorialController::AwaitSwing() {
-    if (ScriptedShot::HasSwingReached(trebuchet_first_fire_position)) {
-        Clock::SetTimeScale(0);
-        ShowTappingHand();
+    if (PauseAtRelease(trebuchet_first_fire_position)) {
         _state = State::WaitingForSecondTap;
     } else if (ScriptedShot::HasSwingFailed()) {
         HandOver();

@@ -1,5 +1,6 @@
 #include "battle_ui/tutorials/TutorialOverlay.h"
 
+#include "battle_ui/tutorials/ScriptedShot.h"
 #include "core/Engine.h"
 #include "core/interface/TweenImageAnimator.h"
 #include "core/sound/SoundManager.h"
@@ -66,6 +67,15 @@ void TutorialOverlay::Prompt(const std::string& text) {
 void TutorialOverlay::HidePrompt() {
     HideTutorialText();
     HideTappingHand();
+}
+
+bool TutorialOverlay::PauseAtRelease(const Vec3& release_position) {
+    if (!ScriptedShot::HasSwingReached(release_position)) {
+        return false;
+    }
+    Clock::SetTimeScale(0);
+    ShowTappingHand();
+    return true;
 }
 
 }  // namespace pelto

@@ -36,6 +36,9 @@ protected:
     /// The bubble and the hand together.
     void Prompt(const std::string& text);
     void HidePrompt();
+    /// Once the scripted swing has come to `release_position`, stops the game there and raises the hand for the tap
+    /// that lets go. True from then on.
+    bool PauseAtRelease(const Vec3& release_position);
 };
 
 }  // namespace pelto

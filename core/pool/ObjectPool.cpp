@@ -148,7 +148,7 @@ Recycle* ObjectPool::PopObject(bool createIfNotFound) {
 }
 
 void ObjectPool::PushObject(Recycle& recycle) {
-    instance_pool.push_back(recycle);
+    instance_pool.emplace_back(recycle);
 }
 
 Recycle* ObjectPool::CreateInstance() {

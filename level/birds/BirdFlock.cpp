@@ -59,7 +59,7 @@ void BirdFlock::CreateRandomFlock() {
         if (BGBird* bird = CreateBird()) {
             bird->Init();
             bird->SendBird(false);
-            _birds.push_back(bird);
+            _birds.emplace_back(bird);
         }
     }
 }

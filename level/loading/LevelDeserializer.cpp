@@ -88,7 +88,7 @@ void LevelDeserializer::LoadLevel(const Level& level, SceneObject* levels_object
         _x_bounds = _y_bounds = {0, 0};
         Sublevel& sublevel =
             DeserializeSublevel(Scene::Create(Concat("Level_", _sublevels.size()), levels_object), data);
-        _sublevels.push_back(sublevel);
+        _sublevels.emplace_back(sublevel);
         if (first || sublevel.changeBG) {
             runningBG = sublevel.bg;
         }
@@ -117,15 +117,12 @@ Sublevel& LevelDeserializer::DeserializeSublevel(SceneObject& parent, const Subl
     auto& sublevel = parent.Add<Sublevel>();
     ReadRecord(data.sublevelJson, sublevel);
     for (const SimpleBlockJsonData& record : data.simpleBlocks) {
-        if (SceneObject* object = CreateIfSound(parent, record)) {
-            record.Deserialize(*object);
+        if (SceneObject* object = BuildIfSound(parent, record)) {
             UpdateBounds(*object);
         }
     }
     for (const BGDecorJsonData& record : data.bgDecors) {
-        if (SceneObject* object = CreateIfSound(parent, record)) {
-            record.Deserialize(*object);
-        }
+        BuildIfSound(parent, record);
     }
     for (const CastleBlockJsonData& record : data.castleBlocks) {
         BuildCastleBlock(parent, record);
@@ -245,24 +242,37 @@ void LevelDeserializer::CalcCameraPosition(Sublevel& sublevel) const {
     sublevel.cameraZoomParams.castlePos = {0, EyeShare * distance * viewPerDistance.y, -distance};
 }
 
-template <class Record>
-SceneObject* LevelDeserializer::CreateIfSound(SceneObject& parent, const Record& record) {
+template <class Identified, class Record>
+SceneObject* LevelDeserializer::BuildIfSound(SceneObject& parent, const Record& record) {
     const Template original = BlockTemplate(record.prefabName);
     if (const std::string_view problem = original ? RecordChecks::Problem(record, *original) : ""; !problem.empty()) {
         Log::Warning("Level ", _levelName, ": skipped object ", record.id, " (", record.prefabName, "): ", problem);
         return nullptr;
     }
-    return CreateBlock(parent, record);
+    SceneObject* object = CreateBlock(parent, record);
+    if (!object) {
+        return nullptr;
+    }
+    // Joints and ropes find the bodies they hold by id, so they read with the loader at hand.
+    if constexpr (requires { record.Deserialize(*this, *object); }) {
+        record.Deserialize(*this, *object);
+    } else {
+        record.Deserialize(*object);
+    }
+    if constexpr (!std::is_void_v<Identified>) {
+        if (auto* part = object->Get<Identified>()) {
+            part->id = record.id;
+        }
+    }
+    return object;
 }
 
 void LevelDeserializer::BuildCastleBlock(SceneObject& parent, const CastleBlockJsonData& record) {
-    SceneObject* object = CreateIfSound(parent, record);
+    SceneObject* object = BuildIfSound<CastleBlock>(parent, record);
     if (!object) {
         return;
     }
-    record.Deserialize(*object);
     if (auto* block = object->Get<CastleBlock>()) {
-        block->id = record.id;
         const auto* fragile = object->Get<FragileBlockCombined>();
         if (!fragile || !fragile->denySwapMaterials) {
             SetMaterial(*block, record.castleBlock.material);
@@ -278,36 +288,19 @@ void LevelDeserializer::BuildCastleBlock(SceneObject& parent, const CastleBlockJ
 }
 
 void LevelDeserializer::BuildBomb(SceneObject& parent, const BombBlockJsonData& record) {
-    SceneObject* object = CreateIfSound(parent, record);
-    if (!object) {
-        return;
+    if (SceneObject* object = BuildIfSound<CastleBlock>(parent, record)) {
+        UpdateBounds(*object);
     }
-    record.Deserialize(*object);
-    if (auto* block = object->Get<CastleBlock>()) {
-        block->id = record.id;
-    }
-    UpdateBounds(*object);
 }
 
 void LevelDeserializer::BuildJoint(SceneObject& parent, const FixedJointJsonData& record) {
-    SceneObject* object = CreateIfSound(parent, record);
-    if (!object) {
-        return;
-    }
-    record.Deserialize(*this, *object);
-    if (auto* actor = object->Get<JointActor>()) {
-        actor->id = record.id;
-    }
+    BuildIfSound<JointActor>(parent, record);
 }
 
 void LevelDeserializer::BuildRope(SceneObject& parent, const RopeJointJsonData& record) {
-    SceneObject* object = CreateIfSound(parent, record);
+    SceneObject* object = BuildIfSound<RopeJointActor>(parent, record);
     if (!object) {
         return;
-    }
-    record.Deserialize(*this, *object);
-    if (auto* actor = object->Get<RopeJointActor>()) {
-        actor->id = record.id;
     }
     if (auto* fitter = object->Get<RopeEditorUpdater>()) {
         fitter->UpdateRope_Editor();

@@ -62,8 +62,10 @@ public:
     void CalcCameraPosition(Sublevel& sublevel) const;
 
 private:
-    template <class Record>
-    SceneObject* CreateIfSound(SceneObject& parent, const Record& record);
+    /// Creates the object of a record that passes its checks and reads the record onto it; an `Identified` component of
+    /// it takes the record's id. Null for a record that was skipped.
+    template <class Identified = void, class Record>
+    SceneObject* BuildIfSound(SceneObject& parent, const Record& record);
     void BuildCastleBlock(SceneObject& parent, const CastleBlockJsonData& record);
     void BuildBomb(SceneObject& parent, const BombBlockJsonData& record);
     void BuildJoint(SceneObject& parent, const FixedJointJsonData& record);

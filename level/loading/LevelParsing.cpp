@@ -65,7 +65,7 @@ private:
                   FarthestDistance);
         }
         if (settings.override_boost_ammo && settings.allowed_boosts.empty()) {
-            _problems.push_back("sublevelJson: override_boost_ammo needs allowed_boosts");
+            _problems.emplace_back("sublevelJson: override_boost_ammo needs allowed_boosts");
             settings.override_boost_ammo = false;
         }
         text = WriteRecord(settings);

@@ -118,7 +118,7 @@ void SublevelManager::OrderSublevels() {
     for (Sublevel* sublevel : all) {
         sublevel->Object().SetActive(!sublevel->disabled && _levels.empty());
         if (!sublevel->disabled) {
-            _levels.push_back(sublevel);
+            _levels.emplace_back(sublevel);
         }
     }
 }

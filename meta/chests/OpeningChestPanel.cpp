@@ -243,7 +243,7 @@ void OpeningChestPanel::SpawnSimple(int count, LootType type) {
                                                     : *coinSpawner;
     SoundManager::PlayOneShot(SoundManager::LevelSoundList().ui_check_open_gems);
     if (std::ranges::count(widgets, &counter, &Ref<LootSpawner>::Get) == 0) {
-        widgets.push_back(counter);
+        widgets.emplace_back(counter);
         counter.Init();
     }
     counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled && type != LootType::Coins ? 2 : 1)),
@@ -298,7 +298,7 @@ void OpeningChestPanel::MoveCardToCollected(UiRect& card) {
     state = State::None;
     current_card = nullptr;
     card.Object().SetParent(cardsContent);
-    collected.push_back(card);
+    collected.emplace_back(card);
     for (std::size_t i = 0; i < collected.size(); ++i) {
         PlaceInRow(*collected[i], *cardMarker, i, collected.size(),
                    cardMarker->Width() * cardMarker->Object().LocalScale().x + cardMargin, card_disappear_tween_time);

@@ -24,7 +24,7 @@ void PVPReportPanel::Show() {
         row.SetName(entry.levelName);
         row.SetActive(true);
         row.Get<PVPReportRow>()->Init(entry);
-        rows.push_back(row);
+        rows.emplace_back(row);
     }
 }
 

@@ -119,7 +119,7 @@ void SceneGraph::RefreshActivation(Component& component) {
     if (component._started) {
         Enlist(component);
     } else {
-        graph->unstarted.push_back(component);
+        graph->unstarted.emplace_back(component);
     }
     component.OnEnable();
 }
@@ -165,11 +165,11 @@ void SceneGraph::Run(Phase phase) {
 }
 
 void SceneGraph::DestroyAtFrameEnd(SceneObject& object) {
-    graph->doomedObjects.push_back(object);
+    graph->doomedObjects.emplace_back(object);
 }
 
 void SceneGraph::DestroyAtFrameEnd(Component& component) {
-    graph->doomedComponents.push_back(component);
+    graph->doomedComponents.emplace_back(component);
 }
 
 void SceneGraph::Finish(Component& component) {

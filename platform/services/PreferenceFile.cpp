@@ -31,7 +31,7 @@ std::optional<PreferenceFile::Texts> ParseTexts(std::string_view text) {
 fs::path UnusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
         std::error_code ignored;
-        if (const fs::path name = Concat(file.string(), ".damaged-", number); !fs::exists(name, ignored)) {
+        if (fs::path name = Concat(file.string(), ".damaged-", number); !fs::exists(name, ignored)) {
             return name;
         }
     }

@@ -36,7 +36,7 @@ std::vector<std::string> Shot::Lines() const {
     if (secondTap > 0) {
         lines.push_back(TimedLine("second-tap", secondTap));
     }
-    lines.push_back("settle");
+    lines.emplace_back("settle");
     return lines;
 }
 

@@ -79,6 +79,7 @@ std::vector<Release> ChooseReleases(const Swing& swing, const std::vector<Vec3>&
     const auto foot = std::max(top, firstBelow(targets.front().x - 4, 1));
 
     std::vector<Release> chosen;
+    chosen.reserve(static_cast<std::size_t>(std::max(count, 0)) + 1);
     const float shift = dice.Value();
     for (int i = 0; i < count; ++i) {
         chosen.push_back(top[static_cast<int>((foot - top) * (i + shift) / count)]);

@@ -89,7 +89,7 @@ SceneObject* ProjectilePathDrawer::Place(const Template& prefab) {
     SceneObject* point = ObjectPool::Create(prefab, dotsParent, _target->Position(), Quat());
     if (point) {
         UIUtils::SetAlpha(*point, Engine::IsNight() ? NightAlpha : 1);
-        _points.push_back(point);
+        _points.emplace_back(point);
     }
     return point;
 }

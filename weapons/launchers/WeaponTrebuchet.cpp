@@ -217,7 +217,7 @@ void WeaponTrebuchet::BuildProjectilePath() {
         const Vec3 position = start + velocity * time + gravity * (time * time / 2);
         if (SceneObject* dot = ObjectPool::Create(pathDotPrefab, Object().Parent(), position, Quat())) {
             dot->SetLocalScale(1 - index / (path_point_number + GuideTaper));
-            _path_points.push_back(dot);
+            _path_points.emplace_back(dot);
         }
     }
 }

@@ -56,7 +56,7 @@ std::shared_ptr<const DataInfoLevel> DataGameLevelInfos::GetItem(const std::stri
         CommonUtils::Print("Warning, level json not found!", levelName);
         return nullptr;
     }
-    const std::shared_ptr<const DataInfoLevel> level = DataInfoLevel::Parse(text, levelName);
+    std::shared_ptr<const DataInfoLevel> level = DataInfoLevel::Parse(text, levelName);
     if (level) {
         AddToCache(levelName, level);
     }

@@ -23,6 +23,7 @@ CardType CardTypeNamed(const Statement& line, const std::string& name) {
 
 std::vector<CardType> CardTypesNamed(const Statement& line, const std::vector<std::string>& names) {
     std::vector<CardType> types;
+    types.reserve(names.size());
     for (const std::string& name : names) {
         types.push_back(CardTypeNamed(line, name));
     }

@@ -154,7 +154,7 @@ Piece BuildAirship(Builder& builder, const Job& job) {
         plan.Weld(builder.Lay(job, "Block", side, wicker), &basket, side.Foot());
     }
     const Site cabin = Site::In(rim.Inset(BasketRim, BasketRim));
-    const Piece piece{deck, cabin, cabin, {}, false, basket.id, plan.NextId()};
+    Piece piece{deck, cabin, cabin, {}, false, basket.id, plan.NextId()};
     builder.Populate(job, piece);
     float load = 0;
     for (int id = basket.id; id < plan.NextId(); ++id) {

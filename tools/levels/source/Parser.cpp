@@ -65,7 +65,7 @@ private:
         while (!endsWord(length) && !(_rest[length] == ',' && endsWord(length + 1))) {
             ++length;
         }
-        const std::string word(_rest.substr(0, length));
+        std::string word(_rest.substr(0, length));
         _rest.remove_prefix(length);
         return word;
     }
@@ -75,7 +75,7 @@ private:
         if (end == std::string_view::npos) {
             throw SourceError(_line, "a closing quote is missing");
         }
-        const std::string text(_rest.substr(0, end));
+        std::string text(_rest.substr(0, end));
         _rest.remove_prefix(end + 1);
         return text;
     }
