@@ -14,6 +14,7 @@ void MeshRenderer::Describe(Fields& fields) {
     fields("color", _color);
     fields("castShadows", castShadows);
     fields("receiveShadows", receiveShadows);
+    fields("seamless", seamless);
 }
 
 Mesh& MeshRenderer::OwnMesh() {
@@ -58,7 +59,7 @@ void MeshRenderer::Submit(DrawList& list) const {
     for (int slot = 0; slot < _mesh->SlotCount() && (visible || slot == 0); ++slot) {
         const std::shared_ptr<Material>& material = SharedMaterial(slot);
         MeshInstance instance(matrix, material ? *material : Material::Plain(), _color);
-        instance.seed = HashNoise(static_cast<int>(Id().slot), 0, 0);
+        instance.seed = seamless ? 0 : HashNoise(static_cast<int>(Id().slot), 0, 0);
         instance.shadowed = receiveShadows;
         if (slot == 0 && castShadows && !instance.IsSeeThrough()) {
             list.casters.push_back({_mesh.get(), instance, bounds});

@@ -12,6 +12,9 @@ class MeshRenderer final : public Renderer, public ITinted {
 public:
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Laid edge to edge with copies of itself, as tiles of ground are: each starts its patterns alike, where others
+    /// shift them so that twins do not look the same.
+    bool seamless = false;
 
     void Describe(Fields& fields) override;
 

@@ -187,10 +187,11 @@ constexpr std::array<Recipe, PatternCount> Recipes = {{
     {Tiles, {.tileSize = 3.6f, .columns = 6, .rows = 6}},
     {Glass, {.tileSize = 5}},
     {Straw, {.tileSize = 3.2f}},
-    {Grass, {.tileSize = 16}},
+    // Ground, laid in tiles 70 wide, which must hold a whole number of each of these.
+    {Grass, {.tileSize = 17.5f}},
     {Sand, {.tileSize = 14}},
-    {Snow, {.tileSize = 16}},
-    {Soil, {.tileSize = 8}},
+    {Snow, {.tileSize = 17.5f}},
+    {Soil, {.tileSize = 8.75f}},
     {Rock, {.tileSize = 6}},
     {Cloth, {.tileSize = 2}},
 }};
