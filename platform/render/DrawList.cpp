@@ -22,11 +22,12 @@ MeshInstance::MeshInstance(const Mat4& matrix, const Material& material, const C
       fog(material.fog && !material.additive),
       doubleSided(material.doubleSided) {}
 
-void MeshBatches::Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds) {
+void MeshBatches::Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds,
+                      SectionRange sections) {
     const bool bothSides = instance.NeedsBothSides();
-    const auto [entry, isNew] = _index.try_emplace({&mesh, slot, bothSides}, list.size());
+    const auto [entry, isNew] = _index.try_emplace({&mesh, slot, bothSides, sections}, list.size());
     if (isNew) {
-        list.push_back({&mesh, slot, bothSides, bounds});
+        list.push_back({&mesh, slot, bothSides, bounds, {}, sections});
     }
     list[entry->second].bounds.Include(bounds);
     list[entry->second].instances.push_back(instance);
@@ -47,23 +48,24 @@ void DrawList::AddPainted(const Renderer& renderer, const Vec3& centre) {
 }
 
 void DrawList::AddMesh(const Renderer& renderer, const Mesh& mesh, int slot, const MeshInstance& instance,
-                       const Bounds& bounds, const Outline* outline) {
+                       const Bounds& bounds, const Outline* outline, SectionRange sections) {
     if (instance.color.a <= 0 || mesh.Triangles(slot).empty()) {
         return;
     }
     if (instance.IsSeeThrough()) {
         blended.push_back({&renderer, view.DepthOf(bounds.Center()),
-                           MeshBatch{&mesh, slot, instance.NeedsBothSides(), bounds, {instance}}});
+                           MeshBatch{&mesh, slot, instance.NeedsBothSides(), bounds, {instance}, sections}});
     } else if (outline) {
-        outlined.Add(mesh, slot, instance, bounds);
-        AddRim(mesh, slot, instance, bounds, *outline);
+        outlined.Add(mesh, slot, instance, bounds, sections);
+        AddRim(mesh, slot, instance, bounds, *outline, sections);
     } else {
-        solid.Add(mesh, slot, instance, bounds);
+        solid.Add(mesh, slot, instance, bounds, sections);
     }
 }
 
 // Flat copies shifted all round give an even rim, where a swollen hull would crack open at every sharp corner.
-void DrawList::AddRim(const Mesh& mesh, int slot, MeshInstance instance, const Bounds& bounds, const Outline& outline) {
+void DrawList::AddRim(const Mesh& mesh, int slot, MeshInstance instance, const Bounds& bounds, const Outline& outline,
+                      SectionRange sections) {
     instance.color = Color::Black();
     instance.emission = {outline.color.r, outline.color.g, outline.color.b};
     instance.unlit = 1;
@@ -76,7 +78,7 @@ void DrawList::AddRim(const Mesh& mesh, int slot, MeshInstance instance, const B
         for (int row = 0; row < 3; ++row) {
             copy.toWorld[row].w += shift[row];
         }
-        rims.Add(mesh, slot, copy, bounds);
+        rims.Add(mesh, slot, copy, bounds, sections);
     }
 }
 

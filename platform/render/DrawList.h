@@ -32,6 +32,16 @@ struct MeshInstance {
     bool NeedsBothSides() const { return doubleSided > 0 || glm::determinant(glm::mat3(toWorld)) < 0; }
 };
 
+/// Consecutive sections of a slot of a mesh.
+struct SectionRange {
+    static constexpr int All = -1;
+
+    int first = 0;
+    int count = All;
+
+    auto operator<=>(const SectionRange&) const = default;
+};
+
 /// Instances that go in one draw call.
 struct MeshBatch {
     static constexpr int AllSlots = -1;
@@ -41,6 +51,7 @@ struct MeshBatch {
     bool bothSides = false;
     Bounds bounds;
     std::vector<MeshInstance> instances;
+    SectionRange sections;  ///< Of `slot`, unless that is `AllSlots`.
 };
 
 /// Batches in the order in which their meshes were first met.
@@ -48,12 +59,13 @@ class MeshBatches {
 public:
     std::vector<MeshBatch> list;
 
-    void Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds);
+    void Add(const Mesh& mesh, int slot, const MeshInstance& instance, const Bounds& bounds,
+             SectionRange sections = {});
     /// Takes out the batches that are too small to be worth a draw call each. Nothing can be added afterwards.
     std::vector<MeshBatch> TakeSmall();
 
 private:
-    std::map<std::tuple<const Mesh*, int, bool>, size_t> _index;
+    std::map<std::tuple<const Mesh*, int, bool, SectionRange>, size_t> _index;
 };
 
 /// All that one camera draws in one frame, gathered from the renderers.
@@ -83,12 +95,13 @@ public:
 
     void AddPainted(const Renderer& renderer, const Vec3& centre);
     void AddMesh(const Renderer& renderer, const Mesh& mesh, int slot, const MeshInstance& instance,
-                 const Bounds& bounds, const Outline* outline = nullptr);
+                 const Bounds& bounds, const Outline* outline = nullptr, SectionRange sections = {});
     /// Solid batches from near to far, which spares hidden pixels; blended things in their drawing order.
     void Sort();
 
 private:
-    void AddRim(const Mesh& mesh, int slot, MeshInstance instance, const Bounds& bounds, const Outline& outline);
+    void AddRim(const Mesh& mesh, int slot, MeshInstance instance, const Bounds& bounds, const Outline& outline,
+                SectionRange sections);
 };
 
 }  // namespace pelto

@@ -8,6 +8,8 @@ namespace {
 
 /// Vertices of the smallest mesh that may be let go of. Below that, building it again costs more than it saves.
 constexpr size_t LeastForgettable = 16'384;
+/// Triangles of a section of a large slot. Fewer would cost more draw calls than the triangles they spare.
+constexpr size_t SectionTriangles = 1024;
 
 /// The meshes that may be let go of. Only the main thread reads descriptions, so no lock is needed.
 std::vector<std::weak_ptr<Mesh>>& Forgettable() {
@@ -21,9 +23,15 @@ std::shared_ptr<Mesh> Mesh::FromFile(const std::filesystem::path& file) {
     return ReadJsonResource<Mesh>(file);
 }
 
+Mesh Mesh::Build(const Json& description, ReadContext& context) {
+    Mesh built = MeshBuilder(context).Build(description);
+    built._vertices.shrink_to_fit();
+    built.LayAlongWidth();
+    return built;
+}
+
 std::shared_ptr<Mesh> Mesh::FromJson(const Json& json, ReadContext& context) {
-    auto mesh = std::make_shared<Mesh>(MeshBuilder(context).Build(json));
-    mesh->_vertices.shrink_to_fit();
+    auto mesh = std::make_shared<Mesh>(Build(json, context));
     if (mesh->_vertices.size() >= LeastForgettable) {
         mesh->_description = std::make_shared<const Json>(json);
         Forgettable().push_back(mesh);
@@ -46,6 +54,7 @@ void Mesh::ForgetUnused(std::span<const Mesh* const> drawn) {
             // Moved from, which frees their storage where assigning nothing would keep it.
             mesh->_vertices = std::vector<MeshVertex>();
             mesh->_slots = std::vector<Indices>();
+            mesh->_sections.clear();
             mesh->_buffers.reset();
             mesh->_forgotten = true;
         }
@@ -57,8 +66,7 @@ void Mesh::Rebuild() const {
     _forgotten = false;
     // It was read before, so whatever was wrong with it has been told.
     ReadContext context;
-    Mesh built = MeshBuilder(context).Build(*_description);
-    built._vertices.shrink_to_fit();
+    Mesh built = Build(*_description, context);
     _vertices = std::move(built._vertices);
     _slots = std::move(built._slots);
 }
@@ -70,7 +78,79 @@ void Mesh::Edited() {
 
 void Mesh::Changed() {
     _bounds.reset();
+    _sections.clear();
     _buffers.reset();
+}
+
+// A part appended to a mesh has vertices of its own, after those of the parts before it; its triangles stay together,
+// in their order, so that whatever overlaps within it is drawn as before.
+void Mesh::LayAlongWidth() {
+    const Vec3 size = LocalBounds().Size();
+    const int across = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    for (Indices& indices : _slots) {
+        if (indices.size() < 2 * SectionTriangles * 3) {
+            continue;
+        }
+        struct Part {
+            size_t first;
+            size_t end;
+            float middle;
+        };
+        std::vector<Part> parts;
+        std::uint32_t highest = 0;
+        float least = 0;
+        float most = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto [lowest, top] = std::minmax({indices[i], indices[i + 1], indices[i + 2]});
+            if (parts.empty() || lowest > highest) {
+                if (!parts.empty()) {
+                    parts.back().middle = (least + most) / 2;
+                }
+                parts.push_back({i, i, 0});
+                least = std::numeric_limits<float>::max();
+                most = std::numeric_limits<float>::lowest();
+            }
+            highest = std::max(highest, top);
+            for (size_t corner = i; corner < i + 3; ++corner) {
+                const float at = _vertices[indices[corner]].position[across];
+                least = std::min(least, at);
+                most = std::max(most, at);
+            }
+            parts.back().end = i + 3;
+        }
+        parts.back().middle = (least + most) / 2;
+        std::ranges::stable_sort(parts, {}, &Part::middle);
+        Indices laid;
+        laid.reserve(indices.size());
+        for (const Part& part : parts) {
+            laid.insert(laid.end(), indices.begin() + static_cast<std::ptrdiff_t>(part.first),
+                        indices.begin() + static_cast<std::ptrdiff_t>(part.end));
+        }
+        indices = std::move(laid);
+    }
+    Changed();
+}
+
+const std::vector<Mesh::Section>& Mesh::Sections(int slot) const {
+    static const std::vector<Section> none;
+    if (slot < 0 || slot >= SlotCount()) {
+        return none;
+    }
+    _sections.resize(_slots.size());
+    std::vector<Section>& sections = _sections[slot];
+    const Indices& indices = _slots[slot];
+    if (!sections.empty() || indices.empty()) {
+        return sections;
+    }
+    const size_t step = indices.size() < 2 * SectionTriangles * 3 ? indices.size() : SectionTriangles * 3;
+    for (size_t first = 0; first < indices.size(); first += step) {
+        Section& section = sections.emplace_back(Section{first, std::min(step, indices.size() - first), {}});
+        section.bounds = Bounds::Around(_vertices[indices[first]].position, {});
+        for (size_t i = first; i < first + section.count; ++i) {
+            section.bounds.Include(_vertices[indices[i]].position);
+        }
+    }
+    return sections;
 }
 
 std::vector<MeshVertex>& Mesh::EditVertices() {

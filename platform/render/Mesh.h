@@ -66,6 +66,16 @@ public:
 
     const Bounds& LocalBounds() const;
 
+    /// A run of one slot's triangles and the box round them. A large slot is cut into several, so that a wide mesh of
+    /// scenery need not be drawn where it lies out of sight.
+    struct Section {
+        size_t first = 0;  ///< Of the slot's indices.
+        size_t count = 0;
+        Bounds bounds;
+    };
+    /// In the order of the slot's triangles; a single one for a slot that is not large.
+    const std::vector<Section>& Sections(int slot) const;
+
     /// Its copy on the graphics card, which is dropped at every change.
     std::shared_ptr<MeshBuffers>& Buffers() const { return _buffers; }
 
@@ -84,6 +94,9 @@ private:
         }
     }
     void Rebuild() const;
+    static Mesh Build(const Json& description, ReadContext& context);
+    /// Orders each large slot's parts along the mesh's width, so that its sections are short.
+    void LayAlongWidth();
     /// For a change to the triangles, after which the description no longer tells them.
     void Edited();
 
@@ -92,6 +105,7 @@ private:
     std::shared_ptr<const Json> _description;  ///< Of a large mesh, whose triangles may be let go of.
     mutable bool _forgotten = false;
     mutable std::optional<Bounds> _bounds;
+    mutable std::vector<std::vector<Section>> _sections;
     mutable std::shared_ptr<MeshBuffers> _buffers;
 };
 

@@ -49,6 +49,37 @@ Bounds MeshRenderer::WorldBounds() const {
     return (_mesh ? _mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix());
 }
 
+namespace {
+
+struct InSight {
+    SectionRange sections;
+    Bounds bounds;
+};
+
+/// The sections of a slot from the first to the last that the view sees, and the box round them.
+std::optional<InSight> SectionsInSight(const Mesh& mesh, int slot, const Mat4& matrix, const View& view,
+                                       const Bounds& whole) {
+    const std::vector<Mesh::Section>& sections = mesh.Sections(slot);
+    if (sections.size() < 2) {
+        return InSight{{}, whole};
+    }
+    std::optional<InSight> seen;
+    for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+        const Bounds bounds = sections[i].bounds.Transformed(matrix);
+        if (!view.Sees(bounds)) {
+            continue;
+        }
+        if (!seen) {
+            seen = InSight{{i, 0}, bounds};
+        }
+        seen->sections.count = i - seen->sections.first + 1;
+        seen->bounds.Include(bounds);
+    }
+    return seen;
+}
+
+}  // namespace
+
 void MeshRenderer::Submit(DrawList& list) const {
     if (!_mesh) {
         return;
@@ -64,8 +95,11 @@ void MeshRenderer::Submit(DrawList& list) const {
         if (slot == 0 && castShadows && !instance.IsSeeThrough()) {
             list.casters.push_back({_mesh.get(), instance, bounds});
         }
-        if (visible) {
-            list.AddMesh(*this, *_mesh, slot, instance, bounds, Outline::Around(Object()));
+        if (!visible) {
+            continue;
+        }
+        if (const std::optional<InSight> seen = SectionsInSight(*_mesh, slot, matrix, list.view, bounds)) {
+            list.AddMesh(*this, *_mesh, slot, instance, seen->bounds, Outline::Around(Object()), seen->sections);
         }
     }
 }

@@ -37,7 +37,8 @@ DrawList Gather(const Camera& camera) {
 }
 
 bool CanShareDraw(const MeshBatch& batch, const MeshBatch& next) {
-    return next.mesh == batch.mesh && next.slot == batch.slot && next.bothSides == batch.bothSides;
+    return next.mesh == batch.mesh && next.slot == batch.slot && next.bothSides == batch.bothSides &&
+           next.sections == batch.sections;
 }
 
 }  // namespace

@@ -162,8 +162,14 @@ void MeshBuffers::Draw(const MeshBatch& batch) {
     }
     const std::vector<size_t>& starts = buffers->_slotStarts;
     const bool whole = batch.slot == MeshBatch::AllSlots;
-    const size_t first = whole ? 0 : starts[batch.slot];
-    const size_t count = (whole ? starts.back() : starts[batch.slot + 1]) - first;
+    size_t first = whole ? 0 : starts[batch.slot];
+    size_t count = (whole ? starts.back() : starts[batch.slot + 1]) - first;
+    if (!whole && batch.sections.count != SectionRange::All) {
+        const std::vector<Mesh::Section>& sections = batch.mesh->Sections(batch.slot);
+        const Mesh::Section& last = sections.at(batch.sections.first + batch.sections.count - 1);
+        first += sections.at(batch.sections.first).first;
+        count = last.first + last.count - sections.at(batch.sections.first).first;
+    }
 
     Gl::Switch(GL_CULL_FACE, !batch.bothSides);
     glBindVertexArray(buffers->_layout);

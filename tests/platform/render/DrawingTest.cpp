@@ -125,6 +125,24 @@ TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
     EXPECT_EQ(picture.At(150, 99), Blue);
 }
 
+TEST_F(DrawingTest, OfAWideMeshOnlyTheSectionsInSightAreDrawn) {
+    // Scattered, so that the spheres are built in no order along the row.
+    SceneObject& row = Build(R"({"components": {"MeshRenderer": {"castShadows": false, "material": {"unlit": true},
+        "mesh": {"parts": [{"sphere": 0.5, "sides": 12, "color": "#ff0000", "scatter": {"count": 400, "area": [800, 0, 0]}},
+                           {"box": [2, 2, 2], "color": "#00ff00", "position": [0, 2, 0]}]}}}})");
+    const Mesh& mesh = *row.Get<MeshRenderer>()->SharedMesh();
+    ASSERT_GT(mesh.Sections(0).size(), 8u);
+
+    Graphics::Capture();
+    EXPECT_LT(Graphics::LastFrame().triangles, mesh.TriangleCount() / 4);
+    EXPECT_EQ(SeenAt({0, 2, 0}), Green) << "a part in sight is still drawn";
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+
+    camera.Object().SetPosition({0, 8, -900});
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::LastFrame().triangles, mesh.TriangleCount()) << "from afar all of it is in sight";
+}
+
 TEST_F(DrawingTest, BlocksWithMaterialsOfTheirOwnAndEffectsStillShareDrawCalls) {
     MeshRenderer& first = Cube({}, Vec3(1), R"({"pattern": "wood"})");
     for (int i = 1; i < 300; ++i) {

@@ -85,6 +85,30 @@ TEST_F(MeshTest, AFaultyDescriptionIsReportedWithItsPlace) {
     }
 }
 
+TEST_F(MeshTest, AWideMeshIsCutIntoShortSectionsThatKeepEachPartWhole) {
+    ReadContext context;
+    const auto wide =
+        Describe(R"({"sphere": 1, "sides": 12, "scatter": {"count": 200, "area": [1000, 0, 10], "seed": 3}})", context);
+    const auto one = Describe(R"({"sphere": 1, "sides": 12})", context);
+    const size_t perSphere = one->Triangles().size();
+    const std::vector<Mesh::Section>& sections = wide->Sections(0);
+    ASSERT_GT(sections.size(), 4u);
+
+    size_t next = 0;
+    for (const Mesh::Section& section : sections) {
+        EXPECT_EQ(section.first, next) << "the sections follow one another";
+        next += section.count;
+        EXPECT_LT(section.bounds.Size().x, wide->LocalBounds().Size().x / 2);
+    }
+    EXPECT_EQ(next, wide->Triangles().size());
+    for (size_t sphere = 0; sphere < wide->Triangles().size(); sphere += perSphere) {
+        const auto [low, high] = std::ranges::minmax(std::span(wide->Triangles()).subspan(sphere, perSphere));
+        EXPECT_EQ(high - low + 1, one->Vertices().size()) << "a sphere's triangles stay together";
+    }
+    EXPECT_EQ(one->Sections(0).size(), 1u);
+    EXPECT_EQ(one->Sections(0).front().count, perSphere);
+}
+
 TEST_F(MeshTest, ALargeMeshThatNothingDrawsIsLetGoOfAndBuiltAgainAlike) {
     constexpr const char* Scenery =
         R"({"sphere": 1, "sides": 12, "pattern": "grass", "scatter": {"count": 300, "area": [80, 0, 20], "seed": 4}})";
