@@ -126,9 +126,13 @@ void main() {
     vec3 ambient = mix(uAmbient[1].rgb, normal.y > 0.0 ? uAmbient[2].rgb : uAmbient[0].rgb, abs(normal.y));
     // Shade deepens a colour, as a painter's would, instead of greying it.
     vec3 deep = albedo * mix(vec3(1.0), albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01)), 0.13);
-    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * (1.0 - abs(normal.y));
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * (1.0 - abs(normal.y));
     vec3 shaded = deep * ambient * (1.0 + 0.1 * min(facing, 0.3)) + uAmbient[2].rgb * rim * (0.25 * albedo + 0.3 * gloss);
-    float shine = pow(max(dot(normal, normalize(uToSun.xyz + toEye)), 0.0), 18.0) * (0.1 + 1.1 * gloss);
+    float half1 = max(dot(normal, normalize(uToSun.xyz + toEye)), 0.0);
+    float half2 = half1 * half1;
+    float half8 = half2 * half2 * half2 * half2;
+    float shine = half8 * half8 * half2 * (0.1 + 1.1 * gloss);
     float depth = dot(world - uEye.xyz, uForward.xyz);
 
     vAmbient = vec4(mix(albedo, shaded, lit), (depth - uFog.x) * uFog.y * iSwitches.y);
