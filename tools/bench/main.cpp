@@ -91,23 +91,53 @@ struct Collapse {
     double insideEngine = 0;
 };
 
-Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth,
-                      int frames = CollapseFrames) {
+/// Each frame's cost in one play of the scene, and whether the chunk cap was full.
+struct Play {
+    int blocks = 0;
+    Samples asleep;
+    Samples frames;
+    Samples engine;
+    std::vector<bool> full;
+};
+
+Play PlayOnce(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth, int frames) {
     Engine::GameState().ui.alive_chunk_cap = chunkCap;
     runner.Execute(LevelCommand(level));
     runner.Wait(8);
-    Collapse collapse{.blocks = static_cast<int>(Scene::FindAll<CastleBlock>().size())};
+    Play play{.blocks = static_cast<int>(Scene::FindAll<CastleBlock>().size())};
     const auto frame = [&] { return ProcessorMilliseconds([&] { runner.Step(); }); };
-    std::generate_n(std::back_inserter(collapse.asleep), 60, frame);
-
-    const double engineBefore = Physics::TimeSpent().engine;
+    std::generate_n(std::back_inserter(play.asleep), 60, frame);
     for (int i = 0; i < frames; ++i) {
-        collapse.frames.push_back(ProcessorMilliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
-        if (CastleBlock::CurrentChunkCount() >= chunkCap * 95 / 100) {
-            collapse.atFullCap.push_back(collapse.frames.back());
+        const double engineBefore = Physics::TimeSpent().engine;
+        play.frames.push_back(ProcessorMilliseconds([&] { Undermine(runner, i, halfWidth); }) + frame());
+        play.engine.push_back(1000 * (Physics::TimeSpent().engine - engineBefore));
+        play.full.push_back(CastleBlock::CurrentChunkCount() >= chunkCap * 95 / 100);
+    }
+    return play;
+}
+
+/// Plays the same collapse a few times and keeps each frame's cheapest time, so that a moment when the machine is
+/// busy with other work does not pass for a hitch. The level and its random draws repeat exactly.
+Collapse PlayCollapse(ScriptRunner& runner, const char* level, int chunkCap, float halfWidth,
+                      int frames = CollapseFrames) {
+    constexpr int Plays = 3;
+    Play best = PlayOnce(runner, level, chunkCap, halfWidth, frames);
+    Collapse collapse{.blocks = best.blocks};
+    for (int play = 1; play < Plays; ++play) {
+        const Play next = PlayOnce(runner, level, chunkCap, halfWidth, frames);
+        for (const auto& [mine, theirs] : {std::pair(&best.asleep, &next.asleep), std::pair(&best.frames, &next.frames),
+                                           std::pair(&best.engine, &next.engine)}) {
+            std::ranges::transform(*mine, *theirs, mine->begin(), [](double a, double b) { return std::min(a, b); });
         }
     }
-    collapse.insideEngine = 1000 * (Physics::TimeSpent().engine - engineBefore) / frames;
+    collapse.asleep = best.asleep;
+    collapse.frames = best.frames;
+    for (int i = 0; i < frames; ++i) {
+        if (best.full[i]) {
+            collapse.atFullCap.push_back(best.frames[i]);
+        }
+    }
+    collapse.insideEngine = Mean(best.engine);
     return collapse;
 }
 
