@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <ranges>
+
 #include "platform/render/JsonResource.h"
 #include "platform/render/mesh/MeshBuilder.h"
 
@@ -91,34 +93,31 @@ void Mesh::LayAlongWidth() {
         if (indices.size() < 2 * SectionTriangles * 3) {
             continue;
         }
+        // A part begins with a triangle whose corners all come after every corner before it.
+        std::vector<size_t> starts;
+        std::uint32_t highest = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto [lowest, top] = std::minmax({indices[i], indices[i + 1], indices[i + 2]});
+            if (starts.empty() || lowest > highest) {
+                starts.push_back(i);
+            }
+            highest = std::max(highest, top);
+        }
+        starts.push_back(indices.size());
+
         struct Part {
             size_t first;
             size_t end;
             float middle;
         };
         std::vector<Part> parts;
-        std::uint32_t highest = 0;
-        float least = 0;
-        float most = 0;
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto [lowest, top] = std::minmax({indices[i], indices[i + 1], indices[i + 2]});
-            if (parts.empty() || lowest > highest) {
-                if (!parts.empty()) {
-                    parts.back().middle = (least + most) / 2;
-                }
-                parts.push_back({i, i, 0});
-                least = std::numeric_limits<float>::max();
-                most = std::numeric_limits<float>::lowest();
-            }
-            highest = std::max(highest, top);
-            for (size_t corner = i; corner < i + 3; ++corner) {
-                const float at = _vertices[indices[corner]].position[across];
-                least = std::min(least, at);
-                most = std::max(most, at);
-            }
-            parts.back().end = i + 3;
+        for (size_t part = 0; part + 1 < starts.size(); ++part) {
+            const auto corners = std::span(indices).subspan(starts[part], starts[part + 1] - starts[part]);
+            const auto [least, most] = std::ranges::minmax(corners | std::views::transform([&](std::uint32_t index) {
+                                                               return _vertices[index].position[across];
+                                                           }));
+            parts.push_back({starts[part], starts[part + 1], (least + most) / 2});
         }
-        parts.back().middle = (least + most) / 2;
         std::ranges::stable_sort(parts, {}, &Part::middle);
         Indices laid;
         laid.reserve(indices.size());
