@@ -141,7 +141,11 @@ const std::vector<Mesh::Section>& Mesh::Sections(int slot) const {
     if (!sections.empty() || indices.empty()) {
         return sections;
     }
-    const size_t step = indices.size() < 2 * SectionTriangles * 3 ? indices.size() : SectionTriangles * 3;
+    if (indices.size() < 2 * SectionTriangles * 3) {
+        sections.push_back({0, indices.size(), LocalBounds()});
+        return sections;
+    }
+    const size_t step = SectionTriangles * 3;
     for (size_t first = 0; first < indices.size(); first += step) {
         Section& section = sections.emplace_back(Section{first, std::min(step, indices.size() - first), {}});
         section.bounds = Bounds::Around(_vertices[indices[first]].position, {});

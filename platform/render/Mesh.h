@@ -73,7 +73,8 @@ public:
         size_t count = 0;
         Bounds bounds;
     };
-    /// In the order of the slot's triangles; a single one for a slot that is not large.
+    /// In the order of the slot's triangles; for a slot that is not large, a single one in the bounds of the whole
+    /// mesh.
     const std::vector<Section>& Sections(int slot) const;
 
     /// Its copy on the graphics card, which is dropped at every change.
