@@ -8,6 +8,7 @@
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/EffectFactory.h"
 
@@ -19,6 +20,9 @@ constexpr float EntryMargin = 25;
 constexpr float FrightenedWingBeat = 1.5f;
 constexpr float FrightenedSpeed = 1.88f;
 constexpr float DeathEffectSeconds = 5;
+/// How far about its feet a bird looks for a perch, and how thick the probe is.
+constexpr float PerchReach = 1;
+constexpr float PerchProbeRadius = 0.1f;
 
 }  // namespace
 
@@ -64,6 +68,7 @@ void BGBird::Init() {
         anim->stateLeft.Connect(this, [this](std::string_view) { ResetHopInt(); });
     }
     _initial_pos = Position();
+    FindPerch();
     // Birds that sit together should not sing together.
     _time_passed = CosmeticRandom::Range(0.0f, behaviour_change_delay);
     StartChecking();
@@ -80,6 +85,23 @@ void BGBird::StartChecking() {
     CallEvery("UpdateRoutine", 0, update_routine_delay, [this] { UpdateRoutine(); });
 }
 
+void BGBird::FindPerch() {
+    // A perched bird is kinematic and weighs on nothing, so it is its perch that must be watched.
+    for (const RayHit& hit :
+         Physics::SphereCast({Position() + Axis::Up * (PerchReach / 2), -Axis::Up}, PerchProbeRadius, PerchReach,
+                             LayerMask::Of({Consts::CastleLayerID}))) {
+        if (!hit.collider->IsTrigger() && hit.collider->AttachedBody()) {
+            _perch = hit.collider;
+            _perch_pos = hit.collider->Position();
+            return;
+        }
+    }
+}
+
+bool BGBird::PerchShifted() const {
+    return _perch_pos && (!_perch || !_perch->IsRunning() || Distance(_perch->Position(), *_perch_pos) > max_offset);
+}
+
 void BGBird::UpdateRoutine() {
     const Vec3 position = Position();
     if (position.z < controller.min_z || position.x < controller.x_limits.min || position.x > controller.x_limits.max) {
@@ -87,7 +109,7 @@ void BGBird::UpdateRoutine() {
         ObjectPool::Destroy(&Object());
         return;
     }
-    if (check_offset && Distance(position, _initial_pos) > max_offset) {
+    if (check_offset && (Distance(position, _initial_pos) > max_offset || PerchShifted())) {
         FlyAway();
     }
     if (on_ground && _time_passed > behaviour_change_delay) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/pool/IRecyclable.h"
 #include "core/utils/MinMax.h"
 #include "platform/scene/Component.h"
@@ -7,6 +9,7 @@
 namespace pelto {
 
 class Animator;
+class Collider;
 class RigidBody;
 
 /// A bird that crosses the sky with its flock, or sits on a castle until something frightens it off.
@@ -29,7 +32,8 @@ public:
     static constexpr float update_routine_delay = 0.1f;  ///< Seconds.
 
     Template death_effect;
-    bool check_offset = true;  ///< It flees when pushed more than `max_offset` from its place.
+    /// It flees when pushed more than `max_offset` from its place, or when what it sits on moves that far.
+    bool check_offset = true;
     float max_offset = 1;
     float deadly_projectile_distance = 2;
     BirdController controller;
@@ -74,6 +78,9 @@ public:
 
 private:
     void StartChecking();
+    /// Whatever solid it sits on when it settles, so that it notices when its perch falls away beneath it.
+    void FindPerch();
+    bool PerchShifted() const;
     void UpdateRoutine();
     void Die();
     void Animate(const std::string& parameter, float value);
@@ -94,6 +101,8 @@ private:
     float _current_x_distance = 0;
     float _time_passed = 0;
     Vec3 _initial_pos;
+    Ref<Collider> _perch;
+    std::optional<Vec3> _perch_pos;
 };
 
 }  // namespace pelto

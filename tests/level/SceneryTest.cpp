@@ -44,6 +44,20 @@ TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
     }
 }
 
+TEST_F(SceneryTest, APerchedBirdTakesFlightWhenItsPerchFallsAwayBeneathIt) {
+    Play("skip-tutorials\nlevel-file levels/Roost.castle\nwait 6");
+    const Ref<BGBird> bird = InCastle<BGBird>();
+    ASSERT_TRUE(bird);
+    const Vec3 perch = bird->Position();
+    Play("wait 4");
+    EXPECT_LT(Distance(bird->Position(), perch), 0.01f) << "a tower settling is no fall";
+
+    // An explosion is no shot, so only the tower's fall can frighten the bird off.
+    Play(Concat("blast ", perch.x, " 1 5\nwait 2"));
+    ASSERT_TRUE(bird);
+    EXPECT_GT(Distance(bird->Position(), perch), 3);
+}
+
 TEST_F(SceneryTest, FlocksKeepCrossingWithoutPilingUp) {
     EnterAviary();
     const BirdFlock& flock = *Landscape().Find<BirdFlock>();
