@@ -38,6 +38,7 @@ TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
         {"  tower\n    room repeat=13", 6, "top of the world"},
         {"castle\n  wall", 5, "no defender"},
         {"goal crush king", 5, "hold 0 of the target 'king'"},
+        {"goal crush barrel 2 \"Burst [x] barrels\"", 5, "write the number out"},
         {"ammo Pebble", 5, "not one of: Stone"},
         {"  mill blades=9", 5, "9 sails do not fit"},
     };

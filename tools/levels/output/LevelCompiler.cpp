@@ -52,6 +52,10 @@ DataLevelGoal ReadGoal(const Statement& line, int id) {
         line.Fail("a number of shots can earn a medal, but cannot be required");
     }
     goal.text = line.Quoted().value_or(ReplaceAll(std::string(GoalTexts[kind]), "{}", goal.targetId));
+    // The game fills in the number only for a share of the castle; the goals on a target show their words as written.
+    if (HasTarget(goal.type) && goal.text.find(DataLevelGoal::X) != std::string::npos) {
+        line.Fail(Concat("would show ", DataLevelGoal::X, " as it stands; write the number out"));
+    }
     return goal;
 }
 
