@@ -12,7 +12,7 @@ class SpriteRenderer;
 class WorldText;
 
 /// What a defender says in a story. The balloon fits its text, keeps its size on the screen however far away the
-/// camera is, and leans inwards at the screen's edges.
+/// camera is, leans inwards at the screen's edges, and hangs below a speaker who has no room above.
 class UnitSpeechBubble final : public Component {
 public:
     Ref<WorldText> textMesh;
@@ -21,6 +21,8 @@ public:
     Ref<SpriteRenderer> balloon;
     Vec2 padding{26, 20};  ///< Canvas units round the text.
     float tailLength = 0;  ///< Canvas units from the tip to the balloon.
+    /// Optional, below the tip. Drawn for a balloon above the speaker, and turned upside down for one below.
+    Ref<SceneObject> tail;
 
     void Describe(Fields& fields) override;
     void OnLateUpdate() override;
@@ -29,8 +31,12 @@ public:
     void ShowText(const std::string& text, float delay);
 
 private:
-    void PointAtSpeaker(SceneObject& tip, const Camera& camera) const;
-    void KeepOnScreen(SceneObject& tip, const Camera& camera) const;
+    /// Where the tail's tip points: just above the speaker, or just below.
+    Vec3 TipPosition(bool below) const;
+    void PointAtSpeaker(SceneObject& tip, const Camera& camera, bool below) const;
+    /// Whether the whole balloon is on the screen when it is above the speaker, or below.
+    bool Fits(const Camera& camera, bool below) const;
+    void KeepOnScreen(SceneObject& tip, const Camera& camera, bool below) const;
 
     float _shown_at = 0;
 };

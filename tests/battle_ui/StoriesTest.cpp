@@ -4,7 +4,10 @@
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
+#include "castle/units/UnitSpeechBubble.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/BattleTest.h"
@@ -49,6 +52,40 @@ TEST_F(StoriesTest, StoryEndsWithAnyOfItsSpeakersAndIsNotToldAgainAfterARestart)
 
     Play("press Redo\nwait 1\npress Start\nwait 0.1");
     EXPECT_FALSE(InCastle<StoryController>().IsRunning());
+}
+
+TEST_F(StoriesTest, ABalloonWithNoRoomAboveItsSpeakerHangsBelowInsteadOfHidingHim) {
+    Enter(Rules + R"(castle
+  tower w=8
+    room repeat=4
+    battlements merlons : DefenderKing @top
+  Defender @low x=12
+  story delay=0.5
+    top "Which castle do I run to next?" seconds=2
+    low "This was the last one." seconds=2
+)");
+    for (const bool top : {true, false}) {
+        SCOPED_TRACE(top ? "at the top" : "low down");
+        Play(Concat("until speech != none 10\nwait 0.5"));
+        const auto* bubble = Scene::FindAll<UnitSpeechBubble>().at(0);
+        const Camera& camera = *Camera::Main();
+        const float head =
+            camera
+                .WorldToViewport(CurrentSublevel()->Object().FindObject(top ? "DefenderKing" : "Defender")->Position())
+                .y;
+        const SpriteRenderer& balloon = *bubble->balloon;
+        const float middle = camera.WorldToViewport(balloon.Object().Position()).y;
+        const float half = balloon.size.y / 2 * balloon.Object().WorldScale().y /
+                           camera.ViewSizeAt(camera.WorldToViewport(balloon.Object().Position()).z).y;
+        EXPECT_LE(middle + half, 1) << "on the screen";
+        EXPECT_GE(middle - half, 0) << "on the screen";
+        if (top) {
+            EXPECT_LT(middle + half, head) << "below the speaker, clear of him";
+        } else {
+            EXPECT_GT(middle - half, head) << "above the speaker";
+        }
+        InCastle<StoryController>().SkipStep();
+    }
 }
 
 TEST_F(StoriesTest, StoryThatGoesDownWithItsCastleIsOver) {
