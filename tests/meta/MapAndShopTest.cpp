@@ -90,6 +90,26 @@ TEST_F(MapAndShopTest, NoPurchasePaysForItself) {
     }
 }
 
+TEST_F(MapAndShopTest, TheFirstStoneBlueprintsComeWithCoinsEnoughForTheirUpgrade) {
+    // The shop's first lesson asks for that upgrade as soon as the blueprints are in.
+    const int cost = Engine::GameInfo().cards.GetItem(CardType::Stone)->upgrades.at(0).cost;
+    int coins = 0;
+    for (const DataLevelListItem& item : Engine::GameInfo().levels.levelList) {
+        const auto level = Engine::GameInfo().levels.GetItem(item.name);
+        ASSERT_TRUE(level) << item.name;
+        bool blueprints = false;
+        for (const DataInfoLootItem& loot : level->loot.items) {
+            coins += loot.type == LootType::Coins ? loot.countMin : 0;
+            blueprints |= loot.type == LootType::Cards && loot.cardType == CardType::Stone;
+        }
+        if (blueprints) {
+            EXPECT_GE(coins, cost) << "at the least, after " << item.name;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no level gives stone blueprints";
+}
+
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
     Show("ProductCard").Get<ShopProductCard>()->CardTapped();
     EXPECT_FALSE(GameEconomy::IsShopWindowActive());
