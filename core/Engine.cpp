@@ -22,6 +22,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/base/Resettable.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "weapons/ammo/AmmoBox.h"
 #include "weapons/ammo/AmmoJob.h"
 #include "weapons/effects/EffectFactory.h"
@@ -124,6 +125,9 @@ void Engine::ResetToProgramStart() {
 }
 
 Account& Engine::CurrentAccount() {
+    if (!_retired.empty() && _retiredDuringLoad != Scene::Loads()) {
+        _retired.clear();
+    }
     if (!_account) {
         _account = std::make_shared<Account>();
         _account->Load();
@@ -137,6 +141,12 @@ void Engine::SetCurrentAccount(std::shared_ptr<Account> account) {
     _level = nullptr;
     Card::DropCaches();
     PlayerXP::DropCaches();
+    // The screen that is closing, a map with its chest timers for one, goes on reading the old records until it is
+    // gone.
+    if (_account) {
+        _retired.push_back(std::move(_account));
+        _retiredDuringLoad = Scene::Loads();
+    }
     _account = std::move(account);
 }
 

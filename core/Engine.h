@@ -77,7 +77,8 @@ public:
 
     /// Made and loaded on first use.
     static Account& CurrentAccount();
-    /// With null, the next use loads everything again. Pointers into the old account's records are no longer valid.
+    /// With null, the next use loads everything again. Pointers into the old account's records stay valid until the
+    /// running scene has given way to another.
     static void SetCurrentAccount(std::shared_ptr<Account> account);
     static DataGameInfo& GameInfo();
     static DataGameState& GameState();
@@ -171,6 +172,9 @@ private:
     static inline int _lastCompletedLevel = -1;
     static inline int _lastLoadedLevel = -1;
     static inline std::shared_ptr<Account> _account;
+    /// Accounts replaced while the running scene, which may still read their records, was loaded.
+    static inline std::vector<std::shared_ptr<Account>> _retired;
+    static inline int _retiredDuringLoad = 0;
     static inline std::shared_ptr<AchievementLogic> _achievements;
     static inline std::shared_ptr<pelto::Level> _level;
     static inline Ref<SceneObject> _canvasOverlayExpand;

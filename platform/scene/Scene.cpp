@@ -12,6 +12,7 @@ struct SceneState {
     std::string name;
     std::optional<std::string> requested;
     int framesToWait = 0;
+    int loads = 0;
     /// Each scene file is read once, into a tree whose children are the scene's roots.
     std::map<std::string, Template> trees;
 };
@@ -87,6 +88,10 @@ const std::string& Scene::Name() {
     return state->name;
 }
 
+int Scene::Loads() {
+    return state->loads;
+}
+
 void Scene::Load(std::string name) {
     state->requested = std::move(name);
     state->framesToWait = 0;
@@ -126,6 +131,7 @@ void SceneChange::Complete() {
         return;
     }
     state->name = tree->Name();
+    ++state->loads;
     SceneObject& copy = CopyMap::Copy(*tree);
     const std::vector<SceneObject*> roots = copy.Children();
     for (SceneObject* root : roots) {

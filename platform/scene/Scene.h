@@ -55,6 +55,8 @@ T* Find(Search search = Search::Active) {
 
 /// The name of the scene last loaded; empty before the first.
 const std::string& Name();
+/// How many scenes have been loaded. Once it moves on, no object of an earlier scene is left.
+int Loads();
 /// Replaces the scene between this frame and the next. `name` is one of "Scenes", or the path of a ".json" file.
 void Load(std::string name);
 /// Reads the scene during one frame and changes to it after the next.

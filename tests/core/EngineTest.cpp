@@ -4,6 +4,7 @@
 #include "core/budgets/PurifierList.h"
 #include "core/data/LootPerThing.h"
 #include "core/data/products/DataGameProducts.h"
+#include "core/data/state/DataStateChest.h"
 #include "core/quality/QualityManager.h"
 #include "core/resources/ResourceFactory.h"
 #include "core/resources/SpriteResolver.h"
@@ -38,6 +39,15 @@ TEST_F(EngineTest, ClearEndsTheBattleButKeepsWhatTheNextSceneNeeds) {
     EXPECT_EQ(Clock::TimeScale(), 1);
     Engine::ResetTimeScale();
     EXPECT_EQ(Clock::TimeScale(), 2);
+}
+
+TEST_F(EngineTest, AReplacedPlayersRecordsLastUntilTheSceneChanges) {
+    // When progress is cleared, the map that is closing still counts down the old player's free chest.
+    DataStateChest& old = Engine::GameState().freeChest;
+    old.state = DataStateChest::DataChestStateState::Unlocking;
+    Engine::SetCurrentAccount(nullptr);
+    EXPECT_EQ(Engine::GameState().freeChest.state, DataStateChest::DataChestStateState::Locked);
+    EXPECT_EQ(old.state, DataStateChest::DataChestStateState::Unlocking);
 }
 
 TEST_F(EngineTest, ProgressFollowsALevelsNumberOrElseItsName) {
