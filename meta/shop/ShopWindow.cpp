@@ -25,7 +25,7 @@ namespace {
 constexpr float FirstCheckDelay = 0.5f;
 constexpr float CheckInterval = 0.1f;
 constexpr float CloseHandScale = 0.8f;
-constexpr float CloseHandShift = 5;  ///< To the right, so that the finger points at the cross.
+constexpr float CloseHandShift = 5;  ///< To the left, so that the finger points at the cross.
 
 }  // namespace
 
@@ -167,9 +167,10 @@ void ShopWindow::ShowTappingHandOnClose() {
         return;
     }
     close_hand_tutorial = TutorialHelper::CreateTutorial(*close, TutorialHelper::TappingHand, true);
-    close_hand_tutorial->SetLocalScale(CloseHandScale);
+    // The cross is at the screen's right edge, so the hand reaches in from the left, mirrored.
+    close_hand_tutorial->SetLocalScale({-CloseHandScale, CloseHandScale, CloseHandScale});
     if (auto* rect = close_hand_tutorial->Get<UiRect>()) {
-        rect->SetAnchoredX(rect->AnchoredPosition().x + CloseHandShift);
+        rect->SetAnchoredX(rect->AnchoredPosition().x - CloseHandShift);
     }
 }
 
