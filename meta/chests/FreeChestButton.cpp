@@ -34,6 +34,7 @@ void FreeChestButton::UpdateInfo() {
     DataStateChest& saved = Engine::GameState().freeChest;
     Object().SetActive(!saved.loot.items.empty());
     if (!Object().IsActiveSelf()) {
+        chestTimer->Stop();
         return;
     }
     Chest chest(saved);
