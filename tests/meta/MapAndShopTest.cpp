@@ -359,6 +359,21 @@ TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
     EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
 }
 
+TEST_F(MapAndShopTest, HintAtTheNextLevelStaysOutOfTheGiftBoxesNotice) {
+    Engine::GameInfo().settings.xmas = true;
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    LS& ls = OpenMap();
+    SceneObject* hint = Engine::workCanvas->FindObject("LevelTapTutorial", Search::All);
+    ASSERT_TRUE(hint);
+    SceneObject& hand = *hint->FindObject("Hand", Search::All);
+    ASSERT_TRUE(ls.lsTooltips->gifts_info_big->IsActive());
+    EXPECT_FALSE(hand.IsActive()) << "it would seem to point at the notice's button";
+
+    ls.lsTooltips->gifts_info_big->SetActive(false);
+    Run();
+    EXPECT_TRUE(hand.IsActive());
+}
+
 TEST_F(MapAndShopTest, ATooltipCalledUpAgainTogglesAndItsTimerRestoresWhatThatCallFound) {
     LSTooltips& tips = *OpenMap().lsTooltips;
     Handlers::Find(tips, "ShowGemsInfo")();
