@@ -26,6 +26,7 @@
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
 #include "meta/reports/DailyQuestRewards.h"
+#include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "platform/input/Input.h"
@@ -36,6 +37,7 @@
 #include "platform/services/views/RatingView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameTest.h"
 
@@ -108,6 +110,22 @@ TEST_F(MapAndShopTest, TheFirstStoneBlueprintsComeWithCoinsEnoughForTheirUpgrade
         }
     }
     ADD_FAILURE() << "no level gives stone blueprints";
+}
+
+TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
+    Engine::GameInfo().settings.xmas = true;
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Boosts});
+    Run(0.2f);
+    SceneObject& pack = ShopWindow::Instance()->coinsPanel->pack_card->Object();
+    SceneObject* seal = pack.FindObject("XOffBadge");
+    ASSERT_TRUE(seal);
+    const Rect sealRect = seal->Get<UiRect>()->ScreenRect();
+    for (const char* words : {"Title", "Count", "CountTextBoosts", "Price"}) {
+        const Rect rect = pack.FindObject(words)->Get<UiRect>()->ScreenRect();
+        const bool apart = sealRect.max.x <= rect.min.x || rect.max.x <= sealRect.min.x ||
+                           sealRect.max.y <= rect.min.y || rect.max.y <= sealRect.min.y;
+        EXPECT_TRUE(apart) << words;
+    }
 }
 
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
