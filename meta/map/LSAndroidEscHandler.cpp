@@ -50,10 +50,11 @@ void LSAndroidEscHandler::AndroidEsc() {
     }
     ShopWindow* shop = ShopWindow::Instance();
     OptionsPanel& options = *ls->optionsPanel;
+    // The piggy bank's gem counter opens the shop over it, so the shop goes first.
     const bool closed = CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
-                        CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
                         CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
                         CloseIfShown(shop, &ShopWindow::ClosePressed) ||
+                        CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
                         CloseIfShown(ls->eventManager->level_start_panel.Get(), &LevelStartPanel::CloseButtonHandler) ||
                         CloseIfShown(ls->chestStatusPanel.Get(), &ChestStatusPanel::Close) ||
                         CloseIfShown(ls->pvpReportPanel.Get(), &PVPReportPanel::Close) ||

@@ -15,6 +15,8 @@
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
+#include "meta/map/LSAndroidEscHandler.h"
+#include "meta/map/LSEventManager.h"
 #include "meta/map/LSLevelStartPanel.h"
 #include "meta/map/LSTooltips.h"
 #include "meta/map/levels/ChallengeMedal.h"
@@ -26,6 +28,7 @@
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
 #include "meta/reports/DailyQuestRewards.h"
+#include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
@@ -126,6 +129,21 @@ TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
                            sealRect.max.y <= rect.min.y || rect.max.y <= sealRect.min.y;
         EXPECT_TRUE(apart) << words;
     }
+}
+
+TEST_F(MapAndShopTest, BackKeyClosesTheShopOpenedFromThePiggyBankBeforeThePiggyBank) {
+    Player().piggy_bank_gems = 5;
+    LS& ls = OpenMap();
+    ls.eventManager->PiggyBankTapped();
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Gems});
+    Run(0.2f);
+    LSAndroidEscHandler& back = *Scene::Find<LSAndroidEscHandler>();
+
+    back.AndroidEsc();
+    EXPECT_FALSE(GameEconomy::IsShopWindowActive());
+    EXPECT_TRUE(ls.piggy_bank_panel->Object().IsActive()) << "the panel under the shop is still there";
+    back.AndroidEsc();
+    EXPECT_FALSE(ls.piggy_bank_panel->Object().IsActive());
 }
 
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
