@@ -12,6 +12,7 @@
 #include "core/resources/ResourceFactory.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
+#include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
@@ -33,6 +34,7 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -199,6 +201,21 @@ TEST_F(MapAndShopTest, ExcludedLevelDoesNotShiftTheButtonsAndSpeedUpEndsAtTheMap
     EXPECT_EQ(buttons.GetButton(0)->sublevelCount, 3);
     EXPECT_TRUE(buttons.GetButton(1)->coming_soon);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(MapAndShopTest, CentredLevelStandsClearOfTheButtonsAlongTheBottomOnANarrowScreen) {
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        const LS& ls = OpenMap();
+        const float level = Camera::Main()->WorldToScreen(ls.levelButtons->GetButtonPosition(4)).x;
+        const float rowEnd = ls.freeChestButton->Get<UiRect>()->ScreenRect().max.x;
+        if (width > 1024) {
+            EXPECT_NEAR(level, width / 2.0f, 1) << "a wide screen has room enough in the middle";
+        } else {
+            EXPECT_GT(level - rowEnd, 120) << width << "x" << height;
+        }
+    }
 }
 
 TEST_F(MapAndShopTest, GoalsAreWorded) {
