@@ -36,6 +36,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
@@ -425,6 +426,19 @@ TEST_F(MapAndShopTest, HintAtTheNextLevelStaysOutOfTheGiftBoxesNotice) {
     ls.lsTooltips->gifts_info_big->SetActive(false);
     Run();
     EXPECT_TRUE(hand.IsActive());
+}
+
+TEST_F(MapAndShopTest, FirstMapLessonLeavesTheArrowOverTheNextLevelInSight) {
+    Engine::GameState().Levels.maxCompletedLevelIndex = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1600, 720}}) {
+        Screen::SetSize(width, height);
+        const LS& ls = OpenMap();
+        SceneObject& lesson = *Engine::workCanvas->FindObject("LevelTapTutorial", Search::All);
+        const float wordsBottom = lesson.FindObject("Text", Search::All)->Get<UiRect>()->ScreenRect().min.y;
+        const Bounds arrow = ls.levelButtons->current_level_arrow->Find<Renderer>()->WorldBounds();
+        // The arrow's box is loose about the arrow, so its middle stands for the arrow's head.
+        EXPECT_GT(wordsBottom, Camera::Main()->WorldToScreen(arrow.Center()).y) << width << "x" << height;
+    }
 }
 
 TEST_F(MapAndShopTest, ATooltipCalledUpAgainTogglesAndItsTimerRestoresWhatThatCallFound) {
