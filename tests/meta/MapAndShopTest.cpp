@@ -30,6 +30,7 @@
 #include "meta/rank/UITimer.h"
 #include "meta/reports/DailyQuestRewards.h"
 #include "meta/shop/PiggyBankPanel.h"
+#include "meta/shop/ResourceWidget.h"
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
@@ -147,6 +148,20 @@ TEST_F(MapAndShopTest, BackKeyClosesTheShopOpenedFromThePiggyBankBeforeThePiggyB
     EXPECT_TRUE(ls.piggy_bank_panel->Object().IsActive()) << "the panel under the shop is still there";
     back.AndroidEsc();
     EXPECT_FALSE(ls.piggy_bank_panel->Object().IsActive());
+}
+
+TEST_F(MapAndShopTest, GemsBoughtThroughThePiggyBankShowOnTheMapOnceItCloses) {
+    Player().piggy_bank_gems = 5;
+    Player().gems = 3;
+    LS& ls = OpenMap();
+    ls.eventManager->PiggyBankTapped();
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Gems});
+    Run(0.2f);
+    Player().gems += 10;
+    ShopWindow::Instance()->ClosePressed();
+    ls.piggy_bank_panel->Close();
+    Run(1);
+    EXPECT_EQ(ls.gemWidget->balanceText->Text(), "13");
 }
 
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
