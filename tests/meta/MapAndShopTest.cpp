@@ -164,6 +164,18 @@ TEST_F(MapAndShopTest, GemsBoughtThroughThePiggyBankShowOnTheMapOnceItCloses) {
     EXPECT_EQ(ls.gemWidget->balanceText->Text(), "13");
 }
 
+TEST_F(MapAndShopTest, BackKeyPutsTheGiftBoxesNoticeAwayAndStaysOnTheMap) {
+    Engine::GameInfo().settings.xmas = true;
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    LS& ls = OpenMap();
+    ASSERT_TRUE(ls.lsTooltips->gifts_info_big->IsActive());
+
+    Scene::Find<LSAndroidEscHandler>()->AndroidEsc();
+    Run(1);
+    ASSERT_EQ(LS::Instance(), &ls) << "the map is still open";
+    EXPECT_FALSE(ls.lsTooltips->gifts_info_big->IsActive());
+}
+
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
     Show("ProductCard").Get<ShopProductCard>()->CardTapped();
     EXPECT_FALSE(GameEconomy::IsShopWindowActive());
