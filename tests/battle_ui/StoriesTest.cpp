@@ -5,6 +5,8 @@
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
 #include "castle/units/UnitSpeechBubble.h"
+#include "core/events/GameEvents.h"
+#include "level/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/SpriteRenderer.h"
@@ -107,6 +109,22 @@ TEST_F(StoriesTest, ClosingWordsSkipADefeatAndWaitForTheVictory) {
     Play("wait 1.5");
     EXPECT_TRUE(Engine::LevelStatsShown());
     EXPECT_FALSE(PlayWindow().Object().IsActive());
+}
+
+TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanelBack) {
+    // "heavy 0" makes any win a heavy one, whose bonus is booked with the win and must still count.
+    Enter("heavy 0\n" + Rules + "castle\n" + Target + "  head after-level delay=0\n    say \"Done!\" seconds=3\n");
+    Crush("Defender");
+    Play("until result == victory 20\nwait 0.5\nexpect story == true");
+    const int booked = Engine::Level()->Stats().score;
+    EXPECT_GE(booked, 5000) << "the heavy-destruction bonus";
+    EXPECT_EQ(Engine::Level()->Highscore(), booked);
+
+    // Rubble that is still settling behind the words scores nothing more.
+    GameEvents::Dispatch(Events::ScoreReceived, 50);
+    Play("wait 3.5");
+    EXPECT_TRUE(Engine::LevelStatsShown());
+    EXPECT_EQ(Engine::Level()->Stats().score, booked);
 }
 
 TEST_F(StoriesTest, DialogThatIsEmptyOrGoneHoldsNothingBack) {
