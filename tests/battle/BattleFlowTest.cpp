@@ -9,6 +9,7 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -68,6 +69,22 @@ TEST_F(BattleFlowTest, GoalsAreStillCheckedAfterTheCastlesWereHidden) {
     Engine::levelGoals->Object().SetActive(true);
     GameEvents::Dispatch(Events::ScoreReceived, 5000);
     Play("until result == victory 10");
+}
+
+TEST_F(BattleFlowTest, ScoreReminderGoesOnceTheScoreIsReached) {
+    Enter("ammo Stone 2\ngoal score 90000 required\ncastle\n  Defender\n");
+    Play("wait 4");
+    Crush("Defender");
+    Play("wait 0.6");
+    const SceneObject* reminder = Scene::FindObject("LevelScoreReminder");
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_TRUE(reminder->IsActive());
+
+    // The rubble of the last defender makes up the rest, while the reminder still urges more.
+    GameEvents::Dispatch(Events::ScoreReceived, 90000);
+    Play("wait 1.2");
+    EXPECT_EQ(Scene::FindObject("LevelScoreReminder"), nullptr);
+    Play("until result == victory 15");
 }
 
 TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {
