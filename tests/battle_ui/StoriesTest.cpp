@@ -127,6 +127,20 @@ TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanel
     EXPECT_EQ(Engine::Level()->Stats().score, booked);
 }
 
+TEST_F(StoriesTest, OpeningWordsGiveWayToABoostButAreSpokenOnAPlainStart) {
+    const std::string level = Rules + "castle\n" + Target + "  head delay=0.5\n    say \"Mind the gap.\" seconds=6\n";
+    for (const bool boost : {false, true}) {
+        SCOPED_TRACE(boost ? "with a boost" : "plain");
+        Engine::StartWithBoost = boost;
+        Enter(level);
+        Play("wait 2");
+        EXPECT_EQ(Engine::StoryActive(), !boost);
+        if (boost) {
+            Play("until ammo == 2 10\nwait 1\nexpect story == false");
+        }
+    }
+}
+
 TEST_F(StoriesTest, DialogThatIsEmptyOrGoneHoldsNothingBack) {
     const std::string head = "  head after-castle after-level\n    say \"Onwards!\" seconds=60\n";
     const std::string level = "ammo Stone 2\ngoal defenders required\ncastle\n" + Target + head + "castle\n" + Target;
