@@ -39,6 +39,7 @@ constexpr float BoostStageHeight = 6;  ///< World units of the stage that fill t
 constexpr float ReminderFadeSeconds = 0.5f;
 constexpr float ReminderStaySeconds = 2;
 constexpr float ReminderLifeSeconds = 3;
+constexpr float ReminderHurrySeconds = 0.1f;
 constexpr float RibbonFadeSeconds = 1;
 constexpr float RibbonMaxZ = 110;
 constexpr float PlayOnCameraTimeFactor = 0.25f;
@@ -121,8 +122,14 @@ void GameUIController::ShowScoreReminder() {
         return;
     }
     UIUtils::TweenAlpha(*reminder, 0, 1, ReminderFadeSeconds);
-    Tween::After(Owner(reminder), ReminderStaySeconds,
-                 [reminder] { UIUtils::TweenAlpha(*reminder, 0, ReminderFadeSeconds); });
+    // Rubble still on its way down may reach the score meanwhile, and then the reminder would only mislead.
+    Tween::Progress(Owner(reminder), ReminderStaySeconds, [reminder, hurried = false](float) mutable {
+        if (!hurried && Engine::levelGoals && Engine::levelGoals->RequiredCompleted()) {
+            hurried = true;
+            UIUtils::TweenAlpha(*reminder, 0, ReminderHurrySeconds);
+            reminder->DestroyAfter(ReminderHurrySeconds);
+        }
+    }).OnComplete(Owner(reminder), [reminder] { UIUtils::TweenAlpha(*reminder, 0, ReminderFadeSeconds); });
     reminder->DestroyAfter(ReminderLifeSeconds);
 }
 

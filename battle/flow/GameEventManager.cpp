@@ -114,7 +114,9 @@ void GameEventManager::OnUnitKilled() {
 }
 
 void GameEventManager::OnScoreReceived(const GameEvent& event) {
-    if (Engine::LevelStatsShown()) {
+    // Once the result is booked the score is final: the highscore and the medals were taken from it, though closing
+    // words may still hold the panel back while rubble settles.
+    if (Engine::LevelStatsShown() || ResultLogic().Result() != BattleResult::None) {
         return;
     }
     Engine::Level()->Stats().score += event.Payload<int>();

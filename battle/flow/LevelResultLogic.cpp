@@ -9,6 +9,7 @@
 #include "battle/touch/TouchController.h"
 #include "core/data/state/DataGameState.h"
 #include "level/Level.h"
+#include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
 #include "weapons/ammo/Ammo.h"
 
@@ -18,10 +19,19 @@ namespace {
 constexpr const char* Poll = "CheckSteadyScene";
 constexpr float FirstPollSeconds = 0.5f;
 
+/// A required score, share of wreckage or target that is no defender can still be made up by shots at what stands
+/// once the defenders are gone.
+bool OutlivesItsDefenders(const Level& level) {
+    using Type = DataLevelGoal::Type;
+    return level.IsScoreLevel() || std::ranges::any_of(level.Info().goals, [](const DataLevelGoal& goal) {
+               return goal.required && (goal.type == Type::AchieveDestroyRate || goal.type == Type::CrushById);
+           });
+}
+
 /// Nothing that still flies, burns or falls could change what comes next.
 bool IsOutcomeCertain() {
     const Level& level = *Engine::Level();
-    return Engine::levelGoals->RequiredCompleted() || (!level.IsScoreLevel() && level.AllSublevelUnitsCrushed());
+    return Engine::levelGoals->RequiredCompleted() || (!OutlivesItsDefenders(level) && level.AllSublevelUnitsCrushed());
 }
 
 }  // namespace
@@ -109,7 +119,9 @@ void LevelResultLogic::OnUnitKilled() {
         return;
     }
     if (Engine::sublevelManager->EndReached() && !IsOutcomeCertain() && !level.Ammo().IsEmpty()) {
-        Engine::gameUIController->ShowScoreReminder();
+        if (level.IsScoreLevel()) {
+            Engine::gameUIController->ShowScoreReminder();
+        }
         return;
     }
     _checking_time = 0;

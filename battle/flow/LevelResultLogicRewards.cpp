@@ -91,7 +91,6 @@ void LevelResultLogic::CalculateResults() {
 
 void LevelResultLogic::BookResult(bool victory) {
     const GameStateSaver::Batch batch;
-    _result = victory ? BattleResult::Victory : BattleResult::Defeat;
     if (!victory) {
         AnalyticsManager::ReportLevelFail();
     } else {
@@ -101,6 +100,8 @@ void LevelResultLogic::BookResult(bool victory) {
             recorder->SaveJson();
         }
     }
+    // Only now, for the destruction bonus is still score.
+    _result = victory ? BattleResult::Victory : BattleResult::Defeat;
     SyncAchievements();
     Engine::GameState().ui.SetDirty();
     Engine::GameState().Synchronize();

@@ -2,6 +2,7 @@
 
 #include "battle/flow/GameController.h"
 #include "battle_ui/GameUIController.h"
+#include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "core/Engine.h"
 #include "core/interface/ImageHighlighter.h"
@@ -61,6 +62,10 @@ void TalkingHeadController::OnStart() {
         Object().SetActive(false);
     } else if (show_at_sublevel_end || show_at_level_end) {
         SetupDelegates();
+    } else if (const AmmoPanel* queue = AmmoPanel::Current(); queue && queue->IsWaitingForBoost()) {
+        // Like the defenders' chatter, opening words give way to a boost that is being brought in: he would talk
+        // through its crate, under its dimmed screen, and on while the camera leaves for the launcher.
+        Object().SetActive(false);
     } else {
         Initiate();
     }

@@ -31,8 +31,11 @@
 #include "meta/reports/PVPReportPanel.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ResourceWidget.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace pelto {
 namespace {
@@ -45,6 +48,8 @@ constexpr float GlideSeconds = 1;
 constexpr float LootSeconds = 1.5f;
 /// World units.
 constexpr float CentredWithin = 0.1f;
+/// Canvas units from the middle of a level's castle to the left of its platform.
+constexpr float LevelHalfWidth = 140;
 
 }  // namespace
 
@@ -136,7 +141,8 @@ int LS::GetLastAvailableLevelButtonIndex() const {
 
 bool LS::CenterOnLevel(int number, bool tween) {
     const Vec3 from = lsCamera->Position();
-    const float x = lsCamera->ClampX(levelButtons->GetButtonPosition(number).x);
+    const Vec3 level = levelButtons->GetButtonPosition(number);
+    const float x = lsCamera->ClampX(level.x - ShiftClearOfButtonRow(level));
     const bool moves = !tween || std::abs(from.x - x) >= CentredWithin;
     if (moves) {
         cameraController->Stop();
@@ -146,6 +152,19 @@ bool LS::CenterOnLevel(int number, bool tween) {
     }
     levelButtons->UpdateButtons(false);
     return moves;
+}
+
+float LS::ShiftClearOfButtonRow(const Vec3& level) const {
+    // On a narrow screen the buttons along the bottom left reach past the middle, where they would hide a centred
+    // level's number. The camera then stands so far to its left that the level clears them.
+    const float rowEnd = Canvas::FromScreen(freeChestButton->Get<UiRect>()->ScreenRect().max).x;
+    const float overlap = rowEnd + LevelHalfWidth;
+    if (overlap <= 0) {
+        return 0;
+    }
+    const Camera& camera = *Camera::Main();
+    const float pixelsPerUnit = camera.WorldToScreen(level + Axis::Right).x - camera.WorldToScreen(level).x;
+    return pixelsPerUnit > 0 ? overlap * Canvas::ScaleFactor() / pixelsPerUnit : 0;
 }
 
 void LS::UpdateInfo() {

@@ -8,6 +8,7 @@
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSEventManager.h"
+#include "meta/map/LSTooltips.h"
 #include "meta/options/CreditsPanel.h"
 #include "meta/options/GraphicsPanel.h"
 #include "meta/options/OptionsPanel.h"
@@ -50,18 +51,22 @@ void LSAndroidEscHandler::AndroidEsc() {
     }
     ShopWindow* shop = ShopWindow::Instance();
     OptionsPanel& options = *ls->optionsPanel;
-    const bool closed = CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
-                        CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
-                        CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
-                        CloseIfShown(shop, &ShopWindow::ClosePressed) ||
-                        CloseIfShown(ls->eventManager->level_start_panel.Get(), &LevelStartPanel::CloseButtonHandler) ||
-                        CloseIfShown(ls->chestStatusPanel.Get(), &ChestStatusPanel::Close) ||
-                        CloseIfShown(ls->pvpReportPanel.Get(), &PVPReportPanel::Close) ||
-                        CloseIfShown(options.graphics_panel.Get(), &GraphicsPanel::Close) ||
-                        CloseIfShown(ls->medalsPanel.Get(), &StatsPanel::Close) ||
-                        CloseIfShown(options.credits_panel.Get(), &CreditsPanel::Close) ||
-                        CloseIfShown(options.yes_no_dialog.Get(), &SimpleDialog::CloseHandler) ||
-                        CloseIfShown(&options, &OptionsPanel::CloseTapped);
+    SceneObject* gifts_notice = ls->lsTooltips->gifts_info_big;
+    // The piggy bank's gem counter opens the shop over it, so the shop goes first.
+    const bool closed =
+        CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
+        CloseIfShown(gifts_notice ? gifts_notice->Get<SimpleDialog>() : nullptr, &SimpleDialog::CloseHandler) ||
+        CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
+        CloseIfShown(shop, &ShopWindow::ClosePressed) ||
+        CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
+        CloseIfShown(ls->eventManager->level_start_panel.Get(), &LevelStartPanel::CloseButtonHandler) ||
+        CloseIfShown(ls->chestStatusPanel.Get(), &ChestStatusPanel::Close) ||
+        CloseIfShown(ls->pvpReportPanel.Get(), &PVPReportPanel::Close) ||
+        CloseIfShown(options.graphics_panel.Get(), &GraphicsPanel::Close) ||
+        CloseIfShown(ls->medalsPanel.Get(), &StatsPanel::Close) ||
+        CloseIfShown(options.credits_panel.Get(), &CreditsPanel::Close) ||
+        CloseIfShown(options.yes_no_dialog.Get(), &SimpleDialog::CloseHandler) ||
+        CloseIfShown(&options, &OptionsPanel::CloseTapped);
     if (!closed) {
         LoadingSceneTransition::LoadSceneWithTransition("WelcomeScreen");
     }

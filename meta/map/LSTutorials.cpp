@@ -11,6 +11,7 @@
 #include "core/resources/ResourceFactory.h"
 #include "core/utils/ObjectExtensions.h"
 #include "meta/map/LS.h"
+#include "meta/map/LSTooltips.h"
 #include "meta/map/camera/LSTouchController.h"
 #include "meta/map/levels/LSLevelButton.h"
 #include "meta/map/levels/LSLevelButtons.h"
@@ -33,6 +34,9 @@ void LSTutorials::Describe(Fields& fields) {
 
 void LSTutorials::OnLateUpdate() {
     if (tutorial_hand) {
+        // The gift boxes' notice can come up with the map, and the hint would seem to point at its button.
+        const SceneObject* gifts_notice = ls->lsTooltips->gifts_info_big;
+        tutorial_hand->SetActive(!gifts_notice || !gifts_notice->IsActive());
         Canvas::PlaceOver(*tutorial_hand, *Camera::Main(),
                           ls->levelButtons->GetButtonPosition(LS::MaxCompleted() + 1) + HandOffset);
     }

@@ -48,6 +48,10 @@ void PiggyBankPanel::Close() {
     SoundManager::PlayOneShot(Sounds::click_negative);
     Object().SetActive(false);
     std::exchange(on_close, {})();
+    // Its gem counter leads to the shop, so the map's counters may have fallen behind.
+    if (LS* map = LS::Instance()) {
+        map->UpdateInfo();
+    }
     LS::LockTaps();
 }
 
@@ -70,7 +74,6 @@ void PiggyBankPanel::SaveRewards() {
     AnalyticsManager::ResourceReceived(amount, state.gems, "coin", "piggy_bank", true);
     Close();
     if (LS* map = LS::Instance()) {
-        map->UpdateInfo();
         map->lootTweener->TweenPiggyBank(amount);
     } else if (VictoryPanelUI* victory = Engine::gameUIController
                                              ? Engine::gameUIController->levelFinishedPanel->victory_panel.Get()

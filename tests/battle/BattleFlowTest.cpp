@@ -9,6 +9,7 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -68,6 +69,35 @@ TEST_F(BattleFlowTest, GoalsAreStillCheckedAfterTheCastlesWereHidden) {
     Engine::levelGoals->Object().SetActive(true);
     GameEvents::Dispatch(Events::ScoreReceived, 5000);
     Play("until result == victory 10");
+}
+
+TEST_F(BattleFlowTest, ScoreReminderGoesOnceTheScoreIsReached) {
+    Enter("ammo Stone 2\ngoal score 90000 required\ncastle\n  Defender\n");
+    Play("wait 4");
+    Crush("Defender");
+    Play("wait 0.6");
+    const SceneObject* reminder = Scene::FindObject("LevelScoreReminder");
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_TRUE(reminder->IsActive());
+
+    // The rubble of the last defender makes up the rest, while the reminder still urges more.
+    GameEvents::Dispatch(Events::ScoreReceived, 90000);
+    Play("wait 1.2");
+    EXPECT_EQ(Scene::FindObject("LevelScoreReminder"), nullptr);
+    Play("until result == victory 15");
+}
+
+TEST_F(BattleFlowTest, WreckageOrATargetStillToDoOutlivesTheDefenders) {
+    for (const std::string goal : {"destroy 0.75", "crush barrel"}) {
+        SCOPED_TRACE(goal);
+        Enter("ammo Stone 2\ngoal " + goal + " required\ngoal defenders\ncastle\n  Defender x=-8\n  tower x=10 w=8\n" +
+              "    room bricks : GoalBarrel\n    room bricks\n    roof\n");
+        Play("wait 4");
+        Crush("Defender");
+        // With the keep still standing and stones in hand, the battle is not over, let alone lost for want of shots.
+        Play("wait 8\nexpect result == none\nexpect units == 0");
+        Play(Miss + Miss + "until result == defeat 30\nexpect ammo == 0");
+    }
 }
 
 TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {

@@ -5,6 +5,8 @@
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
 #include "castle/units/UnitSpeechBubble.h"
+#include "core/events/GameEvents.h"
+#include "level/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/SpriteRenderer.h"
@@ -107,6 +109,36 @@ TEST_F(StoriesTest, ClosingWordsSkipADefeatAndWaitForTheVictory) {
     Play("wait 1.5");
     EXPECT_TRUE(Engine::LevelStatsShown());
     EXPECT_FALSE(PlayWindow().Object().IsActive());
+}
+
+TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanelBack) {
+    // "heavy 0" makes any win a heavy one, whose bonus is booked with the win and must still count.
+    Enter("heavy 0\n" + Rules + "castle\n" + Target + "  head after-level delay=0\n    say \"Done!\" seconds=3\n");
+    Crush("Defender");
+    Play("until result == victory 20\nwait 0.5\nexpect story == true");
+    const int booked = Engine::Level()->Stats().score;
+    EXPECT_GE(booked, 5000) << "the heavy-destruction bonus";
+    EXPECT_EQ(Engine::Level()->Highscore(), booked);
+
+    // Rubble that is still settling behind the words scores nothing more.
+    GameEvents::Dispatch(Events::ScoreReceived, 50);
+    Play("wait 3.5");
+    EXPECT_TRUE(Engine::LevelStatsShown());
+    EXPECT_EQ(Engine::Level()->Stats().score, booked);
+}
+
+TEST_F(StoriesTest, OpeningWordsGiveWayToABoostButAreSpokenOnAPlainStart) {
+    const std::string level = Rules + "castle\n" + Target + "  head delay=0.5\n    say \"Mind the gap.\" seconds=6\n";
+    for (const bool boost : {false, true}) {
+        SCOPED_TRACE(boost ? "with a boost" : "plain");
+        Engine::StartWithBoost = boost;
+        Enter(level);
+        Play("wait 2");
+        EXPECT_EQ(Engine::StoryActive(), !boost);
+        if (boost) {
+            Play("until ammo == 2 10\nwait 1\nexpect story == false");
+        }
+    }
 }
 
 TEST_F(StoriesTest, DialogThatIsEmptyOrGoneHoldsNothingBack) {

@@ -12,9 +12,12 @@
 #include "core/resources/ResourceFactory.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
+#include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
+#include "meta/map/LSAndroidEscHandler.h"
+#include "meta/map/LSEventManager.h"
 #include "meta/map/LSLevelStartPanel.h"
 #include "meta/map/LSTooltips.h"
 #include "meta/map/levels/ChallengeMedal.h"
@@ -26,16 +29,22 @@
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
 #include "meta/reports/DailyQuestRewards.h"
+#include "meta/shop/PiggyBankPanel.h"
+#include "meta/shop/ResourceWidget.h"
+#include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Settings.h"
 #include "platform/services/views/RatingView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/GameTest.h"
 
@@ -110,6 +119,63 @@ TEST_F(MapAndShopTest, TheFirstStoneBlueprintsComeWithCoinsEnoughForTheirUpgrade
     ADD_FAILURE() << "no level gives stone blueprints";
 }
 
+TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
+    Engine::GameInfo().settings.xmas = true;
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Boosts});
+    Run(0.2f);
+    SceneObject& pack = ShopWindow::Instance()->coinsPanel->pack_card->Object();
+    SceneObject* seal = pack.FindObject("XOffBadge");
+    ASSERT_TRUE(seal);
+    const Rect sealRect = seal->Get<UiRect>()->ScreenRect();
+    for (const char* words : {"Title", "Count", "CountTextBoosts", "Price"}) {
+        const Rect rect = pack.FindObject(words)->Get<UiRect>()->ScreenRect();
+        const bool apart = sealRect.max.x <= rect.min.x || rect.max.x <= sealRect.min.x ||
+                           sealRect.max.y <= rect.min.y || rect.max.y <= sealRect.min.y;
+        EXPECT_TRUE(apart) << words;
+    }
+}
+
+TEST_F(MapAndShopTest, BackKeyClosesTheShopOpenedFromThePiggyBankBeforeThePiggyBank) {
+    Player().piggy_bank_gems = 5;
+    LS& ls = OpenMap();
+    ls.eventManager->PiggyBankTapped();
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Gems});
+    Run(0.2f);
+    LSAndroidEscHandler& back = *Scene::Find<LSAndroidEscHandler>();
+
+    back.AndroidEsc();
+    EXPECT_FALSE(GameEconomy::IsShopWindowActive());
+    EXPECT_TRUE(ls.piggy_bank_panel->Object().IsActive()) << "the panel under the shop is still there";
+    back.AndroidEsc();
+    EXPECT_FALSE(ls.piggy_bank_panel->Object().IsActive());
+}
+
+TEST_F(MapAndShopTest, GemsBoughtThroughThePiggyBankShowOnTheMapOnceItCloses) {
+    Player().piggy_bank_gems = 5;
+    Player().gems = 3;
+    LS& ls = OpenMap();
+    ls.eventManager->PiggyBankTapped();
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Gems});
+    Run(0.2f);
+    Player().gems += 10;
+    ShopWindow::Instance()->ClosePressed();
+    ls.piggy_bank_panel->Close();
+    Run(1);
+    EXPECT_EQ(ls.gemWidget->balanceText->Text(), "13");
+}
+
+TEST_F(MapAndShopTest, BackKeyPutsTheGiftBoxesNoticeAwayAndStaysOnTheMap) {
+    Engine::GameInfo().settings.xmas = true;
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    LS& ls = OpenMap();
+    ASSERT_TRUE(ls.lsTooltips->gifts_info_big->IsActive());
+
+    Scene::Find<LSAndroidEscHandler>()->AndroidEsc();
+    Run(1);
+    ASSERT_EQ(LS::Instance(), &ls) << "the map is still open";
+    EXPECT_FALSE(ls.lsTooltips->gifts_info_big->IsActive());
+}
+
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
     Show("ProductCard").Get<ShopProductCard>()->CardTapped();
     EXPECT_FALSE(GameEconomy::IsShopWindowActive());
@@ -163,6 +229,21 @@ TEST_F(MapAndShopTest, ExcludedLevelDoesNotShiftTheButtonsAndSpeedUpEndsAtTheMap
     EXPECT_EQ(buttons.GetButton(0)->sublevelCount, 3);
     EXPECT_TRUE(buttons.GetButton(1)->coming_soon);
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(MapAndShopTest, CentredLevelStandsClearOfTheButtonsAlongTheBottomOnANarrowScreen) {
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        const LS& ls = OpenMap();
+        const float level = Camera::Main()->WorldToScreen(ls.levelButtons->GetButtonPosition(4)).x;
+        const float rowEnd = ls.freeChestButton->Get<UiRect>()->ScreenRect().max.x;
+        if (width > 1024) {
+            EXPECT_NEAR(level, width / 2.0f, 1) << "a wide screen has room enough in the middle";
+        } else {
+            EXPECT_GT(level - rowEnd, 120) << width << "x" << height;
+        }
+    }
 }
 
 TEST_F(MapAndShopTest, GoalsAreWorded) {
@@ -357,6 +438,34 @@ TEST_F(MapAndShopTest, TooltipShowsAfterTheTapAndGoesWithTimeOrTheNextFinger) {
     Run();
     tap();
     EXPECT_TRUE(tips.gifts_info_big->IsActive()) << "the big one stays until it is closed";
+}
+
+TEST_F(MapAndShopTest, HintAtTheNextLevelStaysOutOfTheGiftBoxesNotice) {
+    Engine::GameInfo().settings.xmas = true;
+    Engine::GameState().Levels.maxCompletedLevelIndex = 3;
+    LS& ls = OpenMap();
+    SceneObject* hint = Engine::workCanvas->FindObject("LevelTapTutorial", Search::All);
+    ASSERT_TRUE(hint);
+    SceneObject& hand = *hint->FindObject("Hand", Search::All);
+    ASSERT_TRUE(ls.lsTooltips->gifts_info_big->IsActive());
+    EXPECT_FALSE(hand.IsActive()) << "it would seem to point at the notice's button";
+
+    ls.lsTooltips->gifts_info_big->SetActive(false);
+    Run();
+    EXPECT_TRUE(hand.IsActive());
+}
+
+TEST_F(MapAndShopTest, FirstMapLessonLeavesTheArrowOverTheNextLevelInSight) {
+    Engine::GameState().Levels.maxCompletedLevelIndex = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1600, 720}}) {
+        Screen::SetSize(width, height);
+        const LS& ls = OpenMap();
+        SceneObject& lesson = *Engine::workCanvas->FindObject("LevelTapTutorial", Search::All);
+        const float wordsBottom = lesson.FindObject("Text", Search::All)->Get<UiRect>()->ScreenRect().min.y;
+        const Bounds arrow = ls.levelButtons->current_level_arrow->Find<Renderer>()->WorldBounds();
+        // The arrow's box is loose about the arrow, so its middle stands for the arrow's head.
+        EXPECT_GT(wordsBottom, Camera::Main()->WorldToScreen(arrow.Center()).y) << width << "x" << height;
+    }
 }
 
 TEST_F(MapAndShopTest, ATooltipCalledUpAgainTogglesAndItsTimerRestoresWhatThatCallFound) {
