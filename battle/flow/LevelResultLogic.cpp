@@ -19,12 +19,10 @@ namespace {
 constexpr const char* Poll = "CheckSteadyScene";
 constexpr float FirstPollSeconds = 0.5f;
 
-/// A required score, share of wreckage or target that is no defender can still be made up by shots at what stands
-/// once the defenders are gone.
+/// A required score or share of wreckage can still be made up by shots at what stands once the defenders are gone.
 bool OutlivesItsDefenders(const Level& level) {
-    using Type = DataLevelGoal::Type;
     return level.IsScoreLevel() || std::ranges::any_of(level.Info().goals, [](const DataLevelGoal& goal) {
-               return goal.required && (goal.type == Type::AchieveDestroyRate || goal.type == Type::CrushById);
+               return goal.required && goal.type == DataLevelGoal::Type::AchieveDestroyRate;
            });
 }
 
