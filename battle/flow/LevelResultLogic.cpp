@@ -9,7 +9,6 @@
 #include "battle/touch/TouchController.h"
 #include "core/data/state/DataGameState.h"
 #include "level/Level.h"
-#include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
 #include "weapons/ammo/Ammo.h"
 
@@ -19,17 +18,10 @@ namespace {
 constexpr const char* Poll = "CheckSteadyScene";
 constexpr float FirstPollSeconds = 0.5f;
 
-/// A required score or share of wreckage can still be made up by shots at what stands once the defenders are gone.
-bool OutlivesItsDefenders(const Level& level) {
-    return level.IsScoreLevel() || std::ranges::any_of(level.Info().goals, [](const DataLevelGoal& goal) {
-               return goal.required && goal.type == DataLevelGoal::Type::AchieveDestroyRate;
-           });
-}
-
 /// Nothing that still flies, burns or falls could change what comes next.
 bool IsOutcomeCertain() {
     const Level& level = *Engine::Level();
-    return Engine::levelGoals->RequiredCompleted() || (!OutlivesItsDefenders(level) && level.AllSublevelUnitsCrushed());
+    return Engine::levelGoals->RequiredCompleted() || (!level.IsScoreLevel() && level.AllSublevelUnitsCrushed());
 }
 
 }  // namespace
@@ -117,9 +109,7 @@ void LevelResultLogic::OnUnitKilled() {
         return;
     }
     if (Engine::sublevelManager->EndReached() && !IsOutcomeCertain() && !level.Ammo().IsEmpty()) {
-        if (level.IsScoreLevel()) {
-            Engine::gameUIController->ShowScoreReminder();
-        }
+        Engine::gameUIController->ShowScoreReminder();
         return;
     }
     _checking_time = 0;

@@ -87,17 +87,6 @@ TEST_F(BattleFlowTest, ScoreReminderGoesOnceTheScoreIsReached) {
     Play("until result == victory 15");
 }
 
-TEST_F(BattleFlowTest, WreckageStillToDoOutlivesTheDefenders) {
-    Enter(
-        "ammo Stone 2\ngoal destroy 0.75 required\ngoal defenders\ncastle\n  Defender x=-8\n  tower x=10 w=8\n"
-        "    room bricks\n    room bricks\n    roof\n");
-    Play("wait 4");
-    Crush("Defender");
-    // With the keep still standing and stones in hand, the battle is not over, let alone lost for want of shots.
-    Play("wait 8\nexpect result == none\nexpect units == 0");
-    Play(Miss + Miss + "until result == defeat 30\nexpect ammo == 0");
-}
-
 TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {
     Enter("ammo Stone 1\ngoal defenders required\ngoal spare sheep required\ncastle\n  Defender\n  GoalSheep x=5\n");
     Play(Miss + "until result == defeat 30");
