@@ -39,6 +39,7 @@ void PlayOnPanel::Describe(Fields& fields) {
     fields("costText", costText);
     fields("extra_ammo_cost_text", extra_ammo_cost_text);
     fields("subText", subText);
+    fields("title", title);
     fields("freeAmmo", freeAmmo);
     fields("ammoIcons", ammoIcons);
     fields("hideUITime", hideUITime);
@@ -64,6 +65,8 @@ void PlayOnPanel::Show() {
     _extra_type = Engine::Level()->Ammo().GetRandomExtraAmmo();
     _cost = Engine::Level()->GetCurrentPlayOnCosts().cost;
     _extra_ammo_cost = Engine::GameInfo().settings.play_on_extra_ammo;
+    // Shots may be left: the last defender's fall ends a battle whose required wreckage or target is still to do.
+    title->SetText(Engine::Level()->Ammo().IsEmpty() ? "Out of shots!" : "The castle stands");
     UpdateInfo();
     Object().SetActive(true);
     UIUtils::SetAlpha(Object(), 0);

@@ -18,6 +18,7 @@ public:
     Ref<Label> costText;
     Ref<Label> extra_ammo_cost_text;
     Ref<Label> subText;
+    Ref<Label> title;
     Ref<Image> freeAmmo;
     Ref<AmmoIcons> ammoIcons;
     float hideUITime = 0.5f;  ///< Seconds of its fade.

@@ -1,6 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
+#include "battle_ui/results/PlayOnPanel.h"
 #include "battle_ui/results/RetryPanel.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
@@ -10,6 +11,7 @@
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -85,6 +87,27 @@ TEST_F(BattleFlowTest, ScoreReminderGoesOnceTheScoreIsReached) {
     Play("wait 1.2");
     EXPECT_EQ(Scene::FindObject("LevelScoreReminder"), nullptr);
     Play("until result == victory 15");
+}
+
+TEST_F(BattleFlowTest, PlayOnOfferSaysWhetherTheShotsRanOutOrTheCastleStands) {
+    const std::string castle =
+        "castle\n  Defender x=-8\n  tower x=10 w=8\n    room bricks\n    room bricks\n    roof\n";
+    const auto offer = [this] {
+        Play("wait 3");
+        const auto* panel = Scene::Find<PlayOnPanel>(Search::All);
+        EXPECT_TRUE(panel && panel->Object().IsActive());
+        return panel ? panel->title->Text() : "";
+    };
+    Enter("ammo Stone 1\ngoal destroy 0.75 required\ngoal defenders\n" + castle);
+    Play(Miss + "until result == defeat 30");
+    EXPECT_EQ(offer(), "Out of shots!");
+
+    // The last defender's fall ends the battle, with the wreckage still to do and shots in hand.
+    Enter("ammo Stone 2\ngoal destroy 0.75 required\ngoal defenders\n" + castle);
+    Play("wait 4");
+    Crush("Defender");
+    Play("until result == defeat 10\nexpect ammo == 2");
+    EXPECT_EQ(offer(), "The castle stands");
 }
 
 TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {
