@@ -125,7 +125,8 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     const Sunlight sun = Sunlight::Current();
     const int shadowSize = sun.shadows ? Quality::Current().shadowMapSize : 0;
     _shading.Begin(list.view, sun,
-                   shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt);
+                   shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt,
+                   LampsOf(camera));
 
     BindTarget();
     glDepthMask(GL_TRUE);
@@ -135,6 +136,12 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     }
     DrawSolids(list, camera);
     DrawBlended(list);
+}
+
+LampChoice& FrameRenderer::LampsOf(const Camera& camera) {
+    std::erase_if(_lampChoices, [](const auto& choice) { return !choice.first.IsAlive(); });
+    const auto known = std::ranges::find(_lampChoices, camera.Id(), &std::pair<EntityId, LampChoice>::first);
+    return known != _lampChoices.end() ? known->second : _lampChoices.emplace_back(camera.Id(), LampChoice()).second;
 }
 
 void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Light.h"
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/MeshShading.h"
 #include "platform/render/gl/RenderTarget.h"
@@ -28,10 +29,12 @@ private:
     void DrawBlended(DrawList& list);
     void DrawLayer(ScreenLayer& layer);
     void BindTarget() const;
+    LampChoice& LampsOf(const Camera& camera);
 
     FlatBatch _flat;
     MeshShading _shading;
     ShadowMap _shadowMap;
+    std::vector<std::pair<EntityId, LampChoice>> _lampChoices;  ///< By camera.
     RenderTarget _multisampled;
     RenderTarget _plain;
     GLuint _destination = 0;

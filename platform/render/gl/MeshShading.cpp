@@ -35,21 +35,6 @@ Bounds ReachOf(const Light& lamp) {
     return Bounds::Around(lamp.Position(), Vec3(2 * lamp.range));
 }
 
-/// The lamps in view that light most of it.
-std::vector<const Light*> ChooseLamps(const View& view) {
-    std::vector<const Light*> lamps;
-    for (const Light* light : Roster<Light>::All()) {
-        if (light->type == LightType::Point && light->intensity > 0 && light->range > 0 && view.Sees(ReachOf(*light))) {
-            lamps.push_back(light);
-        }
-    }
-    std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) {
-        return Distance(lamp->Position(), view.position) / (lamp->intensity * lamp->range);
-    });
-    lamps.resize(std::min<size_t>(lamps.size(), std::min(MostLamps, Quality::Current().pointLights)));
-    return lamps;
-}
-
 SceneUniforms DescribeScene(const View& view, const Sunlight& sun) {
     const Lighting& lighting = Lighting::Current();
     const float fogDensity = lighting.fog ? 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.01f) : 0;
@@ -104,7 +89,8 @@ void MeshShading::BakePatterns() {
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
-void MeshShading::Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow) {
+void MeshShading::Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow,
+                        LampChoice& lamps) {
     const Quality::Settings& quality = Quality::Current();
     SceneUniforms scene = DescribeScene(view, sun);
     _shadowKind = 0;
@@ -114,9 +100,9 @@ void MeshShading::Begin(const View& view, const Sunlight& sun, const std::option
         scene.shadow = {shadow->texelSize, 1.0f / static_cast<float>(quality.shadowMapSize), shadow->reach, 0};
     }
     _lampReaches.clear();
-    for (const Light* lamp : ChooseLamps(view)) {
+    for (const auto& [lamp, share] : lamps.Choose(view, std::min(MostLamps, quality.pointLights), Clock::RealNow())) {
         scene.lampPlaces[_lampReaches.size()] = {lamp->Position(), 1 / (lamp->range * lamp->range)};
-        scene.lampColors[_lampReaches.size()] = {lamp->Radiance(), 0};
+        scene.lampColors[_lampReaches.size()] = {lamp->Radiance() * share, 0};
         _lampReaches.push_back(ReachOf(*lamp));
     }
     scene.fog.z = static_cast<float>(_lampReaches.size());

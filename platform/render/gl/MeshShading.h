@@ -4,6 +4,8 @@
 
 namespace pelto {
 
+class LampChoice;
+
 /// The sun as one camera gets it.
 struct Sunlight {
     Quat rotation;
@@ -18,7 +20,7 @@ class MeshShading {
 public:
     MeshShading();
 
-    void Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow);
+    void Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow, LampChoice& lamps);
     void Draw(const MeshBatch& batch) const;
     void DrawTogether(std::span<const MeshBatch> batches) const;
 

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Quality.h"
@@ -71,6 +72,37 @@ TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAtEveryLevelButTheLowest) {
         Quality::SetLevel(level);
         EXPECT_EQ(SeenAt({-5, 0, 0}).r - SeenAt({5, 0, 0}).r > 40, level > 0) << level;
     }
+}
+
+TEST_F(DrawingTest, WithFewerLampsThanTorchesALampFadesOutBeforeTheNextFadesIn) {
+    std::vector<const Light*> torches;
+    for (const float x : {0, 5, 10}) {
+        SceneObject& torch = Build(R"({"components": {"Light": {"range": 9}}})");
+        torch.SetPosition({x, 2, 0});
+        torches.push_back(torch.Get<Light>());
+    }
+    LampChoice choice;
+    const auto shares = [&](float now) {
+        std::vector<float> given(torches.size());
+        for (const LitLamp& lit : choice.Choose(camera.CurrentView(), 2, now)) {
+            given[std::ranges::find(torches, lit.lamp) - torches.begin()] = lit.share;
+        }
+        return given;
+    };
+    camera.Object().SetPosition({-2, 8, -16});
+    std::vector<float> before = shares(10);
+    EXPECT_EQ(before, (std::vector<float>{1, 1, 0})) << "a first look is lit at once";
+
+    camera.Object().SetPosition({12, 8, -16});
+    for (float now = 10 + Frame; now < 10.5f; now += Frame) {
+        const std::vector<float> given = shares(now);
+        for (size_t torch = 0; torch < torches.size(); ++torch) {
+            EXPECT_LE(std::abs(given[torch] - before[torch]), Frame / LampChoice::FadeSeconds + 0.001f) << now;
+        }
+        EXPECT_FALSE(given[0] > 0 && given[2] > 0) << "only two lamps fit";
+        before = given;
+    }
+    EXPECT_EQ(before, (std::vector<float>{0, 1, 1}));
 }
 
 TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestoresThem) {
