@@ -51,9 +51,9 @@ std::vector<const Light*> RankLamps(const View& view) {
 
 const std::vector<LitLamp>& LampChoice::Choose(const View& view, int budget, float now) {
     constexpr float LongGap = 0.5f;
-    // A change of quality shows at once, as does a picture after a pause.
-    const bool afresh = _last < 0 || now - _last > LongGap || budget != _budget;
-    const float step = afresh ? 1 : std::max(now - _last, 0.0f) / FadeSeconds;
+    // A change of quality shows at once, as does a picture after a pause or in a new battle, whose clock starts again.
+    const bool afresh = _last < 0 || now < _last || now - _last > LongGap || budget != _budget;
+    const float step = afresh ? 1 : (now - _last) / FadeSeconds;
     _last = now;
     _budget = budget;
     std::vector<const Light*> wanted = RankLamps(view);

@@ -103,6 +103,9 @@ TEST_F(DrawingTest, WithFewerLampsThanTorchesALampFadesOutBeforeTheNextFadesIn) 
         before = given;
     }
     EXPECT_EQ(before, (std::vector<float>{0, 1, 1}));
+
+    camera.Object().SetPosition({-2, 8, -16});
+    EXPECT_EQ(shares(1), (std::vector<float>{1, 1, 0})) << "a clock started again, as in a new battle, starts afresh";
 }
 
 TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestoresThem) {
