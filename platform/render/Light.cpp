@@ -27,17 +27,17 @@ Vec3 Light::Radiance() const {
     return Vec3(color.r, color.g, color.b) * intensity * (1 + flicker * waver);
 }
 
-namespace {
-
-Bounds ReachOf(const Light& lamp) {
-    return Bounds::Around(lamp.Position(), Vec3(2 * lamp.range));
+Bounds Light::Reach() const {
+    return Bounds::Around(Position(), Vec3(2 * range));
 }
+
+namespace {
 
 /// The lamps in view, those that light most of it first.
 std::vector<const Light*> RankLamps(const View& view) {
     std::vector<const Light*> lamps;
     for (const Light* light : Roster<Light>::All()) {
-        if (light->type == LightType::Point && light->intensity > 0 && light->range > 0 && view.Sees(ReachOf(*light))) {
+        if (light->type == LightType::Point && light->intensity > 0 && light->range > 0 && view.Sees(light->Reach())) {
             lamps.push_back(light);
         }
     }

@@ -30,6 +30,8 @@ public:
 
     /// Its colour at this moment's intensity.
     Vec3 Radiance() const;
+    /// Where a lamp's light may fall, with room to spare.
+    Bounds Reach() const;
 };
 
 /// A lamp that is drawn, and the share of its light that it gives.

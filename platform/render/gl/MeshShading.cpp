@@ -31,10 +31,6 @@ struct SceneUniforms {
     std::array<Vec4, PatternCount> layouts;
 };
 
-Bounds ReachOf(const Light& lamp) {
-    return Bounds::Around(lamp.Position(), Vec3(2 * lamp.range));
-}
-
 SceneUniforms DescribeScene(const View& view, const Sunlight& sun) {
     const Lighting& lighting = Lighting::Current();
     const float fogDensity = lighting.fog ? 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.01f) : 0;
@@ -103,7 +99,7 @@ void MeshShading::Begin(const View& view, const Sunlight& sun, const std::option
     for (const auto& [lamp, share] : lamps.Choose(view, std::min(MostLamps, quality.pointLights), Clock::RealNow())) {
         scene.lampPlaces[_lampReaches.size()] = {lamp->Position(), 1 / (lamp->range * lamp->range)};
         scene.lampColors[_lampReaches.size()] = {lamp->Radiance() * share, 0};
-        _lampReaches.push_back(ReachOf(*lamp));
+        _lampReaches.push_back(lamp->Reach());
     }
     scene.fog.z = static_cast<float>(_lampReaches.size());
     Gl::Upload<SceneUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&scene, 1});
