@@ -59,6 +59,19 @@ TEST_F(EffectsTest, LabelsKeepToTheirBudgetAndPutThemselvesAway) {
     EXPECT_FALSE(Scene::Find<WorldText>());
 }
 
+TEST_F(EffectsTest, NumbersFromOneSpotStackInsteadOfRunningTogether) {
+    EffectFactory::GiveScore({0, 5, 0}, 200, nullptr, {}, BlockMaterial::Wood);
+    EffectFactory::GiveScore({0.5f, 5, 0}, 100, nullptr, {}, BlockMaterial::Wood);
+    Run(0.15f);
+    const std::vector<WorldText*> labels = Scene::FindAll<WorldText>();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_GE(labels[1]->WorldBounds().min.y, labels[0]->WorldBounds().max.y - 0.01f) << "the second starts higher";
+
+    SceneObject* far = EffectFactory::ShowScoreLabel(300, {40, 5, 0}, {}, nullptr);
+    ASSERT_TRUE(far);
+    EXPECT_FLOAT_EQ(far->Position().y, 5) << "a number far from the others keeps its place";
+}
+
 TEST_F(EffectsTest, TimedReturnDoesNotReachIntoAnEffectsNextUse) {
     const Ref<SceneObject> puff = EffectFactory::Create("Puff3", Vec3(0), false, 1.6f);
     ASSERT_TRUE(RunUntil([&] { return !puff->IsActive(); }, 1.5f)) << "it returns itself sooner than it was asked to";

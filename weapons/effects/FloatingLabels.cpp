@@ -1,6 +1,7 @@
 #include "weapons/effects/FloatingLabels.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/animation/Tween.h"
 #include "platform/base/Random.h"
@@ -38,6 +39,37 @@ float ScoreScale(float score) {
     return score <= 4000 ? Lerp(1.65f, 1.8f, InverseLerp(2000, 4000, score)) : 2;
 }
 
+/// A score label on screen, and half the room that it takes once grown.
+struct ShownScore {
+    Ref<SceneObject> label;
+    Vec2 half;
+};
+
+std::vector<ShownScore> shownScores;
+
+/// Lifts a label's starting point above the numbers already showing there, so that no two run together.
+Vec3 ClearPlace(const SceneObject& label, Vec3 point, const Vec2& half) {
+    std::erase_if(shownScores, [&](const ShownScore& shown) {
+        return !shown.label || !shown.label->IsActive() || shown.label.Get() == &label;
+    });
+    constexpr float Gap = 0.05f;  ///< Between two numbers, and more than rounding could take away.
+    // The point only rises, past a label at each move, so as many passes as there are labels see it clear of them all.
+    for (std::size_t pass = 0; pass <= shownScores.size(); ++pass) {
+        bool moved = false;
+        for (const ShownScore& shown : shownScores) {
+            const Vec3 at = shown.label->Position();
+            if (std::abs(at.x - point.x) < shown.half.x + half.x && std::abs(at.y - point.y) < shown.half.y + half.y) {
+                point.y = at.y + shown.half.y + half.y + Gap;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return point;
+}
+
 void ShrinkAway(SceneObject& label, float delay) {
     Tween::Scale(label, Vec3(TinyScale), ShrinkSeconds).SetDelay(delay).OnComplete(label, [&label] {
         EffectFactory::Destroy(&label);
@@ -51,14 +83,18 @@ void FloatingLabels::PlayScore(SceneObject& label, int score, const Vec3& point)
     text.SetText(std::to_string(score));
     text.sortingLayer = SortingLayer::Message;
     text.sortingOrder = score < BigScore ? 0 : BigScoreOrder;
-    label.SetPosition({point.x, point.y, LabelDepth});
+    const float scale = ScoreScale(static_cast<float>(score));
+    const Vec2 half = (text.TextSize() / 2.0f + text.outline * text.size) * scale;
+    const Vec3 start = ClearPlace(label, {point.x, point.y, LabelDepth}, half);
+    label.SetPosition(start);
     label.SetLocalScale(TinyScale);
+    shownScores.push_back({label, half});
 
-    Tween::Scale(label, Vec3(ScoreScale(static_cast<float>(score))), ScoreGrowSeconds);
-    Tween::MoveAxis(label, UpAxis, point.y + Hop, ScoreHopSeconds).OnComplete(label, [&label, point] {
+    Tween::Scale(label, Vec3(scale), ScoreGrowSeconds);
+    Tween::MoveAxis(label, UpAxis, start.y + Hop, ScoreHopSeconds).OnComplete(label, [&label, start] {
         constexpr float Seconds = ScoreHoldSeconds + ShrinkSeconds;
         const float speed = CosmeticRandom::Chance(0.5f) ? 3 : 4;
-        Tween::MoveAxis(label, UpAxis, point.y + Seconds * speed, Seconds);
+        Tween::MoveAxis(label, UpAxis, start.y + Seconds * speed, Seconds);
         ShrinkAway(label, ScoreHoldSeconds);
     });
 }
