@@ -127,7 +127,8 @@ void TouchController::TapBattlefield() {
     }
     if (IsWaitingFor2ndTap()) {
         Engine::weaponManager->SecondTap();
-        camera.TweenToCastle();
+        // What the tap let loose, such as a bomb that opens its parachute by the launcher, is followed instead.
+        Engine::gameEventManager->SafeTweenToCastle();
     } else if (!camera.IsCameraAtWeapon() && !camera.IsCameraTweeningToWeapon()) {
         TweenToWeapon();
     } else {

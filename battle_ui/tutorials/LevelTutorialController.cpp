@@ -171,7 +171,9 @@ void LevelTutorialController::AwaitActivation() {
 void LevelTutorialController::Activate() {
     Engine::weaponManager->SecondTap();
     PlayWindow().Disable2ndTapMsg();
-    Engine::camera->TweenToCastle();
+    if (!Engine::camera->IsFollowingTarget()) {
+        Engine::camera->TweenToCastle();
+    }
     Engine::ResetTimeScale();
     SetState(State::Final);
 }

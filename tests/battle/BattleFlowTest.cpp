@@ -1,3 +1,4 @@
+#include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
@@ -10,9 +11,12 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/launchers/WeaponManager.h"
+#include "weapons/projectiles/Projectile.h"
 
 namespace pelto {
 namespace {
@@ -200,6 +204,32 @@ TEST_F(BattleFlowTest, ALostLevelCanBeRatedAndTheLastRatingIsKept) {
     EXPECT_TRUE(panel->level_feedback_thanks->IsActive()) << "thanks for it";
     Handlers::Find(*panel, "LikeLevelTapped")();
     EXPECT_EQ(Engine::RetrieveLevelState("Rated").smile_feeback, 1) << "a like";
+}
+
+TEST_F(BattleFlowTest, CameraKeepsAParachuteInViewWhereverItOpens) {
+    const auto drifting = [] {
+        std::vector<const Projectile*> shots;
+        for (const Projectile* shot : Engine::weaponManager->ammo->FindAll<Projectile>()) {
+            if (!shot->HasCollided()) {
+                shots.push_back(shot);
+            }
+        }
+        return shots;
+    };
+    for (const float flight : {0.3f, 0.7f, 1.2f}) {
+        SCOPED_TRACE(flight);
+        Enter("ammo ParachuteBomb 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander);
+        Play(Concat("shoot 1.5\nsecond-tap ", flight));
+        const Camera& camera = *Engine::camera->CastleCamera()->Camera();
+        for (int frame = 0; frame < 10 * 60 && !drifting().empty(); ++frame, runner.Step()) {
+            for (const Projectile* shot : drifting()) {
+                const Vec3 seen = camera.WorldToViewport(shot->Position());
+                ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                    << "frame " << frame << " at " << shot->Position().x << ", " << shot->Position().y;
+            }
+        }
+        EXPECT_TRUE(drifting().empty()) << "it comes down";
+    }
 }
 
 }  // namespace
