@@ -5,6 +5,7 @@
 #include "core/interface/EmissionColorTweener.h"
 #include "core/interface/ImageHighlighter.h"
 #include "core/interface/ImageTweenParams.h"
+#include "core/interface/NarrowScreenRect.h"
 #include "core/interface/TMProGUIColorTweener.h"
 #include "core/interface/TapShrink.h"
 #include "core/interface/TweenImageAnimator.h"
@@ -35,6 +36,7 @@ void RegisterCoreComponents() {
     PELTO_COMPONENT(EmissionColorTweener);
     PELTO_COMPONENT(ImageHighlighter);
     PELTO_COMPONENT(TapShrink);
+    PELTO_COMPONENT(NarrowScreenRect);
     PELTO_COMPONENT(TMProGUIColorTweener);
     PELTO_COMPONENT(TweenImageAnimator);
     PELTO_COMPONENT(ImageTweenParams);

@@ -1,12 +1,21 @@
+#include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/ammo/AmmoButton.h"
+#include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/tutorials/LevelSuperShotTutorialController.h"
 #include "battle_ui/tutorials/LevelTutorialController.h"
 #include "core/data/state/DataGameState.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/launchers/Weapon.h"
+#include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
 namespace {
@@ -15,6 +24,26 @@ const std::string TapWhenAsked = "until tutorial == tap 30\ntap 0.5 0.5\n";
 const std::string ScriptedShot = TapWhenAsked + TapWhenAsked + "expect shots == 1\n";
 const std::string Rules = "ammo Stone 4\ngoal defenders required\n";
 const std::string Target = "  Defender" + Giant;
+
+/// The pixels that a mesh's box covers, through its middle, as a box's near face would look bigger than the mesh.
+Rect OnScreen(const MeshRenderer& mesh) {
+    const Camera& camera = *Engine::camera->CastleCamera()->Camera();
+    const Bounds box = mesh.WorldBounds();
+    const float depth = box.Center().z;
+    const Vec2 min = camera.WorldToScreen({box.min.x, box.min.y, depth});
+    const Vec2 max = camera.WorldToScreen({box.max.x, box.max.y, depth});
+    return {glm::min(min, max), glm::max(min, max)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Whether an element, or any part of it that is shown, lies over those pixels.
+bool Covers(const SceneObject& element, const Rect& pixels) {
+    return std::ranges::any_of(element.FindAll<UiRect>(),
+                               [&](const UiRect* part) { return Overlap(part->ScreenRect(), pixels); });
+}
 
 class TutorialsTest : public BattleTest {
 protected:
@@ -131,6 +160,34 @@ TEST_F(TutorialsTest, SuperShotLessonFillsTheBarAtTheSecondCastle) {
 
     Play("tap 0.5 0.5\nwait 1.5\nexpect-text Cheer Try it out on that castle!\n" + Hit);
     Play("until units == 0 10\nwait 0.5\nexpect-text Cheer Great Job!\nuntil tutorial == none 5");
+}
+
+TEST_F(TutorialsTest, LessonBubbleLeavesTheLauncherAndTheAmmunitionQueueInSight) {
+    struct Case {
+        int width, height;
+        bool clearOfLauncher;
+    };
+    // On 16:9 the siege master's head stands at the launcher's corner, too near for the box of a mesh to tell.
+    for (const auto& [width, height, clearOfLauncher] :
+         {Case{1024, 768, true}, {1152, 720, true}, {1280, 720, false}, {1600, 720, true}}) {
+        SCOPED_TRACE(Concat(width, "x", height));
+        Screen::SetSize(width, height);
+        Play("level Drill_tut\nuntil tutorial == tap 30\nwait 0.5");
+        const SceneObject& bubble = *Scene::Find<LevelTutorialController>()->textBubble;
+        // The frame on its wheels, without the stakes that lie before it.
+        const SceneObject& launcher = *Engine::weaponManager->CurrentWeapon()->Object().FindObject("Rig");
+        EXPECT_TRUE(!clearOfLauncher || !Covers(bubble, OnScreen(*launcher.Get<MeshRenderer>())));
+
+        // The praise comes in the same place, with the controls back.
+        Play(TapWhenAsked + TapWhenAsked + "wait 4.2\nexpect-text Bubble Great Job!\nwait 0.2");
+        const std::vector<AmmoButton*> queue = PlayWindow().ammoPanel->Object().FindAll<AmmoButton>();
+        ASSERT_FALSE(queue.empty());
+        for (const AmmoButton* button : queue) {
+            const Rect place = button->Get<UiRect>()->ScreenRect();
+            EXPECT_GE(place.min.y, 0) << "the queue is up";
+            EXPECT_FALSE(Covers(bubble, place));
+        }
+    }
 }
 
 }  // namespace

@@ -187,5 +187,25 @@ TEST_F(InterfaceAnimationTest, ScaledTextureBlendsNeighbouringPixels) {
     EXPECT_TRUE(GraphicUtils::ScaleTexture({}, 4, 4).IsEmpty());
 }
 
+TEST_F(InterfaceAnimationTest, NarrowScreenPlaceIsTakenEachTimeTheElementIsShownOnANarrowScreen) {
+    SceneObject& note = Build(R"({"active": false, "components": {
+        "UiRect": {"anchor": "bottom", "pivot": "center", "position": [40, 130], "size": [620, 116]},
+        "NarrowScreenRect": {"anchor": "bottom-left", "position": [705, 220], "size": [480, 116]}}})",
+                              &panel);
+    const UiRect& rect = *note.Get<UiRect>();
+    for (const auto& [width, height, position, size] : {std::tuple{1024, 768, Vec2(705, 220), Vec2(480, 116)},
+                                                        {1280, 720, Vec2(40, 130), Vec2(620, 116)},
+                                                        {1152, 720, Vec2(705, 220), Vec2(480, 116)}}) {
+        SCOPED_TRACE(Concat(width, "x", height));
+        Screen::SetSize(width, height);
+        Run();
+        note.SetActive(true);
+        EXPECT_EQ(rect.AnchoredPosition(), position);
+        EXPECT_EQ(rect.Size(), size);
+        EXPECT_EQ(rect.Pivot(), Vec2(0.5f)) << "it keeps its own pivot";
+        note.SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace pelto

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Anchor.h"
+
+namespace pelto {
+
+/// Gives an element a second place for screens too narrow for its own, such as a lesson's bubble, which on a 4:3
+/// screen finds no room at the bottom between the launcher and the ammunition queue. It chooses each time its object
+/// is shown, so a bubble that comes back after the window has changed shape takes the place that suits it.
+class NarrowScreenRect final : public Component {
+public:
+    float aspect = 1.7f;  ///< Width over height below which the second place is taken.
+    Anchor anchor;
+    Vec2 position{0};  ///< Of the pivot from the anchor.
+    Vec2 size{0};      ///< The whole size, whatever the anchor.
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    struct Place {
+        Anchor anchor;
+        Vec2 position;
+        Vec2 size;
+    };
+
+    /// Where its own rectangle put it.
+    std::optional<Place> _own;
+};
+
+}  // namespace pelto
