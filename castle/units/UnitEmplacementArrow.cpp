@@ -1,6 +1,8 @@
 #include "castle/units/UnitEmplacementArrow.h"
 
 #include "platform/animation/Tween.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Roster.h"
 
 namespace pelto {
 namespace {
@@ -22,6 +24,16 @@ void UnitEmplacementArrow::OnCreate() {
     }
 }
 
+void UnitEmplacementArrow::OnEnable() {
+    Roster<UnitEmplacementArrow>::Join(*this);
+    StartAnimation();
+}
+
+void UnitEmplacementArrow::OnDisable() {
+    Roster<UnitEmplacementArrow>::Leave(*this);
+    StopAnimation();
+}
+
 void UnitEmplacementArrow::StartAnimation() {
     if (!arrow) {
         return;
@@ -35,6 +47,21 @@ void UnitEmplacementArrow::StopAnimation() {
     if (arrow) {
         Tween::CancelAll(*arrow);
     }
+}
+
+Bounds UnitEmplacementArrow::Reach() const {
+    const Renderer* shape = arrow ? arrow->Find<Renderer>() : nullptr;
+    if (!shape) {
+        return {Position(), Position()};
+    }
+    const Bounds now = shape->WorldBounds();
+    const SceneObject& holder = *arrow->Parent();
+    Bounds reach = now;
+    for (const float dip : {0.0f, offset}) {
+        const Vec3 shift = holder.ToWorld(_default_pos - Vec3(0, dip, 0)) - arrow->Position();
+        reach.Include(Bounds{now.min + shift, now.max + shift});
+    }
+    return reach;
 }
 
 }  // namespace pelto

@@ -5,7 +5,8 @@
 
 namespace pelto {
 
-/// An arrow that bobs over a defender or a target.
+/// An arrow that bobs over a defender or a target. Those that are running can be listed, for speech balloons to keep
+/// clear of them.
 class UnitEmplacementArrow final : public Component {
 public:
     Ref<SceneObject> arrow;
@@ -15,11 +16,13 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void OnEnable() override { StartAnimation(); }
-    void OnDisable() override { StopAnimation(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     void StartAnimation();
     void StopAnimation();
+    /// World bounds of the arrow all the way down its bob.
+    Bounds Reach() const;
 
 private:
     Vec3 _default_pos;

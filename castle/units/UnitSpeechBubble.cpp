@@ -1,7 +1,9 @@
 #include "castle/units/UnitSpeechBubble.h"
 
+#include "castle/units/UnitEmplacementArrow.h"
 #include "platform/animation/Ease.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Roster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
@@ -13,8 +15,38 @@ namespace {
 constexpr float TipShare = 0.26f;  ///< Of the way from the speaker's middle up to the bubble's object.
 constexpr float PopSeconds = 0.25f;
 constexpr float PopFromScale = 0.3f;
-constexpr float ScreenMargin = 8;  ///< Canvas units.
-constexpr float CornerWidth = 52;  ///< Canvas units at each end of the balloon where the tail does not fit.
+constexpr float ScreenMargin = 8;      ///< Canvas units.
+constexpr float NarrowestWidth = 104;  ///< Canvas units. Room for the tail between the balloon's rounded ends.
+/// Canvas units from the tip to the nearer end of the balloon, at the least. The tail slants from the tip towards the
+/// balloon's middle, and any nearer it would meet the rounded end.
+constexpr float TipInset = 28;
+constexpr float MarkGap = 6;  ///< Canvas units between a balloon that leans aside and the arrow that it leaves clear.
+
+/// The arrows over goals, as parts of the screen in units of `screen`.
+std::vector<Rect> Marks(const Camera& camera, const Vec2& screen) {
+    std::vector<Rect> marks;
+    for (const UnitEmplacementArrow* arrow : Roster<UnitEmplacementArrow>::All()) {
+        const Bounds reach = arrow->Reach();
+        Rect mark{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool ahead = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen =
+                camera.WorldToViewport({corner & 1 ? reach.max.x : reach.min.x, corner & 2 ? reach.max.y : reach.min.y,
+                                        corner & 4 ? reach.max.z : reach.min.z});
+            ahead = ahead && seen.z > 0;
+            mark.min = glm::min(mark.min, Vec2(seen) * screen);
+            mark.max = glm::max(mark.max, Vec2(seen) * screen);
+        }
+        if (ahead) {
+            marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 }  // namespace
 
@@ -44,19 +76,26 @@ void UnitSpeechBubble::OnLateUpdate() {
     if (!balloon || !camera) {
         return;
     }
-    balloon->size = glm::max(textMesh->TextSize() + 2.0f * padding, Vec2(2 * CornerWidth, 0));
+    balloon->size = glm::max(textMesh->TextSize() + 2.0f * padding, Vec2(NarrowestWidth, 0));
     SceneObject& tip = *balloon->Object().Parent();
-    // Pushed down from the top of the screen, a balloon above would sit on the speaker's face.
-    const bool below = !Fits(*camera, false) && Fits(*camera, true);
-    PointAtSpeaker(tip, *camera, below);
-    KeepOnScreen(tip, *camera, below);
+    const Placement placement = Choose(*camera);
+    PointAtSpeaker(tip, *camera, placement.below);
+    KeepOnScreen(tip, *camera, placement);
     const float popped = Eased(Ease::OutBack, Clamp01((Clock::Now() - _shown_at) / PopSeconds));
     tip.SetLocalScale(tip.LocalScale() * Lerp(PopFromScale, 1.0f, popped));
+}
+
+Vec2 UnitSpeechBubble::ScreenSize() const {
+    return Canvas::Size() / Object().WorldScale().x;
 }
 
 Vec3 UnitSpeechBubble::TipPosition(bool below) const {
     const Vec3 speaker = Position() - effect->relativeDistance;
     return speaker + effect->relativeDistance * (below ? -TipShare : TipShare);
+}
+
+Vec2 UnitSpeechBubble::TipOnScreen(const Camera& camera, bool below) const {
+    return Vec2(camera.WorldToViewport(TipPosition(below))) * ScreenSize();
 }
 
 void UnitSpeechBubble::PointAtSpeaker(SceneObject& tip, const Camera& camera, bool below) const {
@@ -65,27 +104,96 @@ void UnitSpeechBubble::PointAtSpeaker(SceneObject& tip, const Camera& camera, bo
 }
 
 bool UnitSpeechBubble::Fits(const Camera& camera, bool below) const {
-    const float screenHeight = Canvas::Size().y / Object().WorldScale().x;
-    const float at = camera.WorldToViewport(TipPosition(below)).y * screenHeight;
+    const float at = TipOnScreen(camera, below).y;
     const float reach = tailLength + balloon->size.y + ScreenMargin;
-    return below ? at - reach >= 0 : at + reach <= screenHeight;
+    return below ? at - reach >= 0 : at + reach <= ScreenSize().y;
 }
 
-void UnitSpeechBubble::KeepOnScreen(SceneObject& tip, const Camera& camera, bool below) const {
+float UnitSpeechBubble::UsualLean(const Camera& camera, bool below) const {
+    const float half = balloon->size.x / 2;
+    const float at = TipOnScreen(camera, below).x;
+    const float inside = std::min(std::max(at, half + ScreenMargin), ScreenSize().x - half - ScreenMargin);
+    return std::clamp(inside - at, TipInset - half, half - TipInset);
+}
+
+UnitSpeechBubble::Placement UnitSpeechBubble::Choose(const Camera& camera) const {
+    // Pushed down from the top of the screen, a balloon above would sit on the speaker's face.
+    const bool below = !Fits(camera, false) && Fits(camera, true);
+    const Placement usual{below, UsualLean(camera, below)};
+    const std::vector<Rect> marks = Marks(camera, ScreenSize());
+    if (Clear(camera, usual, marks)) {
+        return usual;
+    }
+    // Aside, as little as will do, and above before below. By the screen's edge there is no room to lean aside.
+    const float half = balloon->size.x / 2;
+    for (const bool side : {false, true}) {
+        if (!Fits(camera, side)) {
+            continue;
+        }
+        const float at = TipOnScreen(camera, side).x;
+        const float least = std::max(TipInset - half, ScreenMargin + half - at);
+        const float most = std::min(half - TipInset, ScreenSize().x - ScreenMargin - half - at);
+        if (least > most) {
+            continue;
+        }
+        const float straight = std::clamp(0.0f, least, most);
+        std::vector<float> leans{straight};
+        for (const Rect& mark : marks) {
+            leans.push_back(mark.min.x - MarkGap - half - at);
+            leans.push_back(mark.max.x + MarkGap + half - at);
+        }
+        std::ranges::stable_sort(leans, {}, [straight](float lean) { return std::abs(lean - straight); });
+        for (const float lean : leans) {
+            if (lean >= least && lean <= most && Clear(camera, {side, lean}, marks)) {
+                return {side, lean};
+            }
+        }
+    }
+    return usual;
+}
+
+bool UnitSpeechBubble::Clear(const Camera& camera, const Placement& placement, const std::vector<Rect>& marks) const {
+    if (marks.empty()) {
+        return true;
+    }
+    const Vec2 at = TipOnScreen(camera, placement.below);
     const Vec2 half = balloon->size / 2.0f;
-    const Vec2 screen = Canvas::Size() / Object().WorldScale().x;
+    const Vec2 flip{placement.lean < 0 ? -1 : 1, placement.below ? -1 : 1};
+    const Vec2 middle = at + Vec2(placement.lean, flip.y * (tailLength + half.y));
+    std::vector<Rect> covered{{middle - half, middle + half}};
+    if (const auto* shape = tail ? tail->Get<SpriteRenderer>() : nullptr) {
+        const Vec2 rest = glm::abs(Vec2(tail->LocalPosition()));
+        const Vec2 one = at + flip * (rest + shape->LocalRect().min);
+        const Vec2 other = at + flip * (rest + shape->LocalRect().max);
+        covered.push_back({glm::min(one, other), glm::max(one, other)});
+    }
+    return std::ranges::none_of(marks, [&](const Rect& mark) {
+        return std::ranges::any_of(covered, [&](const Rect& part) { return Overlap(part, mark); });
+    });
+}
+
+void UnitSpeechBubble::KeepOnScreen(SceneObject& tip, const Camera& camera, const Placement& placement) const {
+    const Vec2 half = balloon->size / 2.0f;
+    const Vec2 screen = ScreenSize();
     const Vec2 at = Vec2(camera.WorldToViewport(tip.Position())) * screen;
 
-    const float inside = std::min(std::max(at.x, half.x + ScreenMargin), screen.x - half.x - ScreenMargin);
-    const float lean = std::clamp(inside - at.x, CornerWidth - half.x, half.x - CornerWidth);
-    const float side = below ? -1 : 1;
-    balloon->Object().SetLocalPosition({lean, side * (tailLength + half.y), 0});
+    const float side = placement.below ? -1 : 1;
+    balloon->Object().SetLocalPosition({placement.lean, side * (tailLength + half.y), 0});
     if (tail) {
+        // The tail slants from the tip towards the balloon's middle.
+        const float across = placement.lean < 0 ? -1 : 1;
         const Vec3 rest = tail->LocalPosition();
-        tail->SetLocalPosition({rest.x, side * std::abs(rest.y), rest.z});
-        tail->SetLocalScale({1, side, 1});
+        tail->SetLocalPosition({across * std::abs(rest.x), side * std::abs(rest.y), rest.z});
+        tail->SetLocalScale({across, side, 1});
     }
-    if (!below) {
+    // A speaker at the very edge has the tip come in to where the balloon fits, the tail slanting back out to him. One
+    // who has all but left the screen takes his balloon with him.
+    const float reach = TipInset + ScreenMargin;
+    const float outLeft = half.x + ScreenMargin - at.x - placement.lean;
+    const float outRight = at.x + placement.lean + half.x + ScreenMargin - screen.x;
+    const float inwards = std::clamp(outLeft, 0.0f, reach) - std::clamp(outRight, 0.0f, reach);
+    tip.Translate(tip.Right() * inwards * tip.WorldScale().x);
+    if (!placement.below) {
         const float overshoot = at.y + tailLength + balloon->size.y + ScreenMargin - screen.y;
         tip.Translate(-tip.Up() * std::max(overshoot, 0.0f) * tip.WorldScale().y);
     }

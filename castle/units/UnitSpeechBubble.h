@@ -12,7 +12,8 @@ class SpriteRenderer;
 class WorldText;
 
 /// What a defender says in a story. The balloon fits its text, keeps its size on the screen however far away the
-/// camera is, leans inwards at the screen's edges, and hangs below a speaker who has no room above.
+/// camera is, leans inwards at the screen's edges, and hangs below a speaker who has no room above. Where it would hide
+/// the arrow over a goal, it leans aside or hangs below instead, if it has room there.
 class UnitSpeechBubble final : public Component {
 public:
     Ref<WorldText> textMesh;
@@ -31,12 +32,26 @@ public:
     void ShowText(const std::string& text, float delay);
 
 private:
+    struct Placement {
+        bool below = false;
+        float lean = 0;  ///< Canvas units from the tip to the middle of the balloon, along the screen.
+    };
+
+    /// The screen in the units that the balloon is laid out in.
+    Vec2 ScreenSize() const;
     /// Where the tail's tip points: just above the speaker, or just below.
     Vec3 TipPosition(bool below) const;
+    Vec2 TipOnScreen(const Camera& camera, bool below) const;
     void PointAtSpeaker(SceneObject& tip, const Camera& camera, bool below) const;
     /// Whether the whole balloon is on the screen when it is above the speaker, or below.
     bool Fits(const Camera& camera, bool below) const;
-    void KeepOnScreen(SceneObject& tip, const Camera& camera, bool below) const;
+    /// The least lean that keeps the balloon on the screen, within what its tail allows.
+    float UsualLean(const Camera& camera, bool below) const;
+    /// The usual place, unless it hides the arrow over a goal and another place on the screen does not.
+    Placement Choose(const Camera& camera) const;
+    /// Whether neither the balloon nor its tail would cover any of these parts of the screen.
+    bool Clear(const Camera& camera, const Placement& placement, const std::vector<Rect>& marks) const;
+    void KeepOnScreen(SceneObject& tip, const Camera& camera, const Placement& placement) const;
 
     float _shown_at = 0;
 };

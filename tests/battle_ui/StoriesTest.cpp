@@ -4,11 +4,14 @@
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
+#include "castle/forces/PhysicsUtils.h"
+#include "castle/units/UnitEmplacementArrow.h"
 #include "castle/units/UnitSpeechBubble.h"
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Roster.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
@@ -36,6 +39,39 @@ protected:
     static T& InCastle() {
         return *CurrentSublevel()->Object().Find<T>(Search::All);
     }
+
+    /// The part of the screen that a box is seen in, from 0 to 1 across and up.
+    static Rect OnScreen(const Bounds& box) {
+        Rect seen{Vec2(2), Vec2(-1)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 at{Camera::Main()->WorldToViewport(point)};
+            seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+        }
+        return seen;
+    }
+
+    /// The balloon and its tail.
+    static std::vector<Rect> Speech() {
+        const UnitSpeechBubble& bubble = *Scene::FindAll<UnitSpeechBubble>().at(0);
+        return {OnScreen(bubble.balloon->WorldBounds()), OnScreen(bubble.tail->Get<SpriteRenderer>()->WorldBounds())};
+    }
+
+    static Rect Speaker(std::string_view name) {
+        return OnScreen(PhysicsUtils::GetColliderBounds(*CurrentSublevel()->Object().FindObject(name), false));
+    }
+
+    static bool Inside(const Rect& part, const Rect& whole) {
+        return part.min.x >= whole.min.x && part.min.y >= whole.min.y && part.max.x <= whole.max.x &&
+               part.max.y <= whole.max.y;
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
+    static constexpr Rect WholeScreen{{0, 0}, {1, 1}};
 };
 
 TEST_F(StoriesTest, StoryEndsWithAnyOfItsSpeakersAndIsNotToldAgainAfterARestart) {
@@ -87,6 +123,67 @@ TEST_F(StoriesTest, ABalloonWithNoRoomAboveItsSpeakerHangsBelowInsteadOfHidingHi
             EXPECT_GT(middle - half, head) << "above the speaker";
         }
         InCastle<StoryController>().SkipStep();
+    }
+}
+
+TEST_F(StoriesTest, ABalloonStaysOnTheScreenPointingAtASpeakerByItsEdge) {
+    Enter(Rules + R"(castle
+  tower w=8
+    room : DefenderKing @host
+    room
+    room
+  Defender @guest x=11
+  story delay=0.5
+    guest "I was told there would be a moat with a view." seconds=4
+)");
+    Play("until speech != none 10\nwait 0.5\npress ScrollLeft");
+    // The camera pans away to the launcher, and the speaker leaves by the right.
+    int atTheEdge = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        runner.Step();
+        const Rect speaker = Speaker("Defender");
+        if (!Inside(speaker, WholeScreen)) {
+            continue;
+        }
+        SCOPED_TRACE(Concat("frame ", frame, ", the speaker ", speaker.min.x, " to ", speaker.max.x));
+        atTheEdge += speaker.max.x > 0.9f;
+        for (const Rect& part : Speech()) {
+            EXPECT_TRUE(Inside(part, WholeScreen)) << part.min.x << " to " << part.max.x;
+        }
+        const float tip = Speech()[1].Center().x;
+        EXPECT_LT(std::abs(tip - speaker.Center().x), speaker.Size().x) << "the tail comes down to him";
+    }
+    EXPECT_GT(atTheEdge, 0);
+}
+
+TEST_F(StoriesTest, ABalloonLeavesTheArrowOverAGoalInSight) {
+    const struct {
+        const char* name;
+        const char* tower;
+        const char* speaker;
+    } cases[] = {
+        {"a king under his own arrow", "goal crush king required\ncastle\n  tower w=8\n    room : GoalKing @speaker\n",
+         "GoalKing"},
+        {"a guard under a chest",
+         "goal crush chest required\ncastle\n  tower w=8\n    room : Defender @speaker\n    room w=6 : GoalChest\n",
+         "Defender"},
+    };
+    for (const auto& [name, tower, who] : cases) {
+        SCOPED_TRACE(name);
+        Enter("ammo Stone 1\n" + std::string(tower) +
+              "  story delay=0.5\n    speaker \"Is that thing pointing at me?\" seconds=3\n");
+        Play("until speech != none 10\nwait 1");
+        const Rect speaker = Speaker(who);
+        const Rect face{{speaker.min.x, speaker.Center().y}, speaker.max};
+        ASSERT_FALSE(Roster<UnitEmplacementArrow>::All().empty());
+        for (const Rect& part : Speech()) {
+            EXPECT_TRUE(Inside(part, WholeScreen));
+            EXPECT_FALSE(Overlap(part, face)) << "clear of the speaker's face";
+            for (const UnitEmplacementArrow* arrow : Roster<UnitEmplacementArrow>::All()) {
+                EXPECT_FALSE(Overlap(part, OnScreen(arrow->Reach())))
+                    << "clear of " << arrow->Object().Parent()->Name();
+            }
+        }
     }
 }
 
