@@ -9,7 +9,8 @@ namespace pelto {
 /// Bullet's sequential-impulse solver, changed so that tall stacks stand still.
 ///
 /// The stock solver forgets friction between steps and pushes out every overlap, however small.
-/// Together these make a ten-storey tower creep until it falls.
+/// Together these make a ten-storey tower creep until it falls. It also bounds the work of a substep, however many
+/// contacts an island has.
 class StackingSolver final : public btSequentialImpulseConstraintSolver {
 public:
     /// The world settings that this solver depends on.
@@ -23,6 +24,17 @@ public:
     }
 
 protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
+                                               btPersistentManifold** manifolds, int manifoldCount,
+                                               btTypedConstraint** joints, int jointCount,
+                                               const btContactSolverInfo& info, btIDebugDraw* draw) override {
+        btContactSolverInfo budgeted = info;
+        budgeted.m_numIterations = btClamped(ContactPassBudget / btMax(1, m_tmpSolverContactConstraintPool.size()),
+                                             FewestIterations, info.m_numIterations);
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+            bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, budgeted, draw);
+    }
+
     void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override {
         _distances.clear();
         for (int i = 0; i < count; ++i) {
@@ -57,6 +69,12 @@ protected:
     }
 
 private:
+    /// An island's contacts times the passes over them, in one substep. An island of more than 800 contacts gets
+    /// fewer than the usual ten passes, so that a castle coming down all at once costs a frame little more than its
+    /// rubble does later. A stack that stands needs few passes from its warm start, and a falling one is too busy for
+    /// the difference to show.
+    static constexpr int ContactPassBudget = 8000;
+    static constexpr int FewestIterations = 3;
     /// Share of the last step's friction impulse that the next step starts from.
     static constexpr btScalar FrictionMemory = 0.9f;
     /// Overlap in world units that is left alone. Correcting it makes resting blocks jitter.

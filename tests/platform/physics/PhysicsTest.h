@@ -54,12 +54,13 @@ protected:
         return body;
     }
 
-    /// Towers of five storeys side by side, each storey two posts and a lintel: fifteen blocks a tower.
-    static std::vector<Ref<RigidBody>> Castle(int towers) {
+    /// Towers of five storeys side by side, each storey two posts and a lintel: fifteen blocks a tower. At a pitch of 5
+    /// the lintels touch, and the castle is one island.
+    static std::vector<Ref<RigidBody>> Castle(int towers, float pitch = 5.1f) {
         std::vector<Ref<RigidBody>> blocks;
         for (int tower = 0; tower < towers; ++tower) {
             for (int storey = 0; storey < 5; ++storey) {
-                const Vec3 floor(tower * 5.1f, storey * 6, 0);
+                const Vec3 floor(static_cast<float>(tower) * pitch, static_cast<float>(storey) * 6, 0);
                 blocks.emplace_back(Block(floor + Vec3(-2, 2.5f, 0), {1, 5, 3}));
                 blocks.emplace_back(Block(floor + Vec3(2, 2.5f, 0), {1, 5, 3}));
                 blocks.emplace_back(Block(floor + Vec3(0, 5.5f, 0), {5, 1, 3}));

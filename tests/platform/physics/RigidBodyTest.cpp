@@ -34,6 +34,25 @@ TEST_F(RigidBodyTest, CastleOfThreeHundredBlocksStandsAndFallsAsleep) {
     }
 }
 
+// Touching towers make one island with thousands of contacts, which stays awake while anything moves against one end.
+TEST_F(RigidBodyTest, CastleOfOneIslandStandsWhileAnEndOfItIsStruck) {
+    Ground();
+    const auto blocks = Castle(20, 5);
+    const std::vector<Vec3> built = PositionsOf(blocks);
+    for (int ball = 0; ball < 8; ++ball) {
+        Ball({-6, 1 + static_cast<float>(ball) * 3, 0}, {6, 0, 0}, 2);
+        Run(0.5f);
+    }
+    Run(15);
+
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (built[i].x > 10) {
+            ASSERT_LT(Distance(blocks[i]->Position(), built[i]), 0.15f) << "block " << i;
+            ASSERT_TRUE(blocks[i]->IsSleeping()) << "block " << i;
+        }
+    }
+}
+
 TEST_F(RigidBodyTest, CollapseRepeatsExactlyInAFreshWorld) {
     const auto collapse = [](int towers) {
         Ground();
