@@ -69,11 +69,11 @@ protected:
     }
 
 private:
-    /// An island's contacts times the passes over them, in one substep. An island of more than 800 contacts gets
+    /// An island's contacts times the passes over them, in one substep. An island of more than 1000 contacts gets
     /// fewer than the usual ten passes, so that a castle coming down all at once costs a frame little more than its
     /// rubble does later. A stack that stands needs few passes from its warm start, and a falling one is too busy for
     /// the difference to show.
-    static constexpr int ContactPassBudget = 8000;
+    static constexpr int ContactPassBudget = 10000;
     static constexpr int FewestIterations = 3;
     /// Share of the last step's friction impulse that the next step starts from.
     static constexpr btScalar FrictionMemory = 0.9f;
