@@ -21,6 +21,9 @@ constexpr float NarrowestWidth = 104;  ///< Canvas units. Room for the tail betw
 /// balloon's middle, and any nearer it would meet the rounded end.
 constexpr float TipInset = 28;
 constexpr float MarkGap = 6;  ///< Canvas units between a balloon that leans aside and the arrow that it leaves clear.
+/// How long another place must be wanted before a balloon moves there for an arrow, or back. A camera that pans past
+/// would otherwise have it jump aside or below for a few frames and back.
+constexpr float SettleSeconds = 0.3f;
 
 /// The arrows over goals, as parts of the screen in units of `screen`.
 std::vector<Rect> Marks(const Camera& camera, const Vec2& screen) {
@@ -68,6 +71,7 @@ void UnitSpeechBubble::ShowText(const std::string& text, float delay) {
         effect->Reset();
     }
     _shown_at = Clock::Now();
+    _placed.reset();
     Object().SetActive(true);
 }
 
@@ -78,7 +82,7 @@ void UnitSpeechBubble::OnLateUpdate() {
     }
     balloon->size = glm::max(textMesh->TextSize() + 2.0f * padding, Vec2(NarrowestWidth, 0));
     SceneObject& tip = *balloon->Object().Parent();
-    const Placement placement = Choose(*camera);
+    const Placement placement = Settle(*camera, Choose(*camera));
     PointAtSpeaker(tip, *camera, placement.below);
     KeepOnScreen(tip, *camera, placement);
     const float popped = Eased(Ease::OutBack, Clamp01((Clock::Now() - _shown_at) / PopSeconds));
@@ -131,8 +135,7 @@ UnitSpeechBubble::Placement UnitSpeechBubble::Choose(const Camera& camera) const
             continue;
         }
         const float at = TipOnScreen(camera, side).x;
-        const float least = std::max(TipInset - half, ScreenMargin + half - at);
-        const float most = std::min(half - TipInset, ScreenSize().x - ScreenMargin - half - at);
+        const auto [least, most] = LeanRange(camera, side);
         if (least > most) {
             continue;
         }
@@ -145,11 +148,42 @@ UnitSpeechBubble::Placement UnitSpeechBubble::Choose(const Camera& camera) const
         std::ranges::stable_sort(leans, {}, [straight](float lean) { return std::abs(lean - straight); });
         for (const float lean : leans) {
             if (lean >= least && lean <= most && Clear(camera, {side, lean}, marks)) {
-                return {side, lean};
+                return {side, lean, true};
             }
         }
     }
     return usual;
+}
+
+MinMax UnitSpeechBubble::LeanRange(const Camera& camera, bool below) const {
+    const float half = balloon->size.x / 2;
+    const float at = TipOnScreen(camera, below).x;
+    return {std::max(TipInset - half, ScreenMargin + half - at),
+            std::min(half - TipInset, ScreenSize().x - ScreenMargin - half - at)};
+}
+
+UnitSpeechBubble::Placement UnitSpeechBubble::Settle(const Camera& camera, const Placement& wanted) {
+    const float now = Clock::Now();
+    const auto take = [&] {
+        _placed = wanted;
+        _placed_at = now;
+        return wanted;
+    };
+    // A new line, or one whose place has left the screen, goes where it is wanted at once.
+    if (!_placed || !Fits(camera, _placed->below)) {
+        return take();
+    }
+    if (wanted.below == _placed->below && wanted.aside == _placed->aside) {
+        return take();
+    }
+    const auto [least, most] = LeanRange(camera, _placed->below);
+    if (now - _placed_at >= SettleSeconds || (_placed->aside && least > most)) {
+        return take();
+    }
+    // Meanwhile it stays: aside by as much as it leaned, as far as the screen allows, or in its usual place.
+    Placement held = *_placed;
+    held.lean = held.aside ? std::clamp(held.lean, least, std::max(least, most)) : UsualLean(camera, held.below);
+    return held;
 }
 
 bool UnitSpeechBubble::Clear(const Camera& camera, const Placement& placement, const std::vector<Rect>& marks) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/utils/MinMax.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -34,7 +36,8 @@ public:
 private:
     struct Placement {
         bool below = false;
-        float lean = 0;  ///< Canvas units from the tip to the middle of the balloon, along the screen.
+        float lean = 0;      ///< Canvas units from the tip to the middle of the balloon, along the screen.
+        bool aside = false;  ///< Moved from its usual place to leave an arrow in sight.
     };
 
     /// The screen in the units that the balloon is laid out in.
@@ -49,11 +52,18 @@ private:
     float UsualLean(const Camera& camera, bool below) const;
     /// The usual place, unless it hides the arrow over a goal and another place on the screen does not.
     Placement Choose(const Camera& camera) const;
+    /// The leans that keep the balloon on the screen, within what its tail allows. The least can exceed the most.
+    MinMax LeanRange(const Camera& camera, bool below) const;
+    /// The wanted place once it has been wanted for a moment, or at once for a new line or when the old place has gone
+    /// off the screen; until then where it was.
+    Placement Settle(const Camera& camera, const Placement& wanted);
     /// Whether neither the balloon nor its tail would cover any of these parts of the screen.
     bool Clear(const Camera& camera, const Placement& placement, const std::vector<Rect>& marks) const;
     void KeepOnScreen(SceneObject& tip, const Camera& camera, const Placement& placement) const;
 
     float _shown_at = 0;
+    std::optional<Placement> _placed;
+    float _placed_at = 0;  ///< When the balloon was last where it was wanted.
 };
 
 }  // namespace pelto

@@ -187,6 +187,42 @@ TEST_F(StoriesTest, ABalloonLeavesTheArrowOverAGoalInSight) {
     }
 }
 
+TEST_F(StoriesTest, ABalloonWaitsAMomentBeforeItMovesForAnArrowOrBack) {
+    Enter(
+        "ammo Stone 1\ngoal crush king required\ncastle\n  tower w=8\n    room : GoalKing @speaker\n"
+        "  story delay=0.5\n    speaker \"Is that thing pointing at me?\" seconds=5\n");
+    Play("until speech != none 10\nwait 1");
+    const SceneObject& balloon = Scene::FindAll<UnitSpeechBubble>().at(0)->balloon->Object();
+    const Vec3 aside = balloon.LocalPosition();
+    std::vector<SceneObject*> arrows;
+    for (UnitEmplacementArrow* arrow : Roster<UnitEmplacementArrow>::All()) {
+        arrows.push_back(&arrow->Object());
+    }
+    ASSERT_FALSE(arrows.empty());
+    const auto show = [&](bool shown) {
+        for (SceneObject* arrow : arrows) {
+            arrow->SetActive(shown);
+        }
+    };
+    // An arrow out of the way for a few frames, as when the camera pans past, leaves the balloon where it is.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "the arrow back" : "the arrow gone");
+        const Vec3 before = balloon.LocalPosition();
+        show(shown);
+        for (int frame = 0; frame < 6; ++frame) {
+            runner.Step();
+            EXPECT_LT(Distance(balloon.LocalPosition(), before), 1) << "frame " << frame;
+        }
+        show(!shown);
+        runner.Step();
+        // Once it has stayed so for a moment, the balloon moves.
+        show(shown);
+        Play("wait 0.5");
+        EXPECT_GT(Distance(balloon.LocalPosition(), before), 10);
+    }
+    EXPECT_LT(Distance(balloon.LocalPosition(), aside), 1) << "back aside of the arrow";
+}
+
 TEST_F(StoriesTest, StoryThatGoesDownWithItsCastleIsOver) {
     Enter(Chat);
     Play("until story == true 10");
