@@ -13,6 +13,17 @@ void NarrowScreenRect::Describe(Fields& fields) {
 }
 
 void NarrowScreenRect::OnEnable() {
+    TakePlace();
+}
+
+void NarrowScreenRect::OnUpdate() {
+    // A window can change shape while the element is shown.
+    if (_narrow != (Screen::Aspect() < aspect)) {
+        TakePlace();
+    }
+}
+
+void NarrowScreenRect::TakePlace() {
     UiRect* rect = Get<UiRect>();
     if (!rect) {
         return;
@@ -20,7 +31,8 @@ void NarrowScreenRect::OnEnable() {
     if (!_own) {
         _own = Place{rect->Anchors(), rect->AnchoredPosition(), rect->Size()};
     }
-    const Place place = Screen::Aspect() < aspect ? Place{anchor, position, size} : *_own;
+    _narrow = Screen::Aspect() < aspect;
+    const Place place = *_narrow ? Place{anchor, position, size} : *_own;
     rect->SetAnchors(place.anchor);
     rect->SetSize(place.size);
     rect->SetAnchoredPosition(place.position);

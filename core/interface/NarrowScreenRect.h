@@ -6,8 +6,8 @@
 namespace pelto {
 
 /// Gives an element a second place for screens too narrow for its own, such as a lesson's bubble, which on a 4:3
-/// screen finds no room at the bottom between the launcher and the ammunition queue. It chooses each time its object
-/// is shown, so a bubble that comes back after the window has changed shape takes the place that suits it.
+/// screen finds no room at the bottom between the launcher and the ammunition queue. It chooses when its object is
+/// shown, and again whenever the window changes shape across the line.
 class NarrowScreenRect final : public Component {
 public:
     float aspect = 1.7f;  ///< Width over height below which the second place is taken.
@@ -17,6 +17,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
+    void OnUpdate() override;
 
 private:
     struct Place {
@@ -25,8 +26,11 @@ private:
         Vec2 size;
     };
 
+    void TakePlace();
+
     /// Where its own rectangle put it.
     std::optional<Place> _own;
+    std::optional<bool> _narrow;  ///< Which place it stands in.
 };
 
 }  // namespace pelto

@@ -205,6 +205,16 @@ TEST_F(InterfaceAnimationTest, NarrowScreenPlaceIsTakenEachTimeTheElementIsShown
         EXPECT_EQ(rect.Pivot(), Vec2(0.5f)) << "it keeps its own pivot";
         note.SetActive(false);
     }
+
+    // A window that changes shape while the element is shown moves it too.
+    note.SetActive(true);
+    for (const auto& [width, height, position] :
+         {std::tuple{1280, 720, Vec2(40, 130)}, {1024, 768, Vec2(705, 220)}, {1600, 720, Vec2(40, 130)}}) {
+        SCOPED_TRACE(Concat(width, "x", height, " while shown"));
+        Screen::SetSize(width, height);
+        Run();
+        EXPECT_EQ(rect.AnchoredPosition(), position);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
@@ -11,6 +12,16 @@ void AddRenderCommands(ScriptRunner& runner) {
     runner.AddCommand("draw", [](const Arguments&) { Graphics::Capture(); });
     runner.AddCommand("quality",
                       [](const Arguments& arguments) { Quality::SetLevel(RoundToInt(arguments.Number(0))); });
+    // As a player drags a window's edge.
+    runner.AddCommand("resize", [](const Arguments& arguments) {
+        const std::string size = arguments.Word(0);
+        const std::size_t by = size.find('x');
+        try {
+            Screen::SetSize(std::stoi(size.substr(0, by)), std::stoi(size.substr(by + 1)));
+        } catch (const std::exception&) {
+            throw ScriptFailure(size + " is no size, such as 1024x768");
+        }
+    });
     runner.AddState("draw_calls", [] { return Graphics::LastFrame().drawCalls; });
 }
 
