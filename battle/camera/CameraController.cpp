@@ -131,6 +131,16 @@ const Projectile* CameraController::FollowedShot() const {
     return _follow_target && _follow_target->Id() == _follow_params.id ? _follow_target.Get() : nullptr;
 }
 
+std::optional<Vec3> CameraController::FollowedShotPosition() const {
+    const Projectile* shot = _following ? FollowedShot() : nullptr;
+    return shot ? std::optional(shot->Position()) : std::nullopt;
+}
+
+bool CameraController::IsNearWeapon(const Vec3& point) const {
+    const Weapon* weapon = Engine::weaponManager ? Engine::weaponManager->CurrentWeapon() : nullptr;
+    return weapon && point.x - weapon->Position().x < NearShotDistance;
+}
+
 void CameraController::Chase(const Vec3& shot) {
     const pelto::CastleCamera& rail = *_castle_camera;
     Vec3 target = rail.PointAtX(rail.ClampX(shot.x + rail.ViewSize().x * followXRatio));
@@ -150,8 +160,7 @@ void CameraController::Chase(const Vec3& shot) {
 
 void CameraController::EndFollow() {
     const Projectile* shot = FollowedShot();
-    const Weapon* weapon = Engine::weaponManager ? Engine::weaponManager->CurrentWeapon() : nullptr;
-    const bool near = shot && weapon && shot->Position().x - weapon->Position().x < NearShotDistance;
+    const bool near = shot && IsNearWeapon(shot->Position());
     SetFollowTarget(nullptr);
     const Vec3& target = near ? _castle_camera->WeaponPos() : _castle_camera->CastlePos();
     StartTween(target, std::max(GetTweenTimeTo(target), ShortestMoveAfterShot));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "battle/camera/CastleCamera.h"
@@ -62,6 +63,10 @@ public:
     bool IsCameraTweeningToWeapon() const { return IsTweeningTo(_castle_camera->WeaponPos()); }
     bool IsCameraTweeningToCastle() const { return IsTweeningTo(_castle_camera->CastlePos()); }
     bool IsFollowingTarget() const { return _following; }
+    /// Where the followed shot is, if it is still about.
+    std::optional<Vec3> FollowedShotPosition() const;
+    /// Whether a shot that ends there is not worth a look at the castle.
+    bool IsNearWeapon(const Vec3& point) const;
     bool IsTweening() const { return _tween.IsRunning(); }
     bool IsZoomyawing() const { return _zoomyawing; }
     /// Near enough for chunks to be thrown at it.

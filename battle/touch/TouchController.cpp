@@ -122,13 +122,19 @@ bool TouchController::TapInterface(const Vec2& pixel) {
 
 void TouchController::TapBattlefield() {
     CameraController& camera = *Engine::camera;
+    const std::optional<Vec3> tapped = camera.FollowedShotPosition();
     if (camera.IsFollowingTarget()) {
         camera.SetFollowTarget(nullptr);
     }
     if (IsWaitingFor2ndTap()) {
         Engine::weaponManager->SecondTap();
-        // What the tap let loose, such as a bomb that opens its parachute by the launcher, is followed instead.
-        Engine::gameEventManager->SafeTweenToCastle();
+        // What the tap let loose, such as a bomb that opens its parachute by the launcher, is followed instead. A shot
+        // that went off by the launcher, as a bomb robot set off early does, leaves nothing to see at the castle.
+        if (tapped && !camera.IsFollowingTarget() && camera.IsNearWeapon(*tapped)) {
+            camera.TweenToWeapon();
+        } else {
+            Engine::gameEventManager->SafeTweenToCastle();
+        }
     } else if (!camera.IsCameraAtWeapon() && !camera.IsCameraTweeningToWeapon()) {
         TweenToWeapon();
     } else {

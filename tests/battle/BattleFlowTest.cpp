@@ -232,5 +232,13 @@ TEST_F(BattleFlowTest, CameraKeepsAParachuteInViewWhereverItOpens) {
     }
 }
 
+TEST_F(BattleFlowTest, CameraGoesToTheCastleAfterASecondTapUnlessTheShotWentOffByTheLauncher) {
+    for (const auto& [flight, view] : {std::pair{0.3f, "launcher"}, {1.5f, "castle"}}) {
+        SCOPED_TRACE(flight);
+        Enter("ammo Bombobot 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander);
+        Play(Concat("shoot 1.52\nsecond-tap ", flight, "\nwait 0.1\nexpect view != shot\nuntil view == ", view, " 3"));
+    }
+}
+
 }  // namespace
 }  // namespace pelto
