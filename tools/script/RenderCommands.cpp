@@ -16,11 +16,17 @@ void AddRenderCommands(ScriptRunner& runner) {
     runner.AddCommand("resize", [](const Arguments& arguments) {
         const std::string size = arguments.Word(0);
         const std::size_t by = size.find('x');
+        int width = 0;
+        int height = 0;
         try {
-            Screen::SetSize(std::stoi(size.substr(0, by)), std::stoi(size.substr(by + 1)));
+            width = by == std::string::npos ? 0 : std::stoi(size.substr(0, by));
+            height = by == std::string::npos ? 0 : std::stoi(size.substr(by + 1));
         } catch (const std::exception&) {
+        }
+        if (width <= 0 || height <= 0) {
             throw ScriptFailure(size + " is no size, such as 1024x768");
         }
+        Screen::SetSize(width, height);
     });
     runner.AddState("draw_calls", [] { return Graphics::LastFrame().drawCalls; });
 }
