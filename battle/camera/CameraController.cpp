@@ -5,6 +5,7 @@
 #include "core/events/GameEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
 #include "weapons/guides/ProjectilePathDrawer.h"
 #include "weapons/launchers/Weapon.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -50,6 +51,23 @@ void CameraController::Init() {
 void CameraController::SetLevelParams(const LevelCameraParams& params) {
     Stop();
     _castle_camera->SetLevelParams(params);
+    _aspect = Screen::Aspect();
+}
+
+void CameraController::Reframe() {
+    _aspect = Screen::Aspect();
+    const bool toWeapon = IsCameraTweeningToWeapon();
+    const bool toCastle = IsCameraTweeningToCastle();
+    _castle_camera->Reframe();
+    if (toWeapon || toCastle) {
+        // The move goes on to the same end of the rail, where that end now is, and does what it was to do there.
+        Action then = std::exchange(_on_tween_complete, {});
+        const bool locked = _locked;
+        const Vec3& target = toWeapon ? _castle_camera->WeaponPos() : _castle_camera->CastlePos();
+        StartTween(target, GetTweenTimeTo(target));
+        _on_tween_complete = std::move(then);
+        _locked = locked;
+    }
 }
 
 void CameraController::Stop() {
@@ -67,6 +85,9 @@ bool CameraController::IsNotTooFar() const {
 void CameraController::OnLateUpdate() {
     if (!_castle_camera || !_castle_camera->LevelParams() || !Engine::camera || Engine::EditingMode()) {
         return;
+    }
+    if (Screen::Aspect() != _aspect) {
+        Reframe();
     }
     _castle_camera->UpdateView();
     if (_following) {

@@ -87,6 +87,8 @@ private:
 
     bool IsTweeningTo(const Vec3& point) const { return IsTweening() && Distance(_tween_target, point) < Epsilon; }
     void TweenFinished();
+    /// Keeps the view framed when the window changes shape.
+    void Reframe();
     void Follow();
     const Projectile* FollowedShot() const;
     void Chase(const Vec3& shot);
@@ -103,6 +105,8 @@ private:
     bool _following = false;
     bool _fixed_delta_adjusted = false;
 
+    /// Of the screen that the rail was laid out for.
+    float _aspect = 0;
     TweenHandle _tween;
     Vec3 _tween_target;
     Action _on_tween_complete;

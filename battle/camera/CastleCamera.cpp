@@ -40,6 +40,23 @@ void CastleCamera::SetLevelParams(const LevelCameraParams& level_params) {
     UpdateView();
 }
 
+void CastleCamera::Reframe() {
+    if (!_level_params) {
+        return;
+    }
+    const float span = MaxX() - MinX();
+    const float along = std::abs(span) > ShortestRail ? Clamp01((Position().x - MinX()) / span) : 0;
+    // Until a pinch the viewpoints are the standard ones, whatever the scale says.
+    const bool zoomed = _weapon_pos != _def_weapon_pos || _castle_pos != _def_castle_pos;
+    SetDefaultCornerPoints();
+    _default_view_size = GetFrustumAtDistance(_castle_pos.z);
+    if (zoomed) {
+        UpdateScale(_scale);
+    }
+    Object().SetPosition(PointAtX(Lerp(MinX(), MaxX(), along)));
+    UpdateView();
+}
+
 void CastleCamera::UpdateView() {
     _view_size = GetFrustumAtDistance(Position().z);
 }

@@ -28,6 +28,8 @@ public:
 
     void Init();
     void SetLevelParams(const LevelCameraParams& level_params);
+    /// Lays the rail out afresh for a screen of another shape, and keeps the camera as far along it and as zoomed.
+    void Reframe();
     /// Brings `ViewSize` up to date.
     void UpdateView();
 

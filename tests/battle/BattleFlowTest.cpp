@@ -232,6 +232,28 @@ TEST_F(BattleFlowTest, CameraKeepsAParachuteInViewWhereverItOpens) {
     }
 }
 
+// A battle whose window changes shape looks as one begun in a window of that shape.
+TEST_F(BattleFlowTest, ViewStaysFramedWhenTheWindowChangesShape) {
+    const std::string level = "ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander;
+    const auto begun = [&](const char* size) {
+        Play(Concat("resize ", size));
+        Enter(level);
+        Play("until steady == true 10\npress ScrollLeft\nuntil view == launcher 10");
+        const CastleCamera& rail = *Engine::camera->CastleCamera();
+        return std::pair(rail.WeaponPos(), rail.CastlePos());
+    };
+    const auto [narrowLauncher, narrowCastle] = begun("1024x768");
+    const auto [wideLauncher, wideCastle] = begun("1600x720");
+    ASSERT_GT(Distance(narrowLauncher, wideLauncher), 1);
+
+    Play("resize 1024x768\nwait 0.1\nexpect view == launcher");
+    EXPECT_LT(Distance(Engine::camera->Position(), narrowLauncher), 0.01f);
+    // Halfway to the castle, the move goes on to where the castle's viewpoint now is.
+    Play("press ScrollRight\nwait 0.3\nresize 1600x720\nuntil view == castle 5");
+    EXPECT_LT(Distance(Engine::camera->Position(), wideCastle), 0.01f);
+    Play("resize 1280x720");
+}
+
 TEST_F(BattleFlowTest, CameraGoesToTheCastleAfterASecondTapUnlessTheShotWentOffByTheLauncher) {
     for (const auto& [flight, view] : {std::pair{0.3f, "launcher"}, {1.5f, "castle"}}) {
         SCOPED_TRACE(flight);
