@@ -157,6 +157,17 @@ std::optional<Vec3> CameraController::FollowedShotPosition() const {
     return shot ? std::optional(shot->Position()) : std::nullopt;
 }
 
+void CameraController::LookAfterSecondTap(const std::optional<Vec3>& shot) {
+    if (IsFollowingTarget()) {
+        return;
+    }
+    if (shot && IsNearWeapon(*shot)) {
+        TweenToWeapon();
+    } else {
+        TweenToCastle();
+    }
+}
+
 bool CameraController::IsNearWeapon(const Vec3& point) const {
     const Weapon* weapon = Engine::weaponManager ? Engine::weaponManager->CurrentWeapon() : nullptr;
     return weapon && point.x - weapon->Position().x < NearShotDistance;

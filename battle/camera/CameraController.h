@@ -65,8 +65,9 @@ public:
     bool IsFollowingTarget() const { return _following; }
     /// Where the followed shot is, if it is still about.
     std::optional<Vec3> FollowedShotPosition() const;
-    /// Whether a shot that ends there is not worth a look at the castle.
-    bool IsNearWeapon(const Vec3& point) const;
+    /// After a second tap on the shot that was at `shot`: whatever the tap let loose is followed; a shot that went off
+    /// by the launcher leaves nothing to see at the castle; otherwise the camera goes to the castle.
+    void LookAfterSecondTap(const std::optional<Vec3>& shot);
     bool IsTweening() const { return _tween.IsRunning(); }
     bool IsZoomyawing() const { return _zoomyawing; }
     /// Near enough for chunks to be thrown at it.
@@ -89,6 +90,8 @@ private:
     void TweenFinished();
     /// Keeps the view framed when the window changes shape.
     void Reframe();
+    /// Whether a shot that ends there is not worth a look at the castle.
+    bool IsNearWeapon(const Vec3& point) const;
     void Follow();
     const Projectile* FollowedShot() const;
     void Chase(const Vec3& shot);

@@ -128,13 +128,7 @@ void TouchController::TapBattlefield() {
     }
     if (IsWaitingFor2ndTap()) {
         Engine::weaponManager->SecondTap();
-        // What the tap let loose, such as a bomb that opens its parachute by the launcher, is followed instead. A shot
-        // that went off by the launcher, as a bomb robot set off early does, leaves nothing to see at the castle.
-        if (tapped && !camera.IsFollowingTarget() && camera.IsNearWeapon(*tapped)) {
-            camera.TweenToWeapon();
-        } else {
-            Engine::gameEventManager->SafeTweenToCastle();
-        }
+        camera.LookAfterSecondTap(tapped);
     } else if (!camera.IsCameraAtWeapon() && !camera.IsCameraTweeningToWeapon()) {
         TweenToWeapon();
     } else {

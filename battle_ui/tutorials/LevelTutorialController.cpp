@@ -169,11 +169,10 @@ void LevelTutorialController::AwaitActivation() {
 }
 
 void LevelTutorialController::Activate() {
+    const std::optional<Vec3> shot = Engine::camera->FollowedShotPosition();
     Engine::weaponManager->SecondTap();
     PlayWindow().Disable2ndTapMsg();
-    if (!Engine::camera->IsFollowingTarget()) {
-        Engine::camera->TweenToCastle();
-    }
+    Engine::camera->LookAfterSecondTap(shot);
     Engine::ResetTimeScale();
     SetState(State::Final);
 }
