@@ -1,8 +1,8 @@
 #include "meta/chests/ChestAnimation.h"
 
 #include "core/interface/ImageHighlighter.h"
+#include "core/resources/ResourceFactory.h"
 #include "core/tweens/TweenSequence.h"
-#include "meta/chests/ChestIcons.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
@@ -10,6 +10,18 @@ namespace pelto {
 namespace {
 
 constexpr float FrameTimes[] = {0.02f, 0.06f, 0.08f, 0.09f};
+constexpr float CompletionScale = 0.001f;
+
+/// A wooden chest opens as a golden one: only the crystal chest has art of its own.
+std::string_view AtlasOf(LootType type) {
+    return type == LootType::CrystalChest ? "crystal_chest_atlas@hd" : "golden_chest_atlas@hd";
+}
+
+/// Sprite names are unique across the game, so an atlas prefixes its parts with its own name: "golden_lid".
+std::string_view PartOf(std::string_view name) {
+    const std::size_t underscore = name.rfind('_');
+    return underscore == std::string_view::npos ? name : name.substr(underscore + 1);
+}
 
 }  // namespace
 
@@ -34,32 +46,48 @@ void ChestAnimation::Reset() {
 }
 
 void ChestAnimation::SetChestType(LootType type) {
-    chestImage->sprite = Get<ChestIcons>()->GetSpriteByType(type);
-    _closed_name = chestImage->sprite->Name();
-    chestLid->SetSprite(_closed_name + "_lid");
-    chestBox->SetSprite(_closed_name + "_box");
+    chest_type = type;
+    chest_sprites.clear();
+    for (const std::shared_ptr<Sprite>& sprite : ResourceFactory::GetTextureSprites(AtlasOf(type), "Chests")) {
+        const std::string_view part = PartOf(sprite->Name());
+        if (sprite->Name().starts_with("chest")) {
+            chest_sprites.push_back(sprite);
+        } else if (part == "lid") {
+            chestLid->sprite = sprite;
+        } else if (part == "box") {
+            chestBox->sprite = sprite;
+        } else if (part == "rays") {
+            chestRays->sprite = sprite;
+            raysHighlight->Get<Image>()->sprite = sprite;
+        }
+    }
+    if (!chest_sprites.empty()) {
+        chestImage->sprite = chest_sprites.front();
+    }
 }
 
 void ChestAnimation::StartOpening() {
     chestImage->SetEnabled(true);
     Reset();
-    for (int frame = 1; frame <= std::ssize(FrameTimes); ++frame) {
-        Sequence().AddAt(FrameTimes[frame - 1],
-                         [this, frame] { chestImage->SetSprite(Concat(_closed_name, '_', frame)); });
+    for (std::size_t frame = 1; frame <= std::size(FrameTimes) && frame < chest_sprites.size(); ++frame) {
+        Sequence().AddAt(FrameTimes[frame - 1], [this, frame] { chestImage->sprite = chest_sprites[frame]; });
     }
 }
 
+void ChestAnimation::Init() {
+    _rest_y = Object().LocalPosition().y;
+    Reset();
+}
+
 void ChestAnimation::SpitOutAnimation() {
-    if (_jump.IsRunning()) {
-        return;
-    }
-    _jump = Tween::MoveLocalAxis(Object(), 1, Object().LocalPosition().y + yOffset, openingJumpTime)
-                .SetEase(jumpTweenType)
-                .SetPingPong(1)
-                .OnComplete(this, [this] {
-                    ChestLanded();
-                    SquashBox();
-                });
+    // Each item gets a jump of its own, after those still in the air.
+    TweenSequence& sequence = Sequence();
+    sequence.Add(
+        Tween::MoveLocalAxis(Object(), 1, _rest_y + yOffset, openingJumpTime).SetEase(jumpTweenType).SetPingPong(1));
+    sequence.Add([this] {
+        ChestLanded();
+        SquashBox();
+    });
 }
 
 void ChestAnimation::DisableRays() {
@@ -69,8 +97,9 @@ void ChestAnimation::DisableRays() {
 }
 
 void ChestAnimation::CompleteAnimations() {
+    // What is still to come plays out at once.
+    Sequence().SetScale(CompletionScale);
     Sequence().CompleteAll();
-    _jump.Finish();
 }
 
 TweenSequence& ChestAnimation::Sequence() const {

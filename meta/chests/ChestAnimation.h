@@ -9,10 +9,11 @@ namespace pelto {
 
 class Image;
 class ImageHighlighter;
+class Sprite;
 class TweenSequence;
 
 /// The chest that is being opened: it flips open, jumps for each item, and shines until it is empty.
-/// Its object also carries a `TweenSequence` and the `ChestIcons`, after which its frames are named.
+/// Its object also carries a `TweenSequence`. The frames, lid and box come from the chest's atlas.
 class ChestAnimation final : public Component {
 public:
     Ref<Image> chestImage;
@@ -32,7 +33,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Before the first opening.
-    void Init() { Reset(); }
+    void Init();
     void Reset();
     void SetChestType(LootType type);
     void StartOpening();
@@ -47,8 +48,9 @@ private:
     void SquashThing(SceneObject& thing, bool move_down, bool dont_squash) const;
     void EnableRays();
 
-    std::string _closed_name;
-    TweenHandle _jump;
+    LootType chest_type = LootType::WoodenChest;
+    std::vector<std::shared_ptr<Sprite>> chest_sprites;
+    float _rest_y = 0;  ///< Where the chest stands between jumps.
     bool rays_disabled = false;
 };
 

@@ -33,7 +33,12 @@ namespace {
 // Seconds.
 constexpr float OpeningDelay = 0.5f;
 constexpr float ItemDelay = 0.125f;
-constexpr float AdmireSeconds = 0.6f;
+/// Seconds a turned card stays before it joins the row.
+constexpr float AdmireSeconds = 0.25f;
+/// Seconds from a card's arrival in the row to the next item.
+constexpr float AfterCardSeconds = 0.1f;
+/// Units a turned card is nudged to the right, so that its row lays its labels out afresh.
+constexpr float LayoutNudge = 0.1f;
 constexpr float AutoCloseInterval = 0.1f;
 /// From one counter to the next, in their widths.
 constexpr float WidgetPitch = 1.25f;
@@ -158,12 +163,11 @@ void OpeningChestPanel::Open(Action action, bool dont_double) {
         return;
     }
     on_complete = std::move(action);
+    titleTxt->Object().SetActive(false);
     CallAfter("StartOpening", OpeningDelay, [this] { chest->StartOpening(); });
     CallAfter("Next", 2 * OpeningDelay, [this] { Next(); });
     StopInvokes();
-    const Loot& loot = *Engine::lastLoot;
-    // A chest without gems or boosts has nothing to double.
-    if (dont_double || loot.Gems() + loot.Boosts() <= 0 || AdManager::IsRewardVideoCapped(AdManager::double_loot)) {
+    if (dont_double || AdManager::IsRewardVideoCapped(AdManager::double_loot)) {
         ShowDoubleButton(false);
         return;
     }
@@ -228,7 +232,10 @@ void OpeningChestPanel::Next() {
             chest->DisableRays();
         }
     });
-    if (item.type == LootType::Cards) {
+    if (item.type == LootType::Coins) {
+        // Coins go to the balance unseen: the chest shows what is rarer.
+        Next();
+    } else if (item.type == LootType::Cards) {
         state = State::SpitOutAnimation;
         SpawnCard(item.cardType, item.countMin, std::ranges::count(_new_cards, item.cardType) > 0);
     } else if (!DataInfoChest::IsChest(item.type)) {
@@ -246,8 +253,7 @@ void OpeningChestPanel::SpawnSimple(int count, LootType type) {
         widgets.emplace_back(counter);
         counter.Init();
     }
-    counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled && type != LootType::Coins ? 2 : 1)),
-                  false);
+    counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled ? 2 : 1)), false);
     CallAfter("Next", coinSpawnTime, [this] {
         RepositionWidgets();
         CallAfter("Next", AfterCurrencySeconds / speedUpCoefficient, [this] { Next(); });
@@ -277,16 +283,21 @@ void OpeningChestPanel::SpawnCard(CardType type, int count, bool new_card) {
     sequence.AddAtTheSameTime(
         UiTween::MoveY(rect, rect.AnchoredPosition().y + y_offset, popUpTweenTime).SetEase(tween_type));
     sequence.AddAtTheSameTime(Tween::Scale(object, scale_to, popUpTweenTime));
+    // The face changes as the card narrows, so that it has turned over once it is edge-on.
     sequence.AddWithDelay(waitingTweenTime, Tween::Scale(object, scale_to * Vec3(0.01f, 1, 1), rotateTweenTime / 2));
-    sequence.Add([this, &card, new_card] { Reveal(card, new_card); });
-    sequence.Add(Tween::Scale(object, scale_to, rotateTweenTime / 2));
-    sequence.AddWithDelay(AdmireSeconds, [this] { state = State::CardWaiting; });
+    sequence.AddAtTheSameTime([this, &card, new_card] { Reveal(card, new_card); });
+    sequence.AddWithDelay(rotateTweenTime / 2, Tween::Scale(object, scale_to, rotateTweenTime / 2));
+    sequence.Add([this, &card, &rect] {
+        card.ShowInfo(true);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(LayoutNudge, 0));
+        state = State::CardWaiting;
+    });
+    sequence.AddWithDelay(AdmireSeconds, [] {});
     sequence.SetOnComplete([this, &rect] { MoveCardToCollected(rect); });
 }
 
 void OpeningChestPanel::Reveal(BlueprintCard& card, bool new_card) {
     card.SetCardFace();
-    card.ShowInfo(true);
     card.Object().Find<ImageHighlighter>(Search::All)->Blink();
     if (new_card) {
         newBlueprintMsg->SetActive(true);
@@ -303,7 +314,7 @@ void OpeningChestPanel::MoveCardToCollected(UiRect& card) {
         PlaceInRow(*collected[i], *cardMarker, i, collected.size(),
                    cardMarker->Width() * cardMarker->Object().LocalScale().x + cardMargin, card_disappear_tween_time);
     }
-    CallAfter("Next", card_disappear_tween_time + ItemDelay, [this] { Next(); });
+    CallAfter("Next", card_disappear_tween_time + AfterCardSeconds, [this] { Next(); });
 }
 
 void OpeningChestPanel::DoubleLoot(Loot& loot) {

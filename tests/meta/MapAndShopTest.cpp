@@ -12,6 +12,7 @@
 #include "core/resources/ResourceFactory.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
+#include "meta/chests/ChestAnimation.h"
 #include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
@@ -29,6 +30,7 @@
 #include "meta/rank/PlayerRankWidget.h"
 #include "meta/rank/UITimer.h"
 #include "meta/reports/DailyQuestRewards.h"
+#include "meta/shop/BlueprintCard.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ResourceWidget.h"
 #include "meta/shop/ShopCoinsPanel.h"
@@ -194,6 +196,86 @@ TEST_F(MapAndShopTest, DoublingIsGrantedOnceThoughThePanelHasGone) {
     Run(Settings::Current().video_seconds + 2);
 
     EXPECT_EQ(Player().gems, 2 * loot.Gems());
+}
+
+/// A chest of 30 coins, 5 gems and 2 blueprints of one card, as a victory saves it.
+Loot CoinsGemsAndCards() {
+    Loot loot(
+        DataInfoLoot{.items = {{.type = LootType::Coins, .countMin = 30, .countMax = 30},
+                               {.type = LootType::Gems, .countMin = 5, .countMax = 5},
+                               {.type = LootType::Cards, .cardType = CardType::Stone, .countMin = 2, .countMax = 2}}});
+    loot.Expand(true);
+    loot.SaveToState();
+    return loot;
+}
+
+TEST_F(MapAndShopTest, AChestShowsItsGemsThenTurnsItsCardAndLinesItUp) {
+    OpenMap();
+    int completed = 0;
+    OpeningChestPanel::ShowNewChestPanel(CoinsGemsAndCards(), {Owner::Process(), [&] { ++completed; }}, true);
+    OpeningChestPanel& panel = *OpeningChestPanel::Instance();
+    const auto badge = [&] { return panel.lootNumberTxt->Text(); };
+    EXPECT_FALSE(panel.titleTxt->Object().IsActive());
+    EXPECT_EQ(badge(), "3");
+
+    // At 1 s the coins pass unseen and the gems fly; 1.05 s later the card comes out.
+    Run(1.02f);
+    EXPECT_EQ(badge(), "1");
+    EXPECT_FALSE(panel.coinSpawner->Object().IsActive());
+    EXPECT_TRUE(panel.gemSpawner->Object().IsActive());
+    Run(1.1f);
+    EXPECT_EQ(badge(), "0");
+    const BlueprintCard* const found = panel.Object().Find<BlueprintCard>(Search::All);
+    ASSERT_TRUE(found);
+    const BlueprintCard& card = *found;
+
+    // It starts to turn at 1.375 s, shows its face as it narrows, is turned at 1.725 s and joins the row at 1.975 s.
+    Run(1.45f);
+    EXPECT_EQ(card.Get<Image>()->sprite, card.cardFace);
+    EXPECT_LT(card.Object().LocalScale().x, 0.9f * panel.scale_to.x);
+    EXPECT_FALSE(card.content->IsActive());
+    Run(0.25f);
+    EXPECT_TRUE(card.content->IsActive());
+    EXPECT_TRUE(panel.CollectedCards().empty());
+    Run(0.25f);
+    EXPECT_EQ(panel.CollectedCards().size(), 1u);
+    Run(2);
+    EXPECT_EQ(completed, 0) << "without the offer to double, only a tap closes the panel";
+    panel.SpeedUpTap();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(MapAndShopTest, TheOfferToDoubleIsWithheldOnlyWhenTheCallerForbidsIt) {
+    OpenMap();
+    const Loot cards(DataInfoLoot{.items = {{.type = LootType::Cards, .countMin = 2, .countMax = 2}}});
+    for (const auto& [loot, dont_double, offered] :
+         {std::tuple(CoinsGemsAndCards(), false, true), {cards, false, true}, {CoinsGemsAndCards(), true, false}}) {
+        OpeningChestPanel::ShowNewChestPanel(loot, {}, dont_double);
+        EXPECT_EQ(OpeningChestPanel::Instance()->double_button->IsActive(), offered) << dont_double;
+        OpeningChestPanel::Instance()->Object().DestroyImmediate();
+    }
+}
+
+TEST_F(MapAndShopTest, AChestOpensFromItsAtlasAndJumpsOnceForEachItem) {
+    ChestAnimation& chest = *Show("OpeningChestPanel").Find<ChestAnimation>();
+    chest.Init();
+    for (const auto& [type, closed, lid] : {std::tuple(LootType::WoodenChest, "chest_golden", "golden_lid"),
+                                            {LootType::GoldenChest, "chest_golden", "golden_lid"},
+                                            {LootType::CrystalChest, "chest_crystal", "crystal_lid"}}) {
+        chest.SetChestType(type);
+        EXPECT_EQ(chest.chestImage->sprite->Name(), closed);
+        EXPECT_EQ(chest.chestLid->sprite->Name(), lid);
+    }
+
+    const float rest = chest.Object().LocalPosition().y;
+    const float jump = 2 * chest.openingJumpTime;
+    chest.SpitOutAnimation();
+    chest.SpitOutAnimation();
+    Run(1.5f * jump);
+    EXPECT_TRUE(chest.openedChest->IsActive());
+    EXPECT_GT(chest.Object().LocalPosition().y, rest + chest.yOffset / 2) << "the second item jumps after the first";
+    Run(jump);
+    EXPECT_NEAR(chest.Object().LocalPosition().y, rest, 0.01f);
 }
 
 TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndKeepsTheMoney) {
