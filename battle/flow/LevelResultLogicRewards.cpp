@@ -112,8 +112,11 @@ void LevelResultLogic::VictoryLogic() {
     DataGameState& state = Engine::GameState();
     Engine::SetLastCompletedLevel(level.LevelNumber());
     level.SetBonusScore(level.BonusScore() + AwardDestructionBonus(level));
-    // Not only on a first win: that may have been a rematch, which opens nothing.
-    state.Levels.maxCompletedLevelIndex = std::max(state.Levels.maxCompletedLevelIndex, level.LevelNumber());
+    // Only the next level in order opens the one after it, even when a rival's rematch won it first; a level from
+    // beyond the player's progress skips nothing.
+    if (level.LevelNumber() == state.Levels.maxCompletedLevelIndex + 1) {
+        state.Levels.maxCompletedLevelIndex = level.LevelNumber();
+    }
     if (!level.HasBeenCompleted()) {
         BookFirstWin(level);
     }

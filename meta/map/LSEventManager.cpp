@@ -111,9 +111,9 @@ void LSEventManager::LevelStartClosed() {
 }
 
 void LSEventManager::DailyQuestsTapped(const std::string& level_name) {
-    const std::string name = level_name.empty() ? Random::Pick(RivalLevels) : level_name;
-    if (!IsCovered() && !RefuseLocked(Engine::GameInfo().levels.NumberByName(name))) {
-        EnterBattle(name, true);
+    // A rival's level may lie beyond the player's progress: its win opens nothing (see `VictoryLogic`).
+    if (!IsCovered()) {
+        EnterBattle(level_name.empty() ? Random::Pick(RivalLevels) : level_name, true);
     }
 }
 
@@ -177,15 +177,15 @@ void LSEventManager::UpgradesTapped() {
 }
 
 void LSEventManager::CoinWidgetPlusTapped() {
-    OpenShopOverMap(ShopPage::Coins, "ls_coins_plus");
+    OpenShopOverMap(ShopPage::Coins);
 }
 
 void LSEventManager::GemWidgetPlusTapped() {
-    OpenShopOverMap(ShopPage::Gems, "ls_gems_plus");
+    OpenShopOverMap(ShopPage::Gems, {{AnalyticsManager::shop_gems, "ls_gems_plus"}});
 }
 
 void LSEventManager::BoostWidgetPlusTapped() {
-    OpenShopOverMap(ShopPage::Boosts, "ls_boosts_plus");
+    OpenShopOverMap(ShopPage::Boosts, {{AnalyticsManager::shop_boosts, "ls_boosts_plus"}});
 }
 
 void LSEventManager::ChestTapped() {
@@ -212,10 +212,11 @@ void LSEventManager::ChestTapped() {
 void LSEventManager::ChestAnimationFinished() {
     touchController->OverlayVisible = false;
     ls->UpdateInfo();
-    if (Engine::lastLoot) {
-        ls->lootTweener->TweenLoot();
-        Engine::lastLoot = nullptr;
+    if (!Engine::lastLoot) {
+        return;
     }
+    ls->lootTweener->TweenLoot();
+    Engine::lastLoot = nullptr;
     if (std::exchange(_free_chest_tutorial_was_active, false)) {
         ls->tutorials->PointAtNextLevel();
     }
@@ -254,7 +255,6 @@ void LSEventManager::PiggyBankTapped() {
 
 void LSEventManager::PvPReportsTapped() {
     if (!IsCovered()) {
-        Click();
         ls->pvpReportPanel->Show();
     }
 }
@@ -313,12 +313,15 @@ void LSEventManager::OpenShopInPlaceOfMap(ShopPage page) {
     GameEconomy::ShowShop({.onClose = {this, closed}, .parent = ls->canvas_overlay, .focusPage = page});
 }
 
-void LSEventManager::OpenShopOverMap(ShopPage page, const char* button) {
+void LSEventManager::OpenShopOverMap(ShopPage page, std::optional<ShopVisit> visit) {
     if (IsCovered()) {
         return;
     }
-    Click();
-    AnalyticsManager::ButtonTapped(button);
+    if (visit) {
+        Click();
+        AnalyticsManager::ReportScreenVisit(AnalyticsManager::level_selection, visit->screen);
+        AnalyticsManager::ButtonTapped(visit->button);
+    }
     ls->ShowUI(false);
     touchController->OverlayVisible = true;
     GameEconomy::ShowShop({.onClose = {this, [this] { OnShopClosed(); }}, .focusPage = page});

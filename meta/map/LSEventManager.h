@@ -55,7 +55,13 @@ private:
     void OnStartGame(const GameEvent& event);
     void OnLevelUpClosed();
     void OpenShopInPlaceOfMap(ShopPage page);
-    void OpenShopOverMap(ShopPage page, const char* button);
+    /// What a "+" button reports: the shop screen it opens and its own name.
+    struct ShopVisit {
+        const char* screen;
+        const char* button;
+    };
+    /// Unannounced, without a visit: the coins' button opens the shop silently.
+    void OpenShopOverMap(ShopPage page, std::optional<ShopVisit> visit = std::nullopt);
 
     EventManager _eventManager;
     bool _free_chest_tutorial_was_active = false;

@@ -143,6 +143,14 @@ TEST_F(BattleFlowTest, CampaignWinAfterARematchOpensTheNextLevelAndKeepsItsGift)
     EXPECT_EQ(Engine::GameState().giftboxes, 1);
 }
 
+TEST_F(BattleFlowTest, AWinBeyondTheNextLevelOpensNothing) {
+    ASSERT_GT(Engine::GameInfo().levels.NumberByName("Level_5"), 0);
+    Enter("ammo Stone 1\ngoal defenders required\ncastle\n  Defender\n", "Level_5");
+    Play("wait 4");
+    Crush("Defender");
+    Play("until result == victory 15\nexpect max_completed == -1");
+}
+
 TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     const auto play = [&] {
         Enter("ammo Stone 5\ngoal defenders required\ncastle wood\n  tower\n    room repeat=3 : Barrel\n" + Bystander);

@@ -278,6 +278,14 @@ TEST_F(MapAndShopTest, AChestOpensFromItsAtlasAndJumpsOnceForEachItem) {
     EXPECT_NEAR(chest.Object().LocalPosition().y, rest, 0.01f);
 }
 
+TEST_F(MapAndShopTest, ARematchStartsItsLevelThoughTheCampaignHasNotReachedIt) {
+    LS& map = OpenMap();
+    map.eventManager->DailyQuestsTapped("Level_19");
+    EXPECT_FALSE(map.simpleDialog->Object().IsActive());
+    EXPECT_EQ(Engine::TargetLevelName(), "Level_19");
+    EXPECT_TRUE(Engine::PVPMode());
+}
+
 TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndKeepsTheMoney) {
     Player().coins = 4000;
     Player().gems = 30;
