@@ -21,6 +21,11 @@ namespace pelto {
 namespace {
 
 constexpr float CardStagger = 0.1f;
+constexpr char LootSpawnMarker[] = "LootSpawnMarker";
+
+Vec3 ScreenPoint(const Camera& camera, const Vec3& world) {
+    return {Vec2(camera.WorldToScreen(world)), 0};
+}
 
 }  // namespace
 
@@ -39,17 +44,21 @@ void LSLootTweener::TweenLoot() {
         return;
     }
     const int won = Engine::LastCompletedLevel();
-    const Vec3 origin = won < 0
-                            ? map->cardsHolder->At("SpawnMarker")->Position()
-                            : Vec3(Vec2(Camera::Main()->WorldToScreen(map->levelButtons->GetButtonPosition(won))), 0);
-    TweenCards(origin);
-    TweenCoins(*map->gemWidget, Engine::GameState().gems, Engine::lastLoot->Gems(), origin);
-    TweenCoins(*map->boostWidget, Engine::GameState().boosts, Engine::lastLoot->Boosts(), origin);
+    const Camera& camera = *Camera::Main();
+    // After a chest, the loot comes from where the chest stood on the screen: the camera's marker. After a battle, from
+    // the level that was won.
+    const Vec3 coinOrigin = ScreenPoint(
+        camera, won < 0 ? camera.Object().At(LootSpawnMarker)->Position() : map->levelButtons->GetButtonPosition(won));
+    const Vec3 cardOrigin = won < 0 ? map->cardsHolder->At("SpawnMarker")->Position() : coinOrigin;
+    TweenCards(cardOrigin);
+    TweenCoins(*map->gemWidget, Engine::GameState().gems, Engine::lastLoot->Gems(), coinOrigin, true);
+    TweenCoins(*map->boostWidget, Engine::GameState().boosts, Engine::lastLoot->Boosts(), coinOrigin, true);
 }
 
 void LSLootTweener::TweenPiggyBank(int count) {
+    // Breaking the bank has made its own sound.
     if (const LS* map = LS::Instance()) {
-        TweenCoins(*map->gemWidget, Engine::GameState().gems, count, piggy_bank_spawn_pos->Position());
+        TweenCoins(*map->gemWidget, Engine::GameState().gems, count, piggy_bank_spawn_pos->Position(), false);
     }
 }
 
@@ -90,14 +99,17 @@ BlueprintCard* LSLootTweener::CreateBlueprintCard(CardType card_type, int count)
     return card;
 }
 
-void LSLootTweener::TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin) {
+void LSLootTweener::TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin,
+                               bool with_sound) {
     if (gained <= 0) {
         return;
     }
     LootSpawner& counter = *widget.Get<LootSpawner>();
     counter.SetCount(balance - gained, true);
     counter.Spawn(origin, static_cast<float>(gained), false);
-    CallAfter("Sound", counter.tweenTime, [] { SoundManager::PlayOneShot(Sounds::gems_reward); });
+    if (with_sound) {
+        CallAfter("Sound", counter.tweenTime, [] { SoundManager::PlayOneShot(Sounds::gems_reward); });
+    }
 }
 
 }  // namespace pelto

@@ -28,7 +28,7 @@ public:
 
 private:
     void TweenCards(const Vec3& origin) const;
-    void TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin);
+    void TweenCoins(const ResourceWidget& widget, int balance, int gained, const Vec3& origin, bool with_sound);
 };
 
 }  // namespace pelto

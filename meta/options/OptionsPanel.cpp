@@ -62,8 +62,7 @@ void ClearProgress() {
     GameStateSaver::SetGameStateUI(SettingsOnly(old.ui).ToJson());
     Engine::SetCurrentAccount(nullptr);
     DataGameState& fresh = Engine::GameState();
-    // The dialog promises the player their coins and boosts, so the coins stay as well as the gems.
-    fresh.coins = old.coins;
+    // The dialog's "coins" are the gems, which the player may have paid for; the coins start anew with the campaign.
     fresh.gems = old.gems;
     fresh.boosts = old.boosts;
     fresh.stats.last_play_sessions = old.stats.last_play_sessions;

@@ -20,6 +20,7 @@
 #include "meta/map/LSAndroidEscHandler.h"
 #include "meta/map/LSEventManager.h"
 #include "meta/map/LSLevelStartPanel.h"
+#include "meta/map/LSLootTweener.h"
 #include "meta/map/LSTooltips.h"
 #include "meta/map/levels/ChallengeMedal.h"
 #include "meta/map/levels/CrushableButton.h"
@@ -286,7 +287,23 @@ TEST_F(MapAndShopTest, ARematchStartsItsLevelThoughTheCampaignHasNotReachedIt) {
     EXPECT_TRUE(Engine::PVPMode());
 }
 
-TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndKeepsTheMoney) {
+TEST_F(MapAndShopTest, GemsFromAChestOpenedOnTheMapFlyFromTheCamerasMarker) {
+    LS& map = OpenMap();
+    Engine::lastLoot = std::make_shared<Loot>(CoinsGemsAndCards());
+    SceneObject& gems = map.gemWidget->Object();
+    const int before = gems.ChildCount();
+
+    map.lootTweener->TweenLoot();
+
+    ASSERT_GT(gems.ChildCount(), before);
+    const Camera& camera = *Camera::Main();
+    const Vec3 marker = camera.WorldToScreen(camera.Object().At("LootSpawnMarker")->Position());
+    EXPECT_NEAR(gems.Child(gems.ChildCount() - 1).Position().x, marker.x, 0.5f);
+    EXPECT_NEAR(gems.Child(gems.ChildCount() - 1).Position().y, marker.y, 0.5f);
+}
+
+TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndCoinsAndKeepsGemsAndBoosts) {
+    const int startingCoins = Player().coins;
     Player().coins = 4000;
     Player().gems = 30;
     Player().boosts = 2;
@@ -303,7 +320,7 @@ TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesA
 
     EXPECT_TRUE(std::filesystem::is_empty(Folder() / "cloud"));
     EXPECT_EQ(Card::Get(CardType::Stone)->Level(), 1);
-    EXPECT_EQ(Player().coins, 4000);
+    EXPECT_EQ(Player().coins, startingCoins);
     EXPECT_EQ(Player().gems, 30);
     EXPECT_EQ(Player().boosts, 2);
 }
