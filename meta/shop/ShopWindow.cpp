@@ -25,7 +25,7 @@ namespace {
 constexpr float FirstCheckDelay = 0.5f;
 constexpr float CheckInterval = 0.1f;
 constexpr float CloseHandScale = 0.8f;
-constexpr float CloseHandShift = 5;  ///< To the left, so that the finger points at the cross.
+constexpr float CloseHandShift = 5;  ///< To the right of the cross's middle.
 
 }  // namespace
 
@@ -99,6 +99,9 @@ void ShopWindow::ShowButtonUpgradeTutorial() {
         return;
     }
     upgrade_tutorial = TutorialHelper::CreateTutorial(*button, TutorialHelper::TappingHand, true);
+    // At the button's lower right corner.
+    const Vec2 size = UiRect::RectOf(button).Size();
+    upgrade_tutorial->Get<UiRect>()->SetAnchoredPosition({size.x / 2, -size.y / 2});
     button->FindAbove<BlueprintUpgradeCard>()->UpgradeTutorialActive = true;
     CancelCall("CheckCardUpgraded");
     CallEvery("CheckCardUpgraded", FirstCheckDelay, CheckInterval, [this] { CheckCardUpgraded(); });
@@ -167,11 +170,9 @@ void ShopWindow::ShowTappingHandOnClose() {
         return;
     }
     close_hand_tutorial = TutorialHelper::CreateTutorial(*close, TutorialHelper::TappingHand, true);
-    // The cross is at the screen's right edge, so the hand reaches in from the left, mirrored.
-    close_hand_tutorial->SetLocalScale({-CloseHandScale, CloseHandScale, CloseHandScale});
-    if (auto* rect = close_hand_tutorial->Get<UiRect>()) {
-        rect->SetAnchoredX(rect->AnchoredPosition().x - CloseHandShift);
-    }
+    close_hand_tutorial->SetLocalScale(Vec3(CloseHandScale));
+    UiRect& rect = *close_hand_tutorial->Get<UiRect>();
+    rect.SetAnchoredX(rect.AnchoredPosition().x + CloseHandShift);
 }
 
 void ShopWindow::ShowBoostsWidget(bool f) {

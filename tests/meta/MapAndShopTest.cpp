@@ -37,6 +37,7 @@
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
+#include "meta/shop/UpgradesPanel.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
@@ -300,6 +301,27 @@ TEST_F(MapAndShopTest, GemsFromAChestOpenedOnTheMapFlyFromTheCamerasMarker) {
     const Vec3 marker = camera.WorldToScreen(camera.Object().At("LootSpawnMarker")->Position());
     EXPECT_NEAR(gems.Child(gems.ChildCount() - 1).Position().x, marker.x, 0.5f);
     EXPECT_NEAR(gems.Child(gems.ChildCount() - 1).Position().y, marker.y, 0.5f);
+}
+
+TEST_F(MapAndShopTest, TheUpgradeHandPointsFromTheButtonsCornerAndTheCloseHandSitsJustRightOfTheCross) {
+    Loot::SaveCards(CardType::Stone, 100);
+    OpenMap().eventManager->UpgradesTapped();
+    ShopWindow& window = *ShopWindow::Instance();
+    SceneObject* const button = window.upgradesPanel->Object().FindObject("BlueprintUpgradeButton");
+    ASSERT_TRUE(button);
+    const auto handOn = [](SceneObject& control) -> const SceneObject& {
+        return *control.FindObject("TappingHandTutorial", Search::All);
+    };
+    const Vec2 size = UiRect::RectOf(button).Size();
+    EXPECT_EQ(handOn(*button).Get<UiRect>()->AnchoredPosition(), Vec2(size.x / 2, -size.y / 2));
+
+    Player().ui.tutorialShownShopUpgrade = true;
+    Run(0.6f);
+
+    SceneObject& close = *window.shop_canvas->FindObject("CloseButton");
+    const SceneObject& hand = handOn(close);
+    EXPECT_EQ(hand.LocalScale(), Vec3(0.8f));
+    EXPECT_EQ(hand.Get<UiRect>()->AnchoredPosition(), Vec2(5, -UiRect::RectOf(&close).Size().y / 2));
 }
 
 TEST_F(MapAndShopTest, ClearingProgressWithTheCloudOffSendsNothingDropsUpgradesAndCoinsAndKeepsGemsAndBoosts) {
