@@ -24,6 +24,7 @@ namespace {
 constexpr char LevelTap[] = "LevelTapTutorial";
 constexpr int LastHintedLevel = 10;
 constexpr float HintSeconds = 2;
+constexpr float FingerDelay = 0.2f;  ///< Seconds.
 constexpr Vec3 HandOffset{0.6f, -0.72f, 0};
 
 }  // namespace
@@ -71,7 +72,20 @@ void LSTutorials::PointAtNextLevel() {
 
 void LSTutorials::ShowMapTapTutorial(bool block_touches) {
     CreateTutorial(LevelTap, true, "", block_touches, nullptr);
+    if (!tutorial) {
+        return;
+    }
     tutorial_hand = tutorial->FindObject("Hand");
+    // The finger comes a moment after the hint, once the map has settled under it.
+    if (auto* animator = tutorial->Find<TweenImageAnimator>(Search::All)) {
+        Ref<SceneObject> finger = &animator->Object();
+        finger->SetActive(false);
+        CallAfter("ShowFinger", FingerDelay, [finger] {
+            if (finger) {
+                finger->SetActive(true);
+            }
+        });
+    }
 }
 
 void LSTutorials::ShowFreeChestTap2Tutorial(SceneObject& parent) {

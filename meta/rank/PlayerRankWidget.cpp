@@ -8,6 +8,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
 #include "core/tweens/NumberTweener.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "weapons/effects/XPStarSpawner.h"
@@ -32,6 +33,9 @@ PlayerRankWidget* PlayerRankWidget::ShowWithStars(float delay, float show_time, 
                                                   const Vec3& stars_position, bool show_always,
                                                   PlayerRankWidget* rank_widget, bool dont_spawn_levelup) {
     PlayerRankWidget* widget = rank_widget ? rank_widget : &GetWidget();
+    if (!widget->sliding || !widget->starSpawner) {
+        return nullptr;
+    }
     const bool busy = widget->sliding->IsTweening() || widget->starSpawner->IsTweening();
     widget->CallAfter("Show",
                       delay + (busy ? std::max(widget->sliding->tweenTimeDown, widget->sliding->tweenTimeUp) : 0), [=] {
@@ -116,8 +120,10 @@ bool PlayerRankWidget::IsAtTop() {
 
 void PlayerRankWidget::Appear(int star_count, const Vec3& from) {
     CancelCalls();
+    Tween::CancelAll(Object());
+    Tween::CancelAll(sliding->Object());
     Object().SetActive(true);
-    sliding->SlideDown(false, true);
+    sliding->SlideDown();
     if (IsAtTop()) {
         UpdateInfoNoTween();
         return;

@@ -12,7 +12,8 @@ void UITimer::StartTimer(float secs) {
     StopTimer();
     Object().SetActive(true);
     _time = secs;
-    CallEvery("TimerUpdate", 1 / updateRate, 1 / updateRate, [this] { TimerUpdate(); });
+    // The first repetition comes at once, so the label reads a tenth less as soon as it shows.
+    CallEvery("TimerUpdate", 0, 1 / updateRate, [this] { TimerUpdate(); });
     TimerUpdate();
 }
 

@@ -9,6 +9,7 @@
 #include "castle/chunks/Chunk.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/products/DataGameProducts.h"
+#include "core/interface/TweenImageAnimator.h"
 #include "core/resources/ResourceFactory.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
@@ -22,6 +23,7 @@
 #include "meta/map/LSLevelStartPanel.h"
 #include "meta/map/LSLootTweener.h"
 #include "meta/map/LSTooltips.h"
+#include "meta/map/LSTutorials.h"
 #include "meta/map/levels/ChallengeMedal.h"
 #include "meta/map/levels/CrushableButton.h"
 #include "meta/map/levels/LSLevelButton.h"
@@ -409,7 +411,7 @@ TEST_F(MapAndShopTest, RankBannerLeadsToTheLevelUpPanel) {
 
     PlayerRankWidget::ShowWithStars(0, 1, 3, {}, false, nullptr, false);
     Run(1.05f);
-    EXPECT_EQ(timer.TimeText()->Text(), "1.0");
+    EXPECT_EQ(timer.TimeText()->Text(), "0.9");
     Run(2);
 
     const LevelUpPanel* panel = Scene::Find<LevelUpPanel>();
@@ -417,6 +419,17 @@ TEST_F(MapAndShopTest, RankBannerLeadsToTheLevelUpPanel) {
     EXPECT_EQ(panel->levelText->Text(), "3");
     EXPECT_EQ(panel->scoreMultText->Text(), "<size=34>x</size>1.1 <color=green>(+0.05)</color>");
     EXPECT_FALSE(timer.Object().IsActive());
+}
+
+TEST_F(MapAndShopTest, ATimerTicksAtOnceAndABannerWithoutItsPartsIsNotShown) {
+    UITimer& timer = *Show("TimerLabel").Get<UITimer>();
+    timer.StartTimer(3);
+    EXPECT_EQ(timer.TimeText()->Text(), "3.0");
+    Run();
+    EXPECT_EQ(timer.TimeText()->Text(), "2.9");
+
+    PlayerRankWidget& bare = *Build(R"({"components": {"PlayerRankWidget": {}}})").Get<PlayerRankWidget>();
+    EXPECT_EQ(PlayerRankWidget::ShowWithStars(0, 1, 3, {}, true, &bare, false), nullptr);
 }
 
 TEST_F(MapAndShopTest, CrushableButtonBurstsOnce) {
@@ -582,6 +595,17 @@ TEST_F(MapAndShopTest, HintAtTheNextLevelStaysOutOfTheGiftBoxesNotice) {
     ls.lsTooltips->gifts_info_big->SetActive(false);
     Run();
     EXPECT_TRUE(hand.IsActive());
+}
+
+TEST_F(MapAndShopTest, TheHintsFingerComesAFifthOfASecondAfterTheHint) {
+    LSTutorials& tutorials = *OpenMap().tutorials;
+    tutorials.ShowMapTapTutorial(false);
+    SceneObject& finger = tutorials.tutorial->Find<TweenImageAnimator>(Search::All)->Object();
+    EXPECT_FALSE(finger.IsActiveSelf());
+    Run(0.15f);
+    EXPECT_FALSE(finger.IsActiveSelf());
+    Run(0.1f);
+    EXPECT_TRUE(finger.IsActiveSelf());
 }
 
 TEST_F(MapAndShopTest, FirstMapLessonLeavesTheArrowOverTheNextLevelInSight) {
