@@ -47,6 +47,7 @@
 #include "meta/shop/BlueprintUpgradeCard.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ResourceWidget.h"
+#include "meta/shop/ShopBoostsPanel.h"
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
@@ -68,6 +69,7 @@ void RegisterMetaComponents() {
     PELTO_COMPONENT(SimpleDialog);
     PELTO_COMPONENT(ResourceWidget);
     PELTO_COMPONENT(ShopWindow);
+    PELTO_COMPONENT(ShopBoostsPanel);
     PELTO_COMPONENT(ShopCoinsPanel);
     PELTO_COMPONENT(ShopProductCard);
     PELTO_COMPONENT(UpgradesPanel);

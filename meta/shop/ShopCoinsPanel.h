@@ -10,7 +10,7 @@ class ScrollView;
 class ShopProductCard;
 
 /// The treasure page: a strip of product cards that snaps to either end after a swipe.
-class ShopCoinsPanel final : public Component {
+class ShopCoinsPanel : public Component {
 public:
     static constexpr float Middle = 0.6f;  ///< A share of the strip.
 

@@ -14,7 +14,7 @@
 #include "meta/common/SimpleDialog.h"
 #include "meta/shop/BlueprintUpgradeCard.h"
 #include "meta/shop/ResourceWidget.h"
-#include "meta/shop/ShopCoinsPanel.h"
+#include "meta/shop/ShopBoostsPanel.h"
 #include "meta/shop/UpgradesPanel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
@@ -33,6 +33,7 @@ void ShopWindow::Describe(Fields& fields) {
     fields("main", main);
     fields("upgradesPanel", upgradesPanel);
     fields("coinsPanel", coinsPanel);
+    fields("boostsPanel", boostsPanel);
     fields("coinWidget", coinWidget);
     fields("gemWidget", gemWidget);
     fields("boostWidget", boostWidget);
@@ -78,9 +79,10 @@ void ShopWindow::Navigate(ShopPage focus_page, ShopPage start_page) {
 }
 
 ShopPage ShopWindow::GetCurrentPage() const {
-    return upgradesPanel->Object().IsActive() ? ShopPage::Upgrades
-           : coinsPanel->Object().IsActive()  ? ShopPage::Coins
-                                              : ShopPage::None;
+    return upgradesPanel->Object().IsActive()                ? ShopPage::Upgrades
+           : coinsPanel->Object().IsActive()                 ? ShopPage::Coins
+           : boostsPanel && boostsPanel->Object().IsActive() ? ShopPage::Boosts
+                                                             : ShopPage::None;
 }
 
 void ShopWindow::SetOnClose(Action action) {
@@ -185,6 +187,9 @@ void ShopWindow::HideAll() {
     }
     upgradesPanel->Object().SetActive(false);
     coinsPanel->Object().SetActive(false);
+    if (boostsPanel) {
+        boostsPanel->Object().SetActive(false);
+    }
 }
 
 void ShopWindow::OnVideoWatched() {

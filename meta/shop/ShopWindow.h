@@ -7,6 +7,7 @@ namespace pelto {
 
 class Label;
 class ResourceWidget;
+class ShopBoostsPanel;
 class ShopCoinsPanel;
 class SimpleDialog;
 class UpgradesPanel;
@@ -19,6 +20,7 @@ public:
     Ref<SceneObject> main;  ///< Hidden by the first change of page.
     Ref<UpgradesPanel> upgradesPanel;
     Ref<ShopCoinsPanel> coinsPanel;
+    Ref<ShopBoostsPanel> boostsPanel;  ///< Where the layout has one.
     Ref<ResourceWidget> coinWidget;
     Ref<ResourceWidget> gemWidget;
     Ref<ResourceWidget> boostWidget;

@@ -24,6 +24,7 @@
 #include "meta/map/LSLootTweener.h"
 #include "meta/map/LSTooltips.h"
 #include "meta/map/LSTutorials.h"
+#include "meta/map/camera/LSCameraController.h"
 #include "meta/map/levels/ChallengeMedal.h"
 #include "meta/map/levels/CrushableButton.h"
 #include "meta/map/levels/LSLevelButton.h"
@@ -36,6 +37,7 @@
 #include "meta/shop/BlueprintCard.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ResourceWidget.h"
+#include "meta/shop/ShopBoostsPanel.h"
 #include "meta/shop/ShopCoinsPanel.h"
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
@@ -430,6 +432,30 @@ TEST_F(MapAndShopTest, ATimerTicksAtOnceAndABannerWithoutItsPartsIsNotShown) {
 
     PlayerRankWidget& bare = *Build(R"({"components": {"PlayerRankWidget": {}}})").Get<PlayerRankWidget>();
     EXPECT_EQ(PlayerRankWidget::ShowWithStars(0, 1, 3, {}, true, &bare, false), nullptr);
+}
+
+TEST_F(MapAndShopTest, TwoFingersThatHardlyMoveHoldTheMapStill) {
+    LSCameraController& camera = *OpenMap().cameraController;
+    const float x = camera.Position().x;
+    for (const auto& [dx, moves] : {std::pair(0.4f, false), {0.5f, false}, {3.0f, true}}) {
+        const Finger fingers[] = {{.id = 1, .position = {300 + dx, 300}, .previousPosition = {300, 300}},
+                                  {.id = 2, .position = {600 + dx, 300}, .previousPosition = {600, 300}}};
+        EXPECT_TRUE(camera.ZoomYaw(fingers)) << dx;
+        EXPECT_EQ(camera.Position().x != x, moves) << dx;
+    }
+}
+
+TEST_F(MapAndShopTest, ABoostsPageIsReportedWhileItShowsAndHiddenByAnotherPage) {
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Upgrades});
+    ShopWindow& window = *ShopWindow::Instance();
+    SceneObject& page = Build(R"({"components": {"ShopBoostsPanel": {}}})", window.coinsPanel->Object().Parent());
+    window.boostsPanel = page.Get<ShopBoostsPanel>();
+    window.upgradesPanel->Object().SetActive(false);
+    EXPECT_EQ(window.GetCurrentPage(), ShopWindow::NavigationTarget::Boosts);
+
+    window.Navigate(ShopWindow::NavigationTarget::Upgrades, ShopWindow::NavigationTarget::None);
+    EXPECT_FALSE(page.IsActiveSelf());
+    EXPECT_EQ(window.GetCurrentPage(), ShopWindow::NavigationTarget::Upgrades);
 }
 
 TEST_F(MapAndShopTest, CrushableButtonBurstsOnce) {

@@ -55,6 +55,10 @@ bool LSCameraController::ZoomYaw(std::span<const Finger> fingers) {
         posList.clear();
         _under_inertia = false;
     }
+    // Two fingers that hardly move still hold the drag, but do not nudge the map.
+    if (std::abs(pixels) <= ShortestDrag) {
+        return true;
+    }
     const float from = Position().x;
     _camera->MoveToX(from - pixels * UnitsPerScreen / static_cast<float>(Screen::Width()));
     std::erase_if(posList, IsStale);
