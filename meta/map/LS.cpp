@@ -48,8 +48,6 @@ constexpr float GlideSeconds = 1;
 constexpr float LootSeconds = 1.5f;
 /// World units.
 constexpr float CentredWithin = 0.1f;
-/// Canvas units from the middle of a level's castle to the left of its platform.
-constexpr float LevelHalfWidth = 140;
 
 }  // namespace
 
@@ -142,7 +140,7 @@ int LS::GetLastAvailableLevelButtonIndex() const {
 bool LS::CenterOnLevel(int number, bool tween) {
     const Vec3 from = lsCamera->Position();
     const Vec3 level = levelButtons->GetButtonPosition(number);
-    const float x = lsCamera->ClampX(level.x - ShiftClearOfButtonRow(level));
+    const float x = lsCamera->ClampX(level.x);
     const bool moves = !tween || std::abs(from.x - x) >= CentredWithin;
     if (moves) {
         cameraController->Stop();
@@ -152,19 +150,6 @@ bool LS::CenterOnLevel(int number, bool tween) {
     }
     levelButtons->UpdateButtons(false);
     return moves;
-}
-
-float LS::ShiftClearOfButtonRow(const Vec3& level) const {
-    // On a narrow screen the buttons along the bottom left reach past the middle, where they would hide a centred
-    // level's number. The camera then stands so far to its left that the level clears them.
-    const float rowEnd = Canvas::FromScreen(freeChestButton->Get<UiRect>()->ScreenRect().max).x;
-    const float overlap = rowEnd + LevelHalfWidth;
-    if (overlap <= 0) {
-        return 0;
-    }
-    const Camera& camera = *Camera::Main();
-    const float pixelsPerUnit = camera.WorldToScreen(level + Axis::Right).x - camera.WorldToScreen(level).x;
-    return pixelsPerUnit > 0 ? overlap * Canvas::ScaleFactor() / pixelsPerUnit : 0;
 }
 
 void LS::UpdateInfo() {

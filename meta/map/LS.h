@@ -90,7 +90,6 @@ private:
     void AnnounceGifts();
     void ReturnFromVictory(int won);
     /// World units that the camera stands left of a level it centres on.
-    float ShiftClearOfButtonRow(const Vec3& level) const;
     void UpdateVideoButton();
     void CheckAdCapping();
 

@@ -48,6 +48,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/services/Settings.h"
 #include "platform/services/views/RatingView.h"
 #include "platform/ui/Image.h"
@@ -364,18 +366,24 @@ TEST_F(MapAndShopTest, ExcludedLevelDoesNotShiftTheButtonsAndSpeedUpEndsAtTheMap
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
-TEST_F(MapAndShopTest, CentredLevelStandsClearOfTheButtonsAlongTheBottomOnANarrowScreen) {
+TEST_F(MapAndShopTest, TheMapCentresTheNextLevelClearOfTheButtonsAndFramesTheOneAfterItWhole) {
     Engine::GameState().Levels.maxCompletedLevelIndex = 3;
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
         Screen::SetSize(width, height);
         const LS& ls = OpenMap();
-        const float level = Camera::Main()->WorldToScreen(ls.levelButtons->GetButtonPosition(4)).x;
-        const float rowEnd = ls.freeChestButton->Get<UiRect>()->ScreenRect().max.x;
-        if (width > 1024) {
-            EXPECT_NEAR(level, width / 2.0f, 1) << "a wide screen has room enough in the middle";
-        } else {
-            EXPECT_GT(level - rowEnd, 120) << width << "x" << height;
-        }
+        const Camera& camera = *Camera::Main();
+        // The sign and the chest are sprites that face the camera: these are their lowest and rightmost points.
+        const auto edge = [&](const SceneObject& sprite, const Vec3& towards) {
+            return camera.WorldToScreen(sprite.Position() + sprite.Get<SpriteRenderer>()->size.x / 2 * towards);
+        };
+        const Vec3 level = camera.WorldToScreen(ls.levelButtons->GetButtonPosition(4));
+        EXPECT_NEAR(level.x, width / 2.0f, 1) << width << "x" << height;
+        const SceneObject& sign = *ls.levelButtons->current_level_button->title->Object().Parent();
+        const Rect row = ls.freeChestButton->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(edge(sign, -Axis::Up).y > row.max.y || edge(sign, -Axis::Right).x > row.max.x)
+            << "the number is clear of the buttons at " << width << "x" << height;
+        EXPECT_LT(edge(*ls.levelButtons->GetButton(5)->chest, Axis::Right).x, width)
+            << "the level after it is whole at " << width << "x" << height;
     }
 }
 
