@@ -13,6 +13,7 @@
 #include "level/sublevels/SublevelManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -154,10 +155,22 @@ TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     EXPECT_EQ(play(), first);
 }
 
-TEST_F(BattleFlowTest, RestartReloadsTheSameFile) {
+TEST_F(BattleFlowTest, RestartReloadsTheSameFileAndIsReportedAsOne) {
+    const std::filesystem::path events = runner.Settings().data / "events";
+    Settings::Current().analytics_file = events;
     Enter("ammo Stone 7\ngoal defenders required\ncastle\n  Defender\n");
     Play(Miss + "until view != shot\nwait 1\nback\nwait 1\nexpect level == Trial\nexpect ammo == 7");
     EXPECT_EQ(Engine::gameController->LastLevelRestarts(), 1);
+
+    Play("press Start\nwait 1");
+    std::vector<bool> restarting;
+    std::ifstream file(events);
+    for (std::string line; std::getline(file, line);) {
+        if (const Json event = Json::Parse(line).value(); event["event"].AsString() == "level_start") {
+            restarting.push_back(event["restarting"].AsBool());
+        }
+    }
+    EXPECT_EQ(restarting, (std::vector<bool>{false, true}));
 }
 
 TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
