@@ -68,10 +68,7 @@ void CastleCamera::SetDefaultCornerPoints() {
     _def_castle_pos =
         _level_params->zoomParams.castlePos + GetRatioCorrection() + Axis::Right * _level_params->castlePosX;
     _def_weapon_pos = {left + weaponView.x / 2, weaponView.y * heightToYRatio, -defaultDistanceToWeapon};
-    // From far away the castle's eye height would fill half the screen with what is under the ground.
-    const float farZ = GetZAtViewWidth(width);
-    const float farY = std::max(_def_castle_pos.y, GetViewHeightAtDistance(farZ) * heightToYRatio);
-    _convergence_pos = {left + width / 2, ConvergenceHeightShare * farY, farZ};
+    _convergence_pos = {left + width / 2, ConvergenceHeightShare * _def_castle_pos.y, GetZAtViewWidth(width)};
     _weapon_pos = _def_weapon_pos;
     _castle_pos = _def_castle_pos;
 }

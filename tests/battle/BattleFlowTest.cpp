@@ -245,6 +245,23 @@ TEST_F(BattleFlowTest, CameraKeepsAParachuteInViewWhereverItOpens) {
     }
 }
 
+TEST_F(BattleFlowTest, CameraBacksAwayFromAHighLobAtTheRailsHeight) {
+    Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander);
+    // Keeping a lot of sky over the shot makes an ordinary lob a high one.
+    Engine::camera->followYDelta = 4;
+    Play(Hit + "until view == shot 2");
+    const CastleCamera& rail = *Engine::camera->CastleCamera();
+    const float railTop = std::max(rail.WeaponPos().y, rail.CastlePos().y);
+    float farthest = 0;
+    float highest = 0;
+    for (int frame = 0; frame < 10 * 60 && Engine::camera->IsFollowingTarget(); ++frame, runner.Step()) {
+        farthest = std::min(farthest, Engine::camera->Position().z);
+        highest = std::max(highest, Engine::camera->Position().y);
+    }
+    ASSERT_LT(farthest, rail.MinZ() - 1) << "the lob is high enough to need more room";
+    EXPECT_LE(highest, railTop + 0.01f);
+}
+
 // A battle whose window changes shape looks as one begun in a window of that shape.
 TEST_F(BattleFlowTest, ViewStaysFramedWhenTheWindowChangesShape) {
     const std::string level = "ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander;
