@@ -1,5 +1,6 @@
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
+#include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/PlayOnPanel.h"
@@ -171,6 +172,25 @@ TEST_F(BattleFlowTest, RestartReloadsTheSameFileAndIsReportedAsOne) {
         }
     }
     EXPECT_EQ(restarting, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BattleFlowTest, LeavingWhileAWinIsBookedWaitsForItAndKeepsIt) {
+    const std::string level = "ammo Stone 3\ngoal defenders required\ncastle\n  Defender" + Giant;
+    for (const char* leave : {"press Pause\npress Exit", "press Pause\npress Restart", "back"}) {
+        SCOPED_TRACE(leave);
+        Enter(level);
+        Play(Hit + "until units == 0 10\nuntil view != shot 5\nwait 0.6\n" + leave + "\nexpect result == none");
+        ASSERT_TRUE(Engine::gameController->levelResultLogic()->IsVictoryPending());
+        EXPECT_FALSE(Engine::IsPaused());
+
+        EXPECT_TRUE(runner.WaitUntil([] { return Engine::RetrieveLevelState("Trial").highscore > 0; }, 15));
+        if (std::string_view(leave).ends_with("Exit")) {
+            Play("until scene == LS 5");
+        } else {
+            Play("until ammo == 3 5\nexpect scene == Level\nexpect level == Trial");
+        }
+        Engine::RetrieveLevelState("Trial") = {};
+    }
 }
 
 TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
