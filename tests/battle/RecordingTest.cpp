@@ -112,6 +112,25 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
     EXPECT_FALSE(Engine::opponentPlayback);
 }
 
+TEST_F(RecordingTest, AFastBlockIsRecordedAtEachPhysicsStepThatTakesItFarEnough) {
+    EnterMill();
+    Play(Hit + "wait 2");
+    std::map<int, std::vector<float>> times;
+    for (const TimelineRecorder::TimelineEvent& event : Engine::timelineRecorder->events) {
+        if (event.type == TransformChange) {
+            times[event.id].push_back(event.time);
+        }
+    }
+    float shortest = 1;
+    for (const auto& [id, moves] : times) {
+        for (std::size_t i = 1; i < moves.size(); ++i) {
+            shortest = std::min(shortest, moves[i] - moves[i - 1]);
+        }
+    }
+    // A piece thrown by the blow goes 0.15 in a single step, of 0.02 seconds or, while the shot is followed, a frame.
+    EXPECT_LE(shortest, 0.02f + 0.0001f);
+}
+
 TEST_F(RecordingTest, ScoreIsReportedInStepsAndNothingWithoutAnId) {
     EnterMill();
     TimelineRecorder recorder;
