@@ -304,6 +304,19 @@ TEST_F(BattleFlowTest, ViewStaysFramedWhenTheWindowChangesShape) {
     Play("resize 1280x720");
 }
 
+TEST_F(BattleFlowTest, LauncherViewReachesAsFarTowardsTheCastleOnANarrowScreenAsOnAWideOne) {
+    const auto reach = [&](const char* size) {
+        Play(Concat("resize ", size));
+        Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant);
+        Play("until steady == true 10\npress ScrollLeft\nuntil view == launcher 10");
+        return Engine::camera->Position().x + Engine::camera->CastleCamera()->ViewSize().x / 2;
+    };
+    const float wide = reach("1280x720");
+    EXPECT_NEAR(reach("1024x768"), wide, 0.01f);
+    EXPECT_GT(reach("1680x720"), wide + 1);
+    Play("resize 1280x720");
+}
+
 TEST_F(BattleFlowTest, CameraGoesToTheCastleAfterASecondTapUnlessTheShotWentOffByTheLauncher) {
     for (const auto& [flight, view] : {std::pair{0.3f, "launcher"}, {1.5f, "castle"}}) {
         SCOPED_TRACE(flight);
