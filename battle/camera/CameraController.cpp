@@ -177,10 +177,8 @@ void CameraController::Chase(const Vec3& shot) {
     const pelto::CastleCamera& rail = *_castle_camera;
     Vec3 target = rail.PointAtX(rail.ClampX(shot.x + rail.ViewSize().x * followXRatio));
     target.x = std::max(target.x, rail.MinX());
-    const float z = std::clamp(std::min(target.z, -rail.GetDistanceByViewHeight(shot.y * followYDelta)), minZ, maxZ);
-    // Rising as it backs away keeps the ground in its place on the screen, and gives all the new room to the sky.
-    target.y *= target.z < 0 ? z / target.z : 1;
-    target.z = z;
+    // Backing away to keep a high shot in view, it stays at the rail's height.
+    target.z = std::clamp(std::min(target.z, -rail.GetDistanceByViewHeight(shot.y * followYDelta)), minZ, maxZ);
 
     Vec3 position = Position();
     for (int axis = 0; axis < Vec3::length(); ++axis) {

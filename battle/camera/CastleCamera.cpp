@@ -16,6 +16,9 @@ constexpr float ConvergenceHeightShare = 0.8f;
 // A castle may ask for the camera to come closer, and so a little lower, on a wide screen.
 constexpr float WideAspect = 1.4f;
 constexpr Vec3 ApproachPerAspect{0, -2, 10};
+/// The launcher's viewpoint shows, on a narrower screen, as much of the field to its right as on this one: from no
+/// farther, a 4:3 screen would aim at a castle out of sight.
+constexpr float WeaponViewAspect = 16.0f / 9;
 
 }  // namespace
 
@@ -64,14 +67,12 @@ void CastleCamera::UpdateView() {
 void CastleCamera::SetDefaultCornerPoints() {
     const float left = GetWorldLeftX();
     const float width = GetWorldRightX() - left;
-    const Vec2 weaponView = GetFrustumAtDistance(defaultDistanceToWeapon);
+    const float weaponDistance = defaultDistanceToWeapon * std::max(WeaponViewAspect / Screen::Aspect(), 1.0f);
+    const Vec2 weaponView = GetFrustumAtDistance(weaponDistance);
     _def_castle_pos =
         _level_params->zoomParams.castlePos + GetRatioCorrection() + Axis::Right * _level_params->castlePosX;
-    _def_weapon_pos = {left + weaponView.x / 2, weaponView.y * heightToYRatio, -defaultDistanceToWeapon};
-    // From far away the castle's eye height would fill half the screen with what is under the ground.
-    const float farZ = GetZAtViewWidth(width);
-    const float farY = std::max(_def_castle_pos.y, GetViewHeightAtDistance(farZ) * heightToYRatio);
-    _convergence_pos = {left + width / 2, ConvergenceHeightShare * farY, farZ};
+    _def_weapon_pos = {left + weaponView.x / 2, weaponView.y * heightToYRatio, -weaponDistance};
+    _convergence_pos = {left + width / 2, ConvergenceHeightShare * _def_castle_pos.y, GetZAtViewWidth(width)};
     _weapon_pos = _def_weapon_pos;
     _castle_pos = _def_castle_pos;
 }

@@ -38,9 +38,11 @@ void SetBehindEarlierOnes(SceneObject& background, const GroundPlatform& ground,
     for (SpriteRenderer* sprite : background.FindAll<SpriteRenderer>(Search::All)) {
         sprite->sortingOrder -= SortingOrdersPerBackground * index;
     }
-    // The spots stay on the ground: lowered with the quad, they would sink into the tiles.
-    if (ground.groundQuad) {
-        ground.groundQuad->Translate(Axis::Up * (-GroundDropPerBackground * static_cast<float>(index)));
+    for (SceneObject* part : {ground.groundQuad, ground.castleSpot, ground.trebuchetSpot}) {
+        if (part) {
+            const Vec3 position = part->Position();
+            part->SetPosition({position.x, -GroundDropPerBackground * static_cast<float>(index), position.z});
+        }
     }
 }
 

@@ -47,16 +47,28 @@ bool IsWeaponIdle() {
     return weapon && !weapon->IsAiming();
 }
 
-/// False once the battle has been left, and while a win waits to be booked. A paused win is set going again, since it
-/// would otherwise never be.
-bool MayLeave() {
+/// Shows the chest that the level has paid, if it has one that is still shut, and then goes on.
+void OpenFoundChest(const Action& then) {
+    if (Engine::Level() && std::exchange(Engine::Level()->Stats().chestFound, false)) {
+        OpeningChestPanel::ShowNewChestPanel(Engine::Level()->Loot(), then, false);
+    } else {
+        then();
+    }
+}
+
+/// False once the battle has been left, and while a win waits to be booked: leaving then would lose it. The player's
+/// wish is kept instead, and granted as soon as the win is booked. A paused win is set going again, since it would
+/// otherwise never be.
+bool MayLeave(const Action& later) {
     if (!Engine::gameController) {
         return false;
     }
     Engine::levelGoals->Check();
-    if (!Engine::gameController->levelResultLogic()->IsVictoryPending()) {
+    LevelResultLogic& result = *Engine::gameController->levelResultLogic();
+    if (!result.IsVictoryPending()) {
         return true;
     }
+    result.AfterResult(later);
     if (Engine::IsPaused()) {
         Engine::gameController->ResumeLogic();
     }
@@ -64,17 +76,13 @@ bool MayLeave() {
 }
 
 void Leave() {
-    if (MayLeave()) {
+    // Leaving after a win goes the way of the victory panel's continue: the chests it paid are opened first.
+    const Action afterWin{
+        Engine::gameEventManager, [] {
+            OpenFoundChest({Engine::gameEventManager, [] { Engine::gameEventManager->CheckAdditionalChests(); }});
+        }};
+    if (MayLeave(afterWin)) {
         Engine::gameController->ExitLevel();
-    }
-}
-
-/// Shows the chest that the level has paid, if it has one that is still shut, and then goes on.
-void OpenFoundChest(const Action& then) {
-    if (Engine::Level() && std::exchange(Engine::Level()->Stats().chestFound, false)) {
-        OpeningChestPanel::ShowNewChestPanel(Engine::Level()->Loot(), then, false);
-    } else {
-        then();
     }
 }
 
@@ -269,7 +277,7 @@ void GameEventManager::HandleTriggerZoneTouch(const TriggerZone& zone) {
 }
 
 void GameEventManager::ReloadTapped() {
-    if (!MayLeave()) {
+    if (!MayLeave({this, [this] { ReloadTapped(); }})) {
         return;
     }
     Engine::SetSpeedUpMode(false);

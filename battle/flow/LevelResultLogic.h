@@ -23,6 +23,8 @@ public:
     BattleResult Result() const { return _result; }
     /// The level is won, but leaving it now would lose the win.
     bool IsVictoryPending() const;
+    /// Runs once the result is booked, in place of its panel. The last wish counts.
+    void AfterResult(Action then) { _after_result = std::move(then); }
 
     bool CheckingSteadySceneActive() const { return _checking_steady_scene_active; }
     void SetCheckingSteadySceneActive(bool active) { _checking_steady_scene_active = active; }
@@ -53,6 +55,7 @@ private:
     void BookResult(bool victory);
 
     BattleResult _result = BattleResult::None;
+    Action _after_result;
     float _checking_time = 0;
     bool _checking_steady_scene_active = false;
 };

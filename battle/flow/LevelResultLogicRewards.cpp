@@ -86,6 +86,10 @@ void LevelResultLogic::CalculateResults() {
     Engine::levelGoals->OnGameCompleted();
     const bool victory = Engine::levelGoals->IsWon();
     BookResult(victory);
+    if (const Action then = std::exchange(_after_result, {})) {
+        then();
+        return;
+    }
     Engine::gameUIController->ShowLevelStats(victory);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
+#include "weapons/launchers/Weapon.h"
 #include "weapons/launchers/WeaponManager.h"
 #include "weapons/launchers/WeaponTrebuchet.h"
 #include "weapons/launchers/WeaponTrebuchetKinematic.h"
@@ -59,8 +60,7 @@ bool OpponentPlayback::LoadSublevels(const std::vector<Ref<Sublevel>>& sublevels
         _last_event_time = opening.front().time;
     }
     SetSublevel(0);
-    // From the template, since the player's own may be in mid-swing.
-    CreateWeapon(ResourceFactory::GetPrefab("Trebuchet", "Weapons"), CurrentCopy());
+    CreateWeapon(ReplayLauncher(), CurrentCopy());
     _initialized = true;
     return true;
 }
@@ -166,6 +166,15 @@ void OpponentPlayback::StartBuildUp() {
     buildUp.Initialize(false);
 }
 
+Template OpponentPlayback::ReplayLauncher() {
+    const Weapon* own = Engine::weaponManager ? Engine::weaponManager->CurrentWeapon() : nullptr;
+    // A copy takes its rest from the pose it was made in: one made in mid-swing would never lower its arm.
+    if (own && !own->IsAiming() && !own->IsRecharging()) {
+        return Template(&own->Object());
+    }
+    return ResourceFactory::GetPrefab("Trebuchet", "Weapons");
+}
+
 void OpponentPlayback::CreateWeapon(const Template& launcher, const Sublevel& s) {
     SceneObject* parent = Engine::weaponManager ? &Engine::weaponManager->Object() : nullptr;
     SceneObject* object = parent ? ObjectPool::Create(launcher, parent, s.Position(), Quat()) : nullptr;
@@ -175,6 +184,8 @@ void OpponentPlayback::CreateWeapon(const Template& launcher, const Sublevel& s)
     }
     _trebuchet = object->Add<WeaponTrebuchetKinematic>();
     _trebuchet->Copy(*original);
+    // The player's stone came along with the copy; the opponent loads their own.
+    _trebuchet->ClearProjectiles();
     original->RemoveImmediate();
     UpdateWeapon(false);
     _trebuchet->Initialize();

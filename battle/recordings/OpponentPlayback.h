@@ -51,6 +51,8 @@ private:
     void SublevelCompleted();
     void StartBuildUp();
     void LevelBuildUpCompleted() { _build_up_in_progress = false; }
+    /// The player's launcher, unless it is in use.
+    static Template ReplayLauncher();
     void CreateWeapon(const Template& launcher, const Sublevel& s);
     void UpdateWeapon(bool tween);
 

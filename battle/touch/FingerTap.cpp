@@ -33,7 +33,9 @@ void FingerTap::FingerTapHandler(const Finger& finger) {
     if (Tappable3DEnabled) {
         Tap3D(finger);
     }
+    _tapping = &finger;
     OnFingerTap();
+    _tapping = nullptr;
 }
 
 void FingerTap::Tap3D(const Finger& finger) const {

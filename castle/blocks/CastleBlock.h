@@ -80,6 +80,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnContact(const Contact& contact) override;
+    /// Records its movement for a replay, while the battle is recorded.
+    void OnPhysicsStep() override;
     void OnDisable() override;
 
     /// Does nothing a second time, until `Reset`.

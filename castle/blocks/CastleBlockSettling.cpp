@@ -2,6 +2,7 @@
 #include "castle/blocks/CastleBlock.h"
 #include "castle/elements/FireDecorator.h"
 #include "castle/ground/SceneVelocity.h"
+#include "core/Consts.h"
 #include "core/Engine.h"
 #include "level/sublevels/Sublevel.h"
 #include "level/sublevels/SublevelManager.h"
@@ -53,8 +54,11 @@ void CastleBlock::SettleStep() {
     }
     const float speed = Length(_body->Velocity());
     ReportSpeed(speed);
-    RecordMovement();
     AdvanceSettling(speed);
+}
+
+void CastleBlock::OnPhysicsStep() {
+    RecordMovement();
 }
 
 bool CastleBlock::IsOutOfWorld() const {
@@ -75,7 +79,10 @@ void CastleBlock::ReportSpeed(float speed) const {
 
 void CastleBlock::RecordMovement() {
     TimelineRecorder* recorder = TimelineRecorder::Active();
-    if (!recorder || !IsRecorded()) {
+    if (!recorder || !IsRecorded() || !_body || HasBeenDestroyed() || Engine::levelBuildUpActive) {
+        return;
+    }
+    if (const float height = Position().y; height < Consts::EndOfWorldY || height > Consts::EndOfWorldYUp) {
         return;
     }
     float turn = 0;

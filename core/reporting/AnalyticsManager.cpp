@@ -4,6 +4,8 @@
 
 #include "battle/flow/GameController.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle_ui/GameUIController.h"
+#include "battle_ui/hud/PlayWindowUI.h"
 #include "core/Engine.h"
 #include "core/reporting/AttributionManager.h"
 #include "core/utils/CommonUtils.h"
@@ -22,6 +24,12 @@ const ResetHook resetHook([] {
     AnalyticsManager::levels_started = 0;
     AnalyticsManager::levels_started_including_restarts = 0;
 });
+
+/// The play window keeps what the level load knew: by the time a restart's battle starts, the load's own flag is down.
+bool IsRestart() {
+    const GameUIController* interface = Engine::gameUIController;
+    return interface && interface->playWindow && interface->playWindow->reloading;
+}
 
 void Send(std::string_view event, Json::Object parameters = {}) {
     if (!AnalyticsManager::AnalyticsDisabled()) {
@@ -67,9 +75,7 @@ bool AnalyticsManager::AnalyticsDisabled() {
 void AnalyticsManager::ReportLevelStart(bool hasBoost) {
     if (const Level* current = Engine::Level()) {
         SendLevelEvent("level_start", *current,
-                       {{"boost", hasBoost},
-                        {"restarting", GameController::reloading_current_level},
-                        {"double_score", Engine::double_score}});
+                       {{"boost", hasBoost}, {"restarting", IsRestart()}, {"double_score", Engine::double_score}});
     }
 }
 

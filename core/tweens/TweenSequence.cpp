@@ -6,15 +6,23 @@ namespace pelto {
 
 void TweenSequence::AddAt(float time, Step step) {
     if (const auto* tween = std::get_if<TweenHandle>(&step)) {
-        _seq.push_back({TweenItem::Type::Tween, time, tween->SetDelay(tween->Delay() + time)});
+        _seq.push_back({TweenItem::Type::Tween,
+                        time,
+                        tween->SetDelay(tween->Delay() + time),
+                        {},
+                        tween->Duration(),
+                        tween->LoopCount()});
     } else {
         _seq.push_back({TweenItem::Type::Action, time, {}, std::get<std::function<void()>>(std::move(step))});
     }
 }
 
 float TweenSequence::GetPrevDuration() const {
-    const TweenHandle last = _seq.empty() ? TweenHandle() : _seq.back().tween;
-    return last.Duration() * static_cast<float>(std::max(last.LoopCount(), 1));
+    if (_seq.empty()) {
+        return 0;
+    }
+    const TweenItem& last = _seq.back();
+    return last.duration * static_cast<float>(std::max(last.loops, 1));
 }
 
 bool TweenSequence::LastHasFinished() const {
@@ -58,6 +66,7 @@ void TweenSequence::SetScale(float time_scale) {
     for (TweenItem& item : _seq) {
         if (item.time >= _time) {
             item.time *= time_scale;
+            item.duration *= time_scale;
             item.tween.SetDuration(item.tween.Duration() * time_scale).SetDelay(item.tween.Delay() * time_scale);
         }
     }

@@ -41,6 +41,9 @@ private:
         float time;
         TweenHandle tween;
         std::function<void()> action;
+        /// Of one pass, and the passes: kept, since the handle forgets them when its animation ends.
+        float duration = 0;
+        int loops = 0;
     };
 
     float LastStart() const { return _seq.empty() ? 0 : _seq.back().time; }

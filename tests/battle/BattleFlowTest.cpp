@@ -1,5 +1,6 @@
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
+#include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/PlayOnPanel.h"
@@ -13,6 +14,7 @@
 #include "level/sublevels/SublevelManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
 #include "weapons/launchers/WeaponManager.h"
@@ -162,10 +164,41 @@ TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     EXPECT_EQ(play(), first);
 }
 
-TEST_F(BattleFlowTest, RestartReloadsTheSameFile) {
+TEST_F(BattleFlowTest, RestartReloadsTheSameFileAndIsReportedAsOne) {
+    const std::filesystem::path events = runner.Settings().data / "events";
+    Settings::Current().analytics_file = events;
     Enter("ammo Stone 7\ngoal defenders required\ncastle\n  Defender\n");
     Play(Miss + "until view != shot\nwait 1\nback\nwait 1\nexpect level == Trial\nexpect ammo == 7");
     EXPECT_EQ(Engine::gameController->LastLevelRestarts(), 1);
+
+    Play("press Start\nwait 1");
+    std::vector<bool> restarting;
+    std::ifstream file(events);
+    for (std::string line; std::getline(file, line);) {
+        if (const Json event = Json::Parse(line).value(); event["event"].AsString() == "level_start") {
+            restarting.push_back(event["restarting"].AsBool());
+        }
+    }
+    EXPECT_EQ(restarting, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BattleFlowTest, LeavingWhileAWinIsBookedWaitsForItAndKeepsIt) {
+    const std::string level = "ammo Stone 3\ngoal defenders required\ncastle\n  Defender" + Giant;
+    for (const char* leave : {"press Pause\npress Exit", "press Pause\npress Restart", "back"}) {
+        SCOPED_TRACE(leave);
+        Enter(level);
+        Play(Hit + "until units == 0 10\nuntil view != shot 5\nwait 0.6\n" + leave + "\nexpect result == none");
+        ASSERT_TRUE(Engine::gameController->levelResultLogic()->IsVictoryPending());
+        EXPECT_FALSE(Engine::IsPaused());
+
+        EXPECT_TRUE(runner.WaitUntil([] { return Engine::RetrieveLevelState("Trial").highscore > 0; }, 15));
+        if (std::string_view(leave).ends_with("Exit")) {
+            Play("until scene == LS 5");
+        } else {
+            Play("until ammo == 3 5\nexpect scene == Level\nexpect level == Trial");
+        }
+        Engine::RetrieveLevelState("Trial") = {};
+    }
 }
 
 TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
@@ -240,6 +273,23 @@ TEST_F(BattleFlowTest, CameraKeepsAParachuteInViewWhereverItOpens) {
     }
 }
 
+TEST_F(BattleFlowTest, CameraBacksAwayFromAHighLobAtTheRailsHeight) {
+    Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander);
+    // Keeping a lot of sky over the shot makes an ordinary lob a high one.
+    Engine::camera->followYDelta = 4;
+    Play(Hit + "until view == shot 2");
+    const CastleCamera& rail = *Engine::camera->CastleCamera();
+    const float railTop = std::max(rail.WeaponPos().y, rail.CastlePos().y);
+    float farthest = 0;
+    float highest = 0;
+    for (int frame = 0; frame < 10 * 60 && Engine::camera->IsFollowingTarget(); ++frame, runner.Step()) {
+        farthest = std::min(farthest, Engine::camera->Position().z);
+        highest = std::max(highest, Engine::camera->Position().y);
+    }
+    ASSERT_LT(farthest, rail.MinZ() - 1) << "the lob is high enough to need more room";
+    EXPECT_LE(highest, railTop + 0.01f);
+}
+
 // A battle whose window changes shape looks as one begun in a window of that shape.
 TEST_F(BattleFlowTest, ViewStaysFramedWhenTheWindowChangesShape) {
     const std::string level = "ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant + Bystander;
@@ -259,6 +309,19 @@ TEST_F(BattleFlowTest, ViewStaysFramedWhenTheWindowChangesShape) {
     // Halfway to the castle, the move goes on to where the castle's viewpoint now is.
     Play("press ScrollRight\nwait 0.3\nresize 1600x720\nuntil view == castle 5");
     EXPECT_LT(Distance(Engine::camera->Position(), wideCastle), 0.01f);
+    Play("resize 1280x720");
+}
+
+TEST_F(BattleFlowTest, LauncherViewReachesAsFarTowardsTheCastleOnANarrowScreenAsOnAWideOne) {
+    const auto reach = [&](const char* size) {
+        Play(Concat("resize ", size));
+        Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant);
+        Play("until steady == true 10\npress ScrollLeft\nuntil view == launcher 10");
+        return Engine::camera->Position().x + Engine::camera->CastleCamera()->ViewSize().x / 2;
+    };
+    const float wide = reach("1280x720");
+    EXPECT_NEAR(reach("1024x768"), wide, 0.01f);
+    EXPECT_GT(reach("1680x720"), wide + 1);
     Play("resize 1280x720");
 }
 

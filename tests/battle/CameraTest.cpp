@@ -41,8 +41,15 @@ TEST_F(BattleCameraTest, ZoomingOutStopsWithTheWholePlayfieldInView) {
     EXPECT_NEAR(eye.Position().x - rail.ViewSize().x / 2, 56, 0.01f);
     EXPECT_NEAR(eye.Position().x + rail.ViewSize().x / 2, 160, 0.01f);
 
+    EXPECT_NEAR(eye.Position().y, 0.8f * 14, 0.01f) << "a little below the castle's eye";
+
     rail.Scale(0.49f);
     EXPECT_LT(Distance(eye.Position(), rail.DefaultCastlePos()), 1.0f);
+
+    // However low that eye, and however much of the ground the wide view then takes.
+    rail.SetLevelParams({.weaponPosX = 80, .castlePosX = 140, .zoomParams = {{0, 4, -50}}});
+    rail.Scale(-5);
+    EXPECT_NEAR(eye.Position().y, 0.8f * 4, 0.01f);
 }
 
 TEST_F(BattleCameraTest, ShakeMovesOnlyThePictureAndDiesAway) {

@@ -12,6 +12,7 @@
 #include "platform/services/Settings.h"
 #include "tests/support/BattleTest.h"
 #include "weapons/launchers/WeaponManager.h"
+#include "weapons/launchers/WeaponTrebuchet.h"
 #include "weapons/launchers/WeaponTrebuchetKinematic.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -110,6 +111,25 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
     Play("expect score == 0\nexpect destruction == 0\nexpect drift < 0.1\nwait 4\npress Replay\nwait 1");
     EXPECT_TRUE(Engine::PVPMode());
     EXPECT_FALSE(Engine::opponentPlayback);
+}
+
+TEST_F(RecordingTest, AFastBlockIsRecordedAtEachPhysicsStepThatTakesItFarEnough) {
+    EnterMill();
+    Play(Hit + "wait 2");
+    std::map<int, std::vector<float>> times;
+    for (const TimelineRecorder::TimelineEvent& event : Engine::timelineRecorder->events) {
+        if (event.type == TransformChange) {
+            times[event.id].push_back(event.time);
+        }
+    }
+    float shortest = 1;
+    for (const auto& [id, moves] : times) {
+        for (std::size_t i = 1; i < moves.size(); ++i) {
+            shortest = std::min(shortest, moves[i] - moves[i - 1]);
+        }
+    }
+    // A piece thrown by the blow goes 0.15 in a single step, of 0.02 seconds or, while the shot is followed, a frame.
+    EXPECT_LE(shortest, 0.02f + 0.0001f);
 }
 
 TEST_F(RecordingTest, ScoreIsReportedInStepsAndNothingWithoutAnId) {
@@ -212,6 +232,29 @@ TEST_F(RecordingTest, TheFileStaysInItsFolderAndAFailureToWriteIsReported) {
     Settings::Current().recordings_folder = folder / ".._Escape_Recording.json" / "below";
     Engine::timelineRecorder->SaveJson();
     EXPECT_TRUE(log.Contains("was not saved"));
+}
+
+TEST_F(RecordingTest, TheReplayLauncherIsACopyOfThePlayersAtRest) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "PowderMill_Recording.json") << Uneventful;
+    for (const bool swinging : {false, true}) {
+        SCOPED_TRACE(swinging);
+        EnterMill();
+        Play("wait 3");
+        SceneObject& own = Engine::weaponManager->CurrentWeapon()->Object();
+        own.SetLocalScale(1.25f);
+        const Quat rest = own.Get<WeaponTrebuchet>()->arm->Object().LocalRotation();
+        if (swinging) {
+            Play("tap 0.5 0.5\nuntil view == launcher 5\ntap 0.5 0.5\nwait 0.2");
+            ASSERT_TRUE(Engine::weaponManager->CurrentWeapon()->IsAiming());
+        }
+        Play("overlay scenes/Duel.json\nwait 2.2");
+        ASSERT_TRUE(Engine::opponentPlayback);
+        const WeaponTrebuchetKinematic& replayed = *Scene::Find<WeaponTrebuchetKinematic>();
+        EXPECT_EQ(replayed.Object().LocalScale(), Vec3(swinging ? 1 : 1.25f)) << "whose it is";
+        EXPECT_GT(std::abs(glm::dot(replayed.arm->Object().LocalRotation(), rest)), 0.9999f) << "its arm is down";
+        EXPECT_EQ(replayed.Object().Find<Projectile>(), nullptr);
+    }
 }
 
 TEST_F(RecordingTest, ReplayedShotsOfEveryKindAreHarmlessAndGoBackToThePoolAsGoodAsNew) {

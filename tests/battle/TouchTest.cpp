@@ -14,9 +14,14 @@ struct TapReceiver final : Component, ITappable3D {
     static inline std::string log;
 
     int taps = 0;
+    std::optional<Vec2> heardAt;  ///< Where the last finger that the handler heard was.
 
     void DescribeHandlers(Handlers& handlers) override {
-        handlers("Count", [this] { ++taps; });
+        handlers("Count", [this] {
+            ++taps;
+            const Finger* finger = Object().Find<FingerTap>()->TappingFinger();
+            heardAt = finger ? std::optional(finger->position) : std::nullopt;
+        });
     }
     void OnTap3D(const Vec3& point) override { log += Concat(Object().Name(), '@', RoundToInt(point.z), ' '); }
 };
@@ -28,9 +33,12 @@ protected:
         TapReceiver::log.clear();
         return true;
     }();
-    /// The camera looks along z at a box whose near face is at z = -1. The box has no receiver of its own.
+    /// The camera looks along z, through a pane of ground, at a box whose near face is at z = -1. The box has no
+    /// receiver of its own.
     SceneObject& eye = Build(R"({"position": [0, 0, -20], "components": {"Camera": {}}})");
     SceneObject& world = Build(R"({"name": "Parent", "components": {"TapReceiver": {}}, "children": [
+        {"name": "Pane", "layer": "Ground", "position": [0, 0, -10], "components": {"BoxCollider": {"size": [4, 4, 0.2]},
+            "TapReceiver": {}}},
         {"name": "Box", "components": {"BoxCollider": {"size": [2, 2, 2]}}, "children": [
             {"name": "A", "components": {"TapReceiver": {}}}, {"name": "B", "components": {"TapReceiver": {}}}]},
         {"name": "Tapper", "components": {"FingerTap": {"OnFingerTap": "Count", "Tappable3DEnabled": true}}}]})");
@@ -57,6 +65,8 @@ TEST_F(TouchTest, TapReachesTheReceiversThatTheSearchNames) {
         EXPECT_EQ(TapReceiver::log, c.reached) << static_cast<int>(c.search);
     }
     EXPECT_EQ(handler.taps, 4) << "the handler hears every tap, whatever it hit";
+    EXPECT_EQ(handler.heardAt, Screen::Size() / 2.0f) << "with the finger";
+    EXPECT_EQ(tapper.TappingFinger(), nullptr);
 
     TapReceiver::log.clear();
     tapper.FingerTapHandler(Tap({1, 1}));

@@ -108,6 +108,16 @@ TEST_F(FoundationTest, TimelinePlacesItemsAfterLoopsAndCompletesOnce) {
     EXPECT_NEAR(times[0], 1, 2 * Frame);
     EXPECT_NEAR(times[1], 1.25f, 2 * Frame);
     EXPECT_NEAR(times[2], 1.75f, 2 * Frame);
+
+    // A tween that chains the next step as it ends: by then its animation is gone, but not its length.
+    times.clear();
+    const float start = Clock::Now();
+    sequence.Add(Tween::Move(object, Axis::Right, 0.5f).SetLoops(2).OnComplete(object, [&] {
+        sequence.AddWithDelay(0.25f, note);
+    }));
+    Run(3);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_NEAR(times[0] - start, 1.25f, 2 * Frame);
 }
 
 TEST_F(FoundationTest, SkippingFinishesChainedTweensAndLeavesPingPongsAtHome) {

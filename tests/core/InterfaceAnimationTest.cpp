@@ -99,6 +99,16 @@ TEST_F(InterfaceAnimationTest, TwoFingersLeaveAShrinkerAtItsRestingScale) {
     EXPECT_EQ(hand.LocalScale(), Vec3(2));
 }
 
+TEST_F(InterfaceAnimationTest, ALessonsTappingHandPressesDownWithThePlayersFinger) {
+    const SceneObject& hand = *Scene::Instantiate(Template::Named("TappingHandTutorial"));
+    Input::Press(0, {0, 0});
+    Run(0.2f);
+    EXPECT_EQ(hand.LocalScale(), Vec3(0.9f));
+    Input::Lift(0);
+    Run(0.2f);
+    EXPECT_EQ(hand.LocalScale(), Vec3(1));
+}
+
 TEST_F(InterfaceAnimationTest, HighlighterIsActiveOnlyWhileItBlinksEvenWhenPaused) {
     ImageHighlighter& glow =
         *Build(R"({"active": false, "components": {"Image": {}, "ImageHighlighter": {}}})").Get<ImageHighlighter>();

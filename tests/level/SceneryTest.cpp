@@ -1,3 +1,4 @@
+#include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
 #include "level/birds/BGBird.h"
 #include "level/birds/BirdFlock.h"
@@ -115,6 +116,11 @@ TEST_F(SceneryTest, TheNextCastlesLandscapeTakesOverWithItsOwnWindAndLeaves) {
     EXPECT_TRUE(Landscape().Get<BGEnvironment>()->nightBG);
     EXPECT_EQ(ChangingWind::instance.Get(), Landscape().Get<ChangingWind>());
     EXPECT_NE(InCastle<BGDecor>()->Get<MeshRenderer>()->SharedMaterial(), green);
+    // The second landscape is laid a little under the first, so that the two grounds never fight as one fades.
+    const GroundPlatform& ground = *Landscape().Find<GroundPlatform>();
+    for (const SceneObject* part : {ground.groundQuad.Get(), ground.castleSpot.Get(), ground.trebuchetSpot.Get()}) {
+        EXPECT_FLOAT_EQ(part->Position().y, -0.02f) << part->Name();
+    }
 }
 
 TEST_F(SceneryTest, OnlyTheSeasonDressesTheTitleAndTheCastles) {
