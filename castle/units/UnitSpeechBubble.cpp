@@ -220,17 +220,20 @@ void UnitSpeechBubble::KeepOnScreen(SceneObject& tip, const Camera& camera, cons
         tail->SetLocalPosition({across * std::abs(rest.x), side * std::abs(rest.y), rest.z});
         tail->SetLocalScale({across, side, 1});
     }
-    // A speaker at the very edge has the tip come in to where the balloon fits, the tail slanting back out to him. One
-    // who has all but left the screen takes his balloon with him.
+    // A speaker at the very edge has the tip come in to where the balloon fits, the tail slanting back out to him.
     const float reach = TipInset + ScreenMargin;
     const float outLeft = half.x + ScreenMargin - at.x - placement.lean;
     const float outRight = at.x + placement.lean + half.x + ScreenMargin - screen.x;
     const float inwards = std::clamp(outLeft, 0.0f, reach) - std::clamp(outRight, 0.0f, reach);
     tip.Translate(tip.Right() * inwards * tip.WorldScale().x);
-    if (!placement.below) {
-        const float overshoot = at.y + tailLength + balloon->size.y + ScreenMargin - screen.y;
-        tip.Translate(-tip.Up() * std::max(overshoot, 0.0f) * tip.WorldScale().y);
-    }
+    // One who has left the screen, or whose balloon is pushed against its top, still has every word read: the balloon
+    // stays at the edge, tail and all, on the side where he is.
+    const Vec2 tipAt = at + Vec2(inwards, 0);
+    const Vec2 middle = tipAt + Vec2(placement.lean, side * (tailLength + half.y));
+    const Vec2 low = glm::min(middle - half, tipAt) - ScreenMargin;
+    const Vec2 high = glm::max(middle + half, tipAt) + ScreenMargin;
+    const Vec2 shift = glm::max(-low, Vec2(0)) - glm::max(high - screen, Vec2(0));
+    tip.Translate((tip.Right() * shift.x + tip.Up() * shift.y) * tip.WorldScale().x);
 }
 
 }  // namespace pelto
