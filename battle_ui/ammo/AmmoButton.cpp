@@ -68,7 +68,12 @@ void AmmoButton::SetState(ButtonState state) {
 
 void AmmoButton::UpdateView() {
     Object().SetLocalScale(StateScale());
-    bgParchment->SetActive(_state == ButtonState::Preview);
+    // Hidden as the button rises into the row, and kept as it is at the front; a crate's button shows it on its way.
+    if (_state == ButtonState::GoingToNext || _state == ButtonState::AtNext) {
+        bgParchment->SetActive(false);
+    } else if (_state == ButtonState::Preview) {
+        bgParchment->SetActive(true);
+    }
     countText->SetText(Concat("<size=25>x</size>", _ammo_slot ? _ammo_slot->count : 0));
 }
 

@@ -10,6 +10,7 @@
 #include "core/pool/ObjectPool.h"
 #include "core/tweens/TweenSequence.h"
 #include "level/Level.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTween.h"
@@ -21,7 +22,8 @@ namespace {
 
 using ButtonState = AmmoButton::ButtonState;
 
-constexpr float RiseHeights = 2;         ///< Button heights from which a new button rises.
+/// Button heights, times the canvas's scale, from which a new button rises: from further below on a larger screen.
+constexpr float RiseHeights = 2;
 constexpr float RestHeightShare = 0.6f;  ///< Of the front place's height, for the smaller buttons behind it.
 constexpr float FrontGapShare = 0.32f;   ///< Of the margin, added after the front button.
 constexpr float BadgeFadeSeconds = 0.5f;
@@ -128,7 +130,7 @@ void AmmoPanel::CreateNextButton() {
     button->Object().SetParent(&nextAmmoMarker->Object(), Keep::Local);
     UiRect& rect = *button->Get<UiRect>();
     const Vec2 top = nextAmmoIconPosition->AnchoredPosition();
-    rect.SetAnchoredPosition({top.x, top.y - RiseHeights * rect.Height()});
+    rect.SetAnchoredPosition({top.x, top.y - RiseHeights * rect.Height() * Canvas::ScaleFactor()});
     UiTween::Move(rect, top, nextButtonMoveUpTime).SetEase(nextButtonMoveUpTweenType).OnComplete(this, [this, button] {
         if (_next_button == button) {
             button->SetState(ButtonState::AtNext);

@@ -59,8 +59,7 @@ void PlayWindowUI::AnnounceGoal() {
 
 void PlayWindowUI::ShowGoalBanner(const std::string& text) {
     SceneObject& banner = *GoalBanner();
-    // An empty ribbon would only puzzle, but those who wait for the banner still see its time pass.
-    banner.SetActive(!text.empty());
+    banner.SetActive(true);
     banner.Find<Label>(Search::All)->SetText(text);
     UIUtils::TweenAlpha(banner, 0, 1, BannerFadeSeconds, {.ignore_skip_tag = true});
     Tween::Progress(Owner(banner), BannerFadeSeconds + goal_banner_show_time, [this](float) {

@@ -152,6 +152,7 @@ void PlayOnPanel::ShowDialog(const char* text, const char* button_text, bool but
 }
 
 void PlayOnPanel::GiveExtraAmmo() {
+    gemWidget->UpdateInfo();
     Engine::touchController->SetDisabled(false);
     Engine::touchController->SetFiringDelay(FiringDelay);
     Engine::gameController->PlayOn();

@@ -45,6 +45,7 @@ constexpr float PopRiseSeconds = 1;
 constexpr float PopShrinkSeconds = 0.25f;
 
 constexpr float SealShake = 0.1f;
+constexpr float LeastShake = 0.01f;  ///< A weaker stamp leaves the camera still.
 constexpr float UnchosenAlpha = 0.25f;
 
 void CountFromZero(NumberTweener& tweener, const char* format, float number) {
@@ -57,7 +58,7 @@ void Land(SceneObject& seal, float shake) {
     if (auto* shaker = Camera::Main() ? Camera::Main()->Get<CameraShaker>() : nullptr) {
         shaker->shakeDuration = ShakeSeconds;
     }
-    if (shake > 0) {
+    if (std::abs(shake) > LeastShake) {
         Engine::ShakeCamera(shake);
     }
     if (SceneObject* blots = seal.FindObject("Blots", Search::All)) {

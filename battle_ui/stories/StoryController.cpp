@@ -1,5 +1,6 @@
 #include "battle_ui/stories/StoryController.h"
 
+#include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "castle/blocks/CastleBlock.h"
@@ -12,6 +13,8 @@
 #include "platform/render/Screen.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/effects/EffectModifier.h"
+#include "weapons/launchers/Weapon.h"
+#include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
 namespace {
@@ -21,6 +24,14 @@ constexpr float WideScale = 1.4f;
 constexpr float Lift = 2;  ///< Of a bubble above its speaker, in the speaker's heights.
 constexpr float WideLift = 2.1f;
 constexpr float RemovalDelay = 1;  ///< Seconds.
+
+/// From the swing to the last of what the shot sets off.
+bool IsShotUnderWay() {
+    const WeaponManager* weapons = Engine::weaponManager;
+    const Weapon* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    return (weapon && weapon->IsAiming()) || (weapons && weapons->HasAmmoJobs()) ||
+           (Engine::camera && Engine::camera->IsFollowingTarget());
+}
 
 void HangOver(UnitSpeechBubble& bubble, SceneObject& actor) {
     const bool wide = Screen::Size().x / Screen::Size().y > WideAspect;
@@ -64,9 +75,25 @@ void StoryController::OnUpdate() {
     }
     _on_stage = true;
     Engine::SetStoryActive(true);
+    if (HoldForShot()) {
+        return;
+    }
     if (!_current_sb || !_current_sb->Object().IsActive()) {
         NextStoryStep();
     }
+}
+
+bool StoryController::HoldForShot() {
+    if (IsShotUnderWay()) {
+        _held = true;
+    } else if (_held && Engine::IsCurrentSceneStable()) {
+        _held = false;
+    }
+    if (_held && _current_sb && _current_sb->Object().IsActive()) {
+        _current_sb->Object().SetActive(false);
+        --_step;
+    }
+    return _held;
 }
 
 void StoryController::Skip() {

@@ -8,7 +8,8 @@ namespace pelto {
 class UnitSpeechBubble;
 
 /// A few words among a castle's defenders, in one speech bubble after another. The player may shoot meanwhile, and
-/// hitting a speaker ends the story. Its object is inactive once it is over.
+/// hitting a speaker ends the story. A shot has the stage to itself: from the swing until what it brought down has come
+/// to rest no bubble shows, and the line it cut short is said again. Its object is inactive once it is over.
 class StoryController final : public Component {
 public:
     struct StoryStep {
@@ -31,6 +32,8 @@ public:
 
 private:
     void GetReady();
+    /// Whether the story waits for a shot, whose cut-short line it takes back.
+    bool HoldForShot();
     void NextStoryStep();
     bool ActorsBeenKilled() const;
     UnitSpeechBubble* CreateSpeechBubble(const StoryStep& s) const;
@@ -41,6 +44,7 @@ private:
 
     bool _readyToRoll = false;
     bool _on_stage = false;
+    bool _held = false;
     std::size_t _step = 0;
     Ref<UnitSpeechBubble> _current_sb;
     int _antialiasing_save = -1;

@@ -62,16 +62,19 @@ void TalkingHeadController::OnStart() {
         Object().SetActive(false);
     } else if (show_at_sublevel_end || show_at_level_end) {
         SetupDelegates();
-    } else if (const AmmoPanel* queue = AmmoPanel::Current(); queue && queue->IsWaitingForBoost()) {
-        // Like the defenders' chatter, opening words give way to a boost that is being brought in: he would talk
-        // through its crate, under its dimmed screen, and on while the camera leaves for the launcher.
-        Object().SetActive(false);
+    } else if (IsBoostOnItsWay()) {
+        // He would talk through the crate, under its dimmed screen: he waits until it has landed.
+        _awaiting_boost = true;
     } else {
         Initiate();
     }
 }
 
 void TalkingHeadController::OnUpdate() {
+    if (_awaiting_boost && !IsBoostOnItsWay()) {
+        _awaiting_boost = false;
+        Initiate();
+    }
     if (!_readyToRoll || !BattleControls::Exist()) {
         return;
     }
@@ -97,6 +100,11 @@ void TalkingHeadController::OnDestroy() {
     if (_ui_hidden) {
         Tween::After(Owner(Engine::gameController), 0, LeaveStage());
     }
+}
+
+bool TalkingHeadController::IsBoostOnItsWay() {
+    const AmmoPanel* queue = AmmoPanel::Current();
+    return queue && queue->IsWaitingForBoost();
 }
 
 void TalkingHeadController::SetupDelegates() {

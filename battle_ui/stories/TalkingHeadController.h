@@ -33,6 +33,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static bool IsBoostOnItsWay();
     void SetupDelegates();
     void OnMoveToNextSublevel();
     void OnLevelFinished(bool victory);
@@ -44,6 +45,7 @@ private:
     /// Takes the panel down, and gives what sets the battle going again. That outlives this controller.
     Action LeaveStage();
 
+    bool _awaiting_boost = false;
     bool _readyToRoll = false;
     bool _ui_hidden = false;
     std::size_t _step = 0;

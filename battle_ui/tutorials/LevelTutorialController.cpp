@@ -169,10 +169,10 @@ void LevelTutorialController::AwaitActivation() {
 }
 
 void LevelTutorialController::Activate() {
-    const std::optional<Vec3> shot = Engine::camera->FollowedShotPosition();
     Engine::weaponManager->SecondTap();
     PlayWindow().Disable2ndTapMsg();
-    Engine::camera->LookAfterSecondTap(shot);
+    // The lesson's shot is opened over the castle, which is where it comes down.
+    Engine::camera->TweenToCastle();
     Engine::ResetTimeScale();
     SetState(State::Final);
 }

@@ -1,5 +1,6 @@
 #include "battle_ui/widgets/LootSpawner.h"
 
+#include "battle_ui/widgets/NumberFormat.h"
 #include "core/Consts.h"
 #include "core/interface/ImageHighlighter.h"
 #include "core/pool/ObjectPool.h"
@@ -84,8 +85,8 @@ void LootSpawner::UpdateCounter() {
     if (dontUpdateCounter || !coinCounter) {
         return;
     }
-    const std::string number = std::to_string(static_cast<int>(std::floor(_counter + RoundingSlack)));
-    coinCounter->SetText(text_format.empty() ? number : ReplaceAll(text_format, "{0}", number));
+    coinCounter->SetText(text_format.empty() ? std::to_string(static_cast<int>(std::floor(_counter + RoundingSlack)))
+                                             : FormatNumber(text_format, _counter + RoundingSlack));
 }
 
 void LootSpawner::Spawn(float raw_coins, bool check_end_of_world) {
@@ -105,9 +106,18 @@ void LootSpawner::Spawn(const Vec3& pos, float raw_coins, bool check_end_of_worl
         AddToCounter(raw_coins);
         return;
     }
+    // A grant that hurries its coins along hurries only its own.
+    _tc->Clear();
     const int coins = std::min(maxCoinsPerSpawn, whole);
+    const float share = raw_coins / static_cast<float>(coins);
+    float carried = 0;
     for (int i = 0; i < coins; ++i) {
-        SpawnCoin(pos, raw_coins / static_cast<float>(coins));
+        SpawnCoin(pos, share);
+        carried += share;
+    }
+    // What the shares fall short of by rounding goes straight to the counter.
+    if (raw_coins > carried) {
+        _counter += raw_coins - carried;
     }
 }
 

@@ -21,7 +21,8 @@ public:
     bool dontUpdateCounter = false;
     Ref<SceneObject> spawn_ease_target;
     Ref<SceneObject> spawn_position;
-    std::string text_format;      ///< "{0}" stands for the whole number.
+    /// Empty shows the whole number; otherwise "{0}" stands for the counter, see FormatNumber ("+{0:n0}").
+    std::string text_format;
     float fly_tween_time = 0.5f;  ///< Seconds of the pull into the counter.
     bool ui_spawn = false;
     bool dont_spawn_at_spawn_pos = false;
@@ -33,6 +34,8 @@ public:
     void Describe(Fields& fields) override;
 
     int Balance() const;
+    /// What the label shows, as coins have landed so far.
+    float Counter() const { return _counter; }
     void Init();
     void Reset();
     void SetCount(int count, bool update_text);

@@ -20,6 +20,9 @@ constexpr float NarrowestWidth = 104;  ///< Canvas units. Room for the tail betw
 /// Canvas units from the tip to the nearer end of the balloon, at the least. The tail slants from the tip towards the
 /// balloon's middle, and any nearer it would meet the rounded end.
 constexpr float TipInset = 28;
+/// Canvas units along each side of the screen where the battle keeps its controls. A balloon whose speaker has gone off
+/// the screen moves clear of them as he goes, so that its words are not read under a button.
+constexpr float EdgeControls = 96;
 constexpr float MarkGap = 6;  ///< Canvas units between a balloon that leans aside and the arrow that it leaves clear.
 /// How long another place must be wanted before a balloon moves there for an arrow, or back. A camera that pans past
 /// would otherwise have it jump aside or below for a few frames and back.
@@ -220,17 +223,22 @@ void UnitSpeechBubble::KeepOnScreen(SceneObject& tip, const Camera& camera, cons
         tail->SetLocalPosition({across * std::abs(rest.x), side * std::abs(rest.y), rest.z});
         tail->SetLocalScale({across, side, 1});
     }
-    // A speaker at the very edge has the tip come in to where the balloon fits, the tail slanting back out to him. One
-    // who has all but left the screen takes his balloon with him.
+    // A speaker at the very edge has the tip come in to where the balloon fits, the tail slanting back out to him.
     const float reach = TipInset + ScreenMargin;
     const float outLeft = half.x + ScreenMargin - at.x - placement.lean;
     const float outRight = at.x + placement.lean + half.x + ScreenMargin - screen.x;
     const float inwards = std::clamp(outLeft, 0.0f, reach) - std::clamp(outRight, 0.0f, reach);
     tip.Translate(tip.Right() * inwards * tip.WorldScale().x);
-    if (!placement.below) {
-        const float overshoot = at.y + tailLength + balloon->size.y + ScreenMargin - screen.y;
-        tip.Translate(-tip.Up() * std::max(overshoot, 0.0f) * tip.WorldScale().y);
-    }
+    // One who has left the screen, or whose balloon is pushed against its top, still has every word read: the balloon
+    // stays at the edge, tail and all, on the side where he is.
+    const Vec2 tipAt = at + Vec2(inwards, 0);
+    const Vec2 middle = tipAt + Vec2(placement.lean, side * (tailLength + half.y));
+    const float gone = std::max({-at.x, at.x - screen.x, 0.0f});
+    const Vec2 margin{ScreenMargin + std::min(gone, EdgeControls / Object().WorldScale().x), ScreenMargin};
+    const Vec2 low = glm::min(middle - half, tipAt) - margin;
+    const Vec2 high = glm::max(middle + half, tipAt) + margin;
+    const Vec2 shift = glm::max(-low, Vec2(0)) - glm::max(high - screen, Vec2(0));
+    tip.Translate((tip.Right() * shift.x + tip.Up() * shift.y) * tip.WorldScale().x);
 }
 
 }  // namespace pelto

@@ -15,7 +15,8 @@ class WorldText;
 
 /// What a defender says in a story. The balloon fits its text, keeps its size on the screen however far away the
 /// camera is, leans inwards at the screen's edges, and hangs below a speaker who has no room above. Where it would hide
-/// the arrow over a goal, it leans aside or hangs below instead, if it has room there.
+/// the arrow over a goal, it leans aside or hangs below instead, if it has room there. It is always wholly on the
+/// screen, even when its speaker is not.
 class UnitSpeechBubble final : public Component {
 public:
     Ref<WorldText> textMesh;

@@ -1,3 +1,4 @@
+#include "battle/camera/CameraShaker.h"
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
@@ -8,20 +9,25 @@
 #include "battle_ui/hud/PlayWindowUI.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/hud/SublevelProgress.h"
+#include "battle_ui/results/VictoryPanelUI.h"
 #include "battle_ui/results/VictoryRewardsSubpanel.h"
 #include "battle_ui/start/GoalRow.h"
 #include "battle_ui/start/LevelStartScrollUI.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "castle/blocks/FragileBoostBox.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
 #include "core/events/EventManager.h"
+#include "core/interface/ImageHighlighter.h"
 #include "core/tweens/NumberTweener.h"
 #include "level/Level.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
@@ -119,6 +125,17 @@ TEST_F(HudTest, QueueFollowsSwitchesAndShots) {
     EXPECT_EQ(Row(), "Stonex1 Drillx3");
 }
 
+TEST_F(HudTest, NewButtonRisesFromTwiceItsHeightBelowAtTheScaleOfTheScreen) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2560, 1440}}) {
+        Screen::SetSize(width, height);
+        Load("Stone");
+        Queue().Fill();
+        const UiRect& rising = *Queue().nextAmmoMarker->Object().Find<AmmoButton>()->Get<UiRect>();
+        const Vec2 place = Queue().nextAmmoIconPosition->AnchoredPosition();
+        EXPECT_FLOAT_EQ(place.y - rising.AnchoredPosition().y, 2 * rising.Height() * Canvas::ScaleFactor()) << width;
+    }
+}
+
 TEST_F(HudTest, QueueFillsCorrectlyWhenAShotLeavesMeanwhile) {
     Load("Stone Bomb Drill");
     Root().GameStarted();
@@ -170,6 +187,10 @@ TEST_F(HudTest, BoostGoesToTheFrontAndJoinsItsOwnKind) {
 
     GrantBoost(CardType::Multihook);
     EXPECT_EQ(Row(), "Multihookx1 Stonex1 Drillx1 GiantBombx2");
+    // The crate's button keeps the rays that it came with until it steps back into the row.
+    for (const AmmoButton* button : Queue().AmmoButtons()) {
+        EXPECT_EQ(button->bgParchment->IsActiveSelf(), button == Queue().SelectedButton()) << button->Name();
+    }
 
     Engine::VideoBoost = true;
     GrantBoost(CardType::Drill);
@@ -205,6 +226,18 @@ TEST_F(HudTest, ScoreLevelAnnouncesItsGoalAndFillsTowardsIt) {
     EXPECT_FLOAT_EQ(Window().scoreBar->hpBar->fillAmount, 0.75f);
     EXPECT_TRUE(Window().GoalBarShown());
     EXPECT_EQ(Scene::FindObject("GoalBanner"), nullptr);
+}
+
+TEST_F(HudTest, GoalWithoutWordsStillHasItsBannerComeAndGo) {
+    Load("Stone", "destroy 0.6");
+    Root().GameStarted();
+    Run(1.5f);
+    const SceneObject* banner = Scene::FindObject("GoalBanner");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_EQ(banner->Find<Label>()->Text(), "");
+    Run(2.2f);
+    EXPECT_TRUE(Window().GoalBarShown());
 }
 
 TEST_F(HudTest, HiddenWindowDoesNotSwallowTheTapThatReleasesAShot) {
@@ -287,6 +320,78 @@ TEST_F(HudTest, GoalBarCountsAndBlinksOnlyOnAChange) {
     EXPECT_EQ(bar.text->Text(), "3/4");
     EXPECT_FLOAT_EQ(bar.progressBar->fillAmount, 0.75f);
     EXPECT_FALSE(bar.blinkEffect->IsActive());
+}
+
+TEST_F(HudTest, SealShakesTheCameraAsItLandsUnlessItIsStampedSoftly) {
+    Load("Stone");
+    const CameraShaker& shaker =
+        *Build(R"({"components": {"Camera": {"depth": -100}, "CameraShaker": {}}})").Get<CameraShaker>();
+    for (const auto& [shake, shakes] : {std::pair{0.1f, true}, {-0.1f, true}, {0.005f, false}, {0.0f, false}}) {
+        SCOPED_TRACE(shake);
+        SceneObject& seal = Build(R"({"components": {"UiRect": {}, "Image": {}}})", &Root().Object());
+        VictoryPanelUI::TweenSeal(seal, 0.1f, 0, shake);
+        Run(0.05f);
+        EXPECT_FALSE(shaker.IsShaking()) << "not before it lands";
+        Run(0.1f);
+        EXPECT_EQ(shaker.IsShaking(), shakes);
+        Run(1);
+    }
+}
+
+TEST_F(HudTest, VictoryRaysLieBehindEveryWordOverWhichTheyShine) {
+    Load("Stone");
+    SceneObject& panel = *Scene::Instantiate(Template::Named("VictoryPanel"), &Root().Object());
+    SceneObject& rays = panel.Get<VictoryPanelUI>()->rays_highlight->Object();
+    rays.SetActive(true);
+    Run();
+    const std::vector<SceneObject*> drawn = panel.Subtree(Search::All);
+    const Rect shine = rays.Get<UiRect>()->ScreenRect();
+    int covered = 0;
+    for (const Label* label : panel.FindAll<Label>(Search::All)) {
+        const Rect words = label->Get<UiRect>()->ScreenRect();
+        if (words.min.x < shine.max.x && shine.min.x < words.max.x && words.min.y < shine.max.y &&
+            shine.min.y < words.max.y) {
+            ++covered;
+            EXPECT_LT(std::ranges::find(drawn, &rays), std::ranges::find(drawn, &label->Object()))
+                << label->Object().Name() << " is drawn first";
+        }
+    }
+    EXPECT_GT(covered, 2);
+}
+
+TEST_F(HudTest, CounterWritesItsNumberInItsFormat) {
+    Load("Stone");
+    LootSpawner& counter = *Scene::Instantiate(Template::Named("GemWidget"), &Root().Object())->Get<LootSpawner>();
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"", 3, "3"},
+        {"{0:0.00}", 3, "3.01"},
+        {"{0}", 2, "2.01"},
+        {"+{0:n0}", 12345, "+12,345"},
+        {"<size=32>x</size>{0:N1}", 1234, "<size=32>x</size>1,234.0"},
+        {"{0:F1} left", 7, "7.0 left"},
+        {"{{{0:#,0}}}", 1000, "{1,000}"},
+        {"{0:0%}", 2, "201%"},
+        {"[{0,4:0}]", 7, "[   7]"},
+    };
+    for (const auto& [format, count, shown] : cases) {
+        counter.text_format = format;
+        counter.SetCount(count, true);
+        EXPECT_EQ(counter.coinCounter->Text(), shown) << format;
+    }
+}
+
+TEST_F(HudTest, AGrantHurriesOnlyItsOwnCoinsAndCountsToItsLastFraction) {
+    Load("Stone");
+    LootSpawner& counter = *Scene::Instantiate(Template::Named("GemWidget"), &Root().Object())->Get<LootSpawner>();
+    const auto hurry = std::make_shared<TweenController>();
+    counter.SetTweenController(hurry);
+    counter.Spawn({100, 100, 0}, 5, false);
+    counter.Spawn({100, 100, 0}, 6.4f, false);
+    hurry->CompleteAllImmediately();
+    EXPECT_GE(counter.Counter(), 6.4f) << "the second grant, whose shares fall short of it by rounding";
+    EXPECT_LT(counter.Counter(), 7) << "the first grant's coins are still in the air";
+    Run(2);
+    EXPECT_EQ(counter.coinCounter->Text(), "11");
 }
 
 TEST_F(HudTest, StoryHoldsBackTheResultsOnce) {

@@ -1,6 +1,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/launchers/WeaponManager.h"
 
 namespace pelto {
 namespace {
@@ -126,34 +128,56 @@ TEST_F(StoriesTest, ABalloonWithNoRoomAboveItsSpeakerHangsBelowInsteadOfHidingHi
     }
 }
 
-TEST_F(StoriesTest, ABalloonStaysOnTheScreenPointingAtASpeakerByItsEdge) {
-    Enter(Rules + R"(castle
-  tower w=8
-    room : DefenderKing @host
-    room
-    room
-  Defender @guest x=11
+TEST_F(StoriesTest, ABalloonStaysWhollyOnTheScreenPointingAtASpeakerByItsEdgeOrGoneFromIt) {
+    // Far enough out to reach the edge of each shape of screen, or to leave it, as the camera pans to the launcher.
+    for (const auto& [size, out] : {std::pair{"1024x768", 17}, {"1280x720", 17}, {"1680x720", 21}}) {
+        SCOPED_TRACE(size);
+        Play(Concat("resize ", size));
+        Enter(Rules +
+              Concat("castle\n  tower w=8\n    room : DefenderKing @host\n    room\n    room\n  Defender @guest x=",
+                     out, R"(
   story delay=0.5
-    guest "I was told there would be a moat with a view." seconds=4
-)");
-    Play("until speech != none 10\nwait 0.5\npress ScrollLeft");
-    // The camera pans away to the launcher, and the speaker leaves by the right.
-    int atTheEdge = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-        runner.Step();
-        const Rect speaker = Speaker("Defender");
-        if (!Inside(speaker, WholeScreen)) {
-            continue;
+    guest "I was told there would be a moat with a view from every window." seconds=6
+)"));
+        Play("until speech != none 10\nwait 0.5\npress ScrollLeft");
+        // The camera pans away to the launcher, and the speaker leaves by the right.
+        int atTheEdge = 0;
+        int gone = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            runner.Step();
+            const Rect speaker = Speaker("Defender");
+            SCOPED_TRACE(Concat("frame ", frame, ", the speaker ", speaker.min.x, " to ", speaker.max.x));
+            for (const Rect& part : Speech()) {
+                EXPECT_TRUE(Inside(part, WholeScreen)) << part.min.x << " to " << part.max.x;
+            }
+            gone += speaker.min.x > 1;
+            if (!Inside(speaker, WholeScreen)) {
+                continue;
+            }
+            atTheEdge += speaker.max.x > 0.9f;
+            const float tip = Speech()[1].Center().x;
+            EXPECT_LT(std::abs(tip - speaker.Center().x), speaker.Size().x) << "the tail comes down to him";
         }
-        SCOPED_TRACE(Concat("frame ", frame, ", the speaker ", speaker.min.x, " to ", speaker.max.x));
-        atTheEdge += speaker.max.x > 0.9f;
-        for (const Rect& part : Speech()) {
-            EXPECT_TRUE(Inside(part, WholeScreen)) << part.min.x << " to " << part.max.x;
-        }
-        const float tip = Speech()[1].Center().x;
-        EXPECT_LT(std::abs(tip - speaker.Center().x), speaker.Size().x) << "the tail comes down to him";
+        EXPECT_GT(atTheEdge + gone, 0);
     }
-    EXPECT_GT(atTheEdge, 0);
+}
+
+TEST_F(StoriesTest, ABalloonGivesWayToAShotAndItsLineIsSaidAgainOnceAllIsStill) {
+    Enter("ammo Stone 3\ngoal defenders required\ncastle\n" + Target + R"(  Defender @ann x=-4
+  story delay=0.5
+    ann "Lovely!" seconds=20
+)");
+    Play("until speech != none 10\nexpect speech == Lovely!");
+    Play(Miss);
+    int frames = 0;
+    for (; frames < 60 * 20 && (Engine::weaponManager->HasAmmoJobs() || !Engine::IsCurrentSceneStable()); ++frames) {
+        EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<UnitSpeechBubble>(),
+                                         [](const UnitSpeechBubble* bubble) { return bubble->Object().IsActive(); }))
+            << "frame " << frames << " of the shot";
+        runner.Step();
+    }
+    EXPECT_GT(frames, 20) << "the shot flies and lands";
+    Play("until speech != none 2\nexpect speech == Lovely!\nexpect story == true");
 }
 
 TEST_F(StoriesTest, ABalloonLeavesTheArrowOverAGoalInSight) {
@@ -260,7 +284,7 @@ TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanel
     EXPECT_EQ(Engine::Level()->Stats().score, booked);
 }
 
-TEST_F(StoriesTest, OpeningWordsGiveWayToABoostButAreSpokenOnAPlainStart) {
+TEST_F(StoriesTest, OpeningWordsWaitForABoostToLand) {
     const std::string level = Rules + "castle\n" + Target + "  head delay=0.5\n    say \"Mind the gap.\" seconds=6\n";
     for (const bool boost : {false, true}) {
         SCOPED_TRACE(boost ? "with a boost" : "plain");
@@ -269,8 +293,13 @@ TEST_F(StoriesTest, OpeningWordsGiveWayToABoostButAreSpokenOnAPlainStart) {
         Play("wait 2");
         EXPECT_EQ(Engine::StoryActive(), !boost);
         if (boost) {
-            Play("until ammo == 2 10\nwait 1\nexpect story == false");
+            while (AmmoPanel::Current()->IsWaitingForBoost()) {
+                EXPECT_FALSE(Engine::StoryActive()) << "not over the crate";
+                runner.Step();
+            }
+            Play("expect ammo == 2\nuntil story == true 2");
         }
+        Play("wait 0.1\nexpect-text TalkingHead Mind the gap.");
     }
 }
 

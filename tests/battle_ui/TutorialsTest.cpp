@@ -69,7 +69,11 @@ TEST_F(TutorialsTest, EveryWeaponLessonOfTheCampaignStrikesItsCastle) {
     for (const std::string weapon : {"Bomb", "ParachuteBomb", "IcePotion", "Drill", "Inferno", "Hook", "Rocket"}) {
         SCOPED_TRACE(weapon);
         const bool actsOnTap = weapon == "ParachuteBomb" || weapon == "Rocket";
-        Play("level " + weapon + "_tut\n" + ScriptedShot + (actsOnTap ? TapWhenAsked : ""));
+        Play("level " + weapon + "_tut\n" + ScriptedShot);
+        if (actsOnTap) {
+            Play(TapWhenAsked);
+            EXPECT_TRUE(Engine::camera->IsCameraTweeningToCastle()) << "to where the shot comes down";
+        }
         Play("until score >= 1000 8\nuntil tutorial == none 6");
     }
 }
