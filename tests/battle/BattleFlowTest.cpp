@@ -11,6 +11,7 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -167,6 +168,16 @@ TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
         EnterBattle(runner, {}, "{ not a level");
     }
     Play("until scene == LS 5");
+}
+
+TEST_F(BattleFlowTest, TheMapsThemeFadesAsALevelStarts) {
+    Play("progress 1\npress Start\nuntil controls == Level2\nwait 1\npress Level2\npress Start\nwait 0.5");
+    const AudioSource& theme = *Scene::FindObject("BGLoop")->Get<AudioSource>();
+    ASSERT_TRUE(theme.IsPlaying());
+    const float early = theme.Volume();
+    Play("wait 0.25");
+    EXPECT_LT(theme.Volume(), early);
+    EXPECT_LT(early, 0.9f);
 }
 
 TEST_F(BattleFlowTest, MedalWonInThisPlayIsANewStarUntilItIsSaved) {
