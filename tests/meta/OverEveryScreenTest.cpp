@@ -5,11 +5,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using SaveNoticeTest = BattleTest;
+/// What every screen carries over its own interface.
+using OverEveryScreenTest = BattleTest;
 
 constexpr const char* Notice = "expect-text SaveNotice/Dialog/Panel/Ribbon Not Saved";
 
-TEST_F(SaveNoticeTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntilItIs) {
+TEST_F(OverEveryScreenTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntilItIs) {
     Play("skip-tutorials\npress Start\nuntil controls == Options\nwait 1");
     const fs::path folder = runner.Settings().data;
     const fs::path away = folder.string() + ".away";
@@ -27,6 +28,17 @@ TEST_F(SaveNoticeTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntilItIs)
     fs::remove(folder);
     fs::rename(away, folder);
     Play("give coins 10\nrestart\nexpect coins == 30");
+}
+
+TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
+    constexpr const char* Shown = "expect-text FrameRate/Counter 60 FPS";
+    Play(
+        "skip-tutorials\npress Start\nuntil controls == Options\npress Options\npress Graphics\npress ShowFPS\nwait 1");
+    Play(Shown);
+    Play("press ShowFPS");
+    EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
+    Play("wait 1");
+    EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
 }
 
 }  // namespace
