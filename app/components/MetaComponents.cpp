@@ -6,6 +6,7 @@
 #include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/LoadingSceneTransition.h"
+#include "meta/common/SaveFailureNotice.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSAndroidEscHandler.h"
@@ -66,6 +67,7 @@ void RegisterMetaComponents() {
     PELTO_COMPONENT(WelcomeAndroidEscHandler);
     PELTO_COMPONENT(WelcomeScreenPanel);
     PELTO_COMPONENT(LoadingSceneTransition);
+    PELTO_COMPONENT(SaveFailureNotice);
     PELTO_COMPONENT(SimpleDialog);
     PELTO_COMPONENT(ResourceWidget);
     PELTO_COMPONENT(ShopWindow);

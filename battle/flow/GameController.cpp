@@ -183,6 +183,11 @@ bool GameController::BuildLevel(const std::string& level_json, SceneObject& leve
     if (!level) {
         return false;
     }
+    // With nothing to throw, the launcher never comes and the battle waits for ever. A level from the server can be so.
+    if (std::ranges::none_of(level->Info().ammo, [](const AmmoSlot& slot) { return slot.count > 0; })) {
+        Log::Error("Level ", level->Info().name, " cannot be played: it has no ammunition");
+        return false;
+    }
     if (!scene_dev_mode) {
         const bool withGift = Engine::GameInfo().settings.xmas && !level->State().gift_collected;
         LevelDeserializer& deserializer = LevelDeserializer::Shared();

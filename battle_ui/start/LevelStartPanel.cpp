@@ -271,10 +271,12 @@ void LevelStartPanel::Start(LevelStartType type) {
     if (InLevel) {
         Engine::touchController->SetFiringDelay(FiringDelay);
         Engine::gameController->ResumeGame();
-    } else {
-        SoundManager::FadeOutAmbiance();
     }
     GameEvents::Dispatch(Events::StartGame, type);
+    // After the map has begun to leave: leaving cancels every tween, and the theme would play on at full volume.
+    if (!InLevel) {
+        SoundManager::FadeOutAmbiance();
+    }
     Close();
 }
 

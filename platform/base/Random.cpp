@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include <random>
+
 #include "platform/base/Resettable.h"
 
 namespace pelto {
@@ -66,6 +68,12 @@ RandomStream& SharedRandomStream(RandomUse use) {
 
 void SeedRandom(std::uint64_t seed) {
     *streams = {RandomStream(seed), RandomStream(~seed)};
+}
+
+void SeedRandomFromEntropy() {
+    std::random_device entropy;
+    const auto high = static_cast<std::uint64_t>(entropy());
+    SeedRandom(high << 32 | entropy());
 }
 
 }  // namespace pelto

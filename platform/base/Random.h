@@ -32,6 +32,9 @@ enum class RandomUse { Gameplay, Cosmetic };
 RandomStream& SharedRandomStream(RandomUse use);
 /// Restarts both shared streams.
 void SeedRandom(std::uint64_t seed);
+/// Restarts both shared streams from the system's entropy, so that no two starts of the game roll the same dice. The
+/// tools and the tests keep a fixed seed instead, and play the same game every time.
+void SeedRandomFromEntropy();
 
 template <RandomUse Use>
 struct SharedRandom {

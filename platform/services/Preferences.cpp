@@ -14,6 +14,7 @@ struct PreferenceState {
     Texts texts;
     Texts lastGood;  ///< What the file's copy held when it was opened, for the keys not set since.
     bool unwritten = false;
+    bool failing = false;
     int openBatches = 0;
 };
 Resettable<PreferenceState> state;
@@ -74,8 +75,12 @@ void Preferences::DeleteAll() {
 
 void Preferences::Commit() {
     if (state->file && state->unwritten && state->openBatches == 0) {
-        state->unwritten = !state->file->Write(state->texts);
+        state->unwritten = state->failing = !state->file->Write(state->texts);
     }
+}
+
+bool Preferences::IsFailing() {
+    return state->failing;
 }
 
 Preferences::Batch::Batch() {

@@ -28,6 +28,8 @@ void DeleteAll();
 /// Writes all changes not yet on the disk. A failure is logged and leaves the old file, and the next commit tries
 /// again.
 void Commit();
+/// True from a commit that could not be written until one that could.
+bool IsFailing();
 
 /// Holds commits back while it lives, so that they reach the disk as one.
 class Batch {

@@ -12,6 +12,7 @@
 #include "core/events/GameEvents.h"
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Settings.h"
@@ -208,6 +209,28 @@ TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
         EnterBattle(runner, {}, "{ not a level");
     }
     Play("until scene == LS 5");
+}
+
+TEST_F(BattleFlowTest, LevelWithNothingToThrowIsRefused) {
+    for (const char* ammo : {"[]", R"([{"count": -2}, {"count": 5000}])", R"([{"count": 0}])"}) {
+        const Log::Capture log;
+        EnterBattle(runner, {},
+                    Concat(R"({"name": "Empty", "ammo": )", ammo,
+                           R"(, "levelData": {"levels": [{"castleBlocks": [{"prefabName": "Defender",
+                           "transform": {"localScale": {"x": 1, "y": 1, "z": 1}}}]}]}})"));
+        Play("until scene == LS 5");
+        EXPECT_TRUE(log.Contains("Level Empty cannot be played: it has no ammunition")) << ammo;
+    }
+}
+
+TEST_F(BattleFlowTest, TheMapsThemeFadesAsALevelStarts) {
+    Play("progress 1\npress Start\nuntil controls == Level2\nwait 1\npress Level2\npress Start\nwait 0.5");
+    const AudioSource& theme = *Scene::FindObject("BGLoop")->Get<AudioSource>();
+    ASSERT_TRUE(theme.IsPlaying());
+    const float early = theme.Volume();
+    Play("wait 0.25");
+    EXPECT_LT(theme.Volume(), early);
+    EXPECT_LT(early, 0.9f);
 }
 
 TEST_F(BattleFlowTest, MedalWonInThisPlayIsANewStarUntilItIsSaved) {

@@ -157,9 +157,11 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenIsAnErrorAndTheGameGoesOn) {
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideAndTheGoodCopyUsed) {
     SaveEverywhere(7);
+    std::string repeated = TextOf(File());
+    repeated.insert(repeated.rfind('}'), R"(,"gs_":"{}")");
     int count = 0;
     for (const std::string& damage : {TextOf(File()).substr(0, 500), std::string(), std::string("[1]"),
-                                      std::string(R"({"gs_":5})"), std::string(64, '\0')}) {
+                                      std::string(R"({"gs_":5})"), std::string(64, '\0'), repeated}) {
         std::ofstream(File()) << damage;
         Restart();
         ExpectEverywhere(7);

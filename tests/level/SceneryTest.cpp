@@ -1,5 +1,6 @@
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
+#include "core/utils/ObjectExtensions.h"
 #include "level/birds/BGBird.h"
 #include "level/birds/BirdFlock.h"
 #include "level/scenery/AlphaDaylightAdjuster.h"
@@ -144,6 +145,18 @@ TEST_F(SceneryTest, APooledEffectIsDimmedOnlyOnceByNight) {
         effect.SetActive(active);
     }
     EXPECT_FLOAT_EQ(image.color.a, 0.5f);
+}
+
+TEST_F(SceneryTest, TheFrontEdgeOfTheGroundByNightIsOneEvenColour) {
+    Enter("ammo Stone\ngoal defenders required\ncastle bg=SnowNight\n" + Bystander);
+    const std::vector<SceneObject*> edges = GameObjectExtensions::FindObjects(Landscape(), "platform_edge");
+    ASSERT_FALSE(edges.empty());
+    for (const SceneObject* edge : edges) {
+        const std::vector<MeshVertex>& vertices = edge->Get<MeshRenderer>()->SharedMesh()->Vertices();
+        EXPECT_TRUE(std::ranges::all_of(vertices, [&](const MeshVertex& vertex) {
+            return vertex.color == vertices.front().color;
+        })) << "no lighter line along it";
+    }
 }
 
 TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
