@@ -62,7 +62,6 @@ void Projectile::Describe(Fields& fields) {
     fields("selfFirePrefab", selfFirePrefab);
     fields("boostExplosionEffect", boostExplosionEffect);
     fields("scatterQuotient", scatterQuotient);
-    fields("launchSpin", launchSpin);
     fields("rotate_to_identity", rotate_to_identity);
     fields("skipEndOfWorldCheck", skipEndOfWorldCheck);
     fields("kinematic", kinematic);
