@@ -180,6 +180,16 @@ TEST_F(HudTest, CrateRefillsAnEmptyQueue) {
     EXPECT_EQ(Queue().SelectedButton()->icon->Alpha(), 1);
 }
 
+TEST_F(HudTest, CrateOfANewKindShrinksIntoItsPlace) {
+    Start("Stone");
+    BreakCrate(CardType::Drill);
+    ASSERT_TRUE(RunUntil([] { return Queue().AmmoButtons().size() == 2; }, 3));
+    const AmmoButton& joined = *Queue().AmmoButtons().back();
+    EXPECT_GT(joined.Object().LocalScale().x, joined.next_scale + 0.1f) << "still the size it came at";
+    Run(0.15f);
+    EXPECT_FLOAT_EQ(joined.Object().LocalScale().x, joined.next_scale);
+}
+
 TEST_F(HudTest, BoostGoesToTheFrontAndJoinsItsOwnKind) {
     Start("Stone GiantBomb Drill");
     GrantBoost(CardType::GiantBomb);

@@ -1,3 +1,4 @@
+#include "battle_ui/GameUIController.h"
 #include "castle/blocks/BombBlockCombined.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/forces/PhysicsShockwave.h"
@@ -111,6 +112,8 @@ TEST_F(DamageTest, DefenderDiesOfAFallingBlockOrATumbleButNotOfANudge) {
 }
 
 TEST_F(DamageTest, DefenderIsKilledOnceAndHisTombstoneCrumblesAway) {
+    // The tombstone is an effect, and effects are shown only in a battle, which has an interface.
+    Engine::gameUIController = Build(R"({"components": {"GameUIController": {}}})").Get<GameUIController>();
     CastleBlock& defender = Place("Defender", {0, 1.5f, 0});
     defender.Crush();
     defender.DestroyBlock();

@@ -1,10 +1,13 @@
+#include "battle_ui/GameUIController.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
+#include "core/budgets/PurifierList.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "tests/support/BattleTest.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/ShootingRangeTest.h"
 #include "weapons/effects/EffectFactory.h"
@@ -17,7 +20,13 @@
 namespace pelto {
 namespace {
 
-using EffectsTest = ShootingRangeTest;
+/// Effects are shown only in a battle, which has an interface.
+class EffectsTest : public ShootingRangeTest {
+protected:
+    EffectsTest() {
+        Engine::gameUIController = Build(R"({"components": {"GameUIController": {}}})").Get<GameUIController>();
+    }
+};
 
 TEST_F(EffectsTest, DamageScoresInStepsOfFiftyUpToAThousand) {
     struct Case {
@@ -168,6 +177,32 @@ TEST_F(EffectsTest, OrbVanishesAtItsFirstContactAndLeavesItsEffectThere) {
     EXPECT_NEAR(puffs[0]->Position().x, 0, 0.1f);
     Run(1.2f);
     EXPECT_FALSE(puffs[0]->IsActive()) << "it lasts its lifetime";
+}
+
+TEST_F(EffectsTest, OutsideABattleNothingIsShownButScoreStillCounts) {
+    CastleBlock& block = PlaceBlock("Wood", {0, 10, 0}, Vec3(2));
+    Engine::gameUIController = nullptr;
+    const std::size_t bodies = Scene::FindAll<RigidBody>().size();
+    const EventLog scores(Events::ScoreReceived);
+
+    EXPECT_FALSE(EffectFactory::Create("Puff3", Vec3(0), false, -1));
+    EffectFactory::GiveScore({0, 5, 0}, 500, nullptr, {}, BlockMaterial::Wood);
+    EffectFactory::ThrowRandomComicMessage(block, {0, 5, 0}, nullptr);
+    EffectFactory::ThrowCoinsFor(block, 5, 1, false);
+
+    EXPECT_EQ(scores.events.size(), 1u);
+    EXPECT_FALSE(Scene::Find<WorldText>()) << "no score label nor comic word";
+    EXPECT_EQ(Scene::FindAll<RigidBody>().size(), bodies) << "no coins";
+}
+
+using BattleEffectsTest = BattleTest;
+
+TEST_F(BattleEffectsTest, EffectsKeepToTheBudgetsThatTheBattleSceneHolds) {
+    Play("skip-tutorials");
+    Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Block size=2,8,3 wood\n" + Bystander);
+    Play(Hit + "wait 2");
+    const auto holdsEffectBudgets = [](PurifierList* list) { return list->GetByName("general") != nullptr; };
+    EXPECT_EQ(std::ranges::count_if(Scene::FindAll<PurifierList>(), holdsEffectBudgets), 1) << "no second copy";
 }
 
 TEST_F(EffectsTest, DebrisIsThrownByVolumeInTheBlocksMaterialAndFades) {

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ShootingRangeTest.h"
 #include "weapons/hook/HookLoad.h"
+#include "weapons/hook/OrbSpawnHook.h"
 #include "weapons/launchers/WeaponManager.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -32,6 +33,22 @@ TEST_F(SpecialShotsTest, HookCountsJoinedMassUpToItsBudgetAndSkipsJointsToTheWor
     EXPECT_FLOAT_EQ(chain[0]->Velocity().x, -11);
     EXPECT_FLOAT_EQ(chain[1]->Velocity().x, -11);
     EXPECT_FLOAT_EQ(chain[2]->Velocity().x, 0);
+}
+
+TEST_F(SpecialShotsTest, HookShareOfItsPullIsLargerTheLighterItsLoad) {
+    float x = 0;
+    for (const float mass : {40.0f, 150.0f}) {
+        CastleBlock& block = PlaceBlock("Stone", {x, 3, 0}, Vec3(2));
+        block.Body()->SetMass(mass);
+        block.Body()->SetUseGravity(false);
+        const Projectile& hook = Throw(CardType::Hook, {x - 5, 3, 0}, {30, 0, 0});
+        const OrbSpawnHook& law = *hook.Get<OrbSpawnHook>();
+        const float pull = std::min(law.total_pull_force / mass, law.total_pull_force);
+
+        ASSERT_TRUE(RunUntil([&] { return block.Body()->Velocity().x < -1; }, 3)) << mass;
+        EXPECT_NEAR(-block.Body()->Velocity().x, pull, pull * 0.05f) << mass;
+        x += 40;
+    }
 }
 
 TEST_F(SpecialShotsTest, HookFollowsItsAnchorOnlyWhileThatIsInPlay) {
@@ -83,16 +100,44 @@ TEST_F(SpecialShotsTest, ReusedDrillGoesExactlyAsFarAsANewOne) {
     EXPECT_NEAR(reach[1], reach[0], 0.3f);
 }
 
-TEST_F(SpecialShotsTest, BombThatComesDownOnRubbleStillGoesOff) {
-    CastleBlock& rubble = PlaceBlock("Stone", {0, 3, 0}, Vec3(2));
-    rubble.initialBrick = false;
-    rubble.Object().SetLayer(Consts::ChunkLayerId);
-    const Ref<CastleBlock> wall = PlaceBlock("Stone", {8, 1, 0}, Vec3(2));
-    const float wallHP = wall->HP()->hp;
+TEST_F(SpecialShotsTest, BombIsSpentByWhateverItMeetsFirst) {
+    for (const bool onRubble : {false, true}) {
+        SCOPED_TRACE(onRubble ? "on rubble" : "on the castle");
+        const float x = onRubble ? 40 : 0;
+        // Too strong for the bomb's own weight to break.
+        const Ref<CastleBlock> wall = PlaceBlock("Stone", {x, 1, 0}, Vec3(2));
+        wall->HP()->SetFullHP(1000);
+        Ref<CastleBlock> rubble;
+        if (onRubble) {
+            rubble = &PlaceBlock("Stone", {x, 4, 0}, Vec3(2));
+            rubble->HP()->SetFullHP(1000);
+            rubble->initialBrick = false;
+            rubble->Object().SetLayer(Consts::ChunkLayerId);
+        }
 
-    const Projectile& bomb = Throw(CardType::GiantBomb, {0, 9, 0}, {0, -10, 0});
-    ASSERT_TRUE(RunUntil([&] { return bomb.HasBeenDestroyed(); }, 1));
-    EXPECT_TRUE(!wall || wall->HP()->hp < wallHP);
+        const Projectile& bomb = Throw(CardType::GiantBomb, {x, 9, 0}, {0, -10, 0});
+        ASSERT_TRUE(RunUntil([&] { return bomb.HasCollided(); }, 1));
+        if (rubble) {
+            // Out of the way, so that the bomb comes down on the castle next.
+            rubble->Object().DestroyImmediate();
+        }
+        Run(1);
+
+        EXPECT_EQ(bomb.HasBeenDestroyed(), !onRubble);
+        if (onRubble) {
+            EXPECT_LT(bomb.Position().y, 5) << "it lies on the castle";
+            EXPECT_GT(wall->HP()->hp, 990) << "touched, and no blast";
+        }
+    }
+}
+
+TEST_F(SpecialShotsTest, DrillStartsItsMotorWhenItsTeethBiteThoughItsBodyTouchesNothing) {
+    // The teeth lead the body and grind every block away before the body can touch it.
+    const Ref<CastleBlock> wall = PlaceBlock("Stone", {0, 6, 0}, {1, 12, 3});
+    const Projectile& drill = Throw(CardType::Drill, {-8, 6, 0}, {30, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !wall; }, 1));
+    EXPECT_TRUE(drill.HasCollided());
+    EXPECT_GT(drill.Position().y, 4) << "still on its way through the castle";
 }
 
 TEST_F(SpecialShotsTest, BombobotsFuseDoesNotOutliveItsUse) {

@@ -136,6 +136,16 @@ TEST_F(TrebuchetTest, VolleyIsSpreadCappedAndFollowedByItsMiddle) {
     EXPECT_FALSE(_weapons->HasAmmoJobs());
 }
 
+TEST_F(TrebuchetTest, ShotLeavesTheSlingWithItsVelocityAndNoRoll) {
+    for (const CardType kind : {CardType::Stone, CardType::GiantBoulder}) {
+        Load({{kind, 1}});
+        const Projectile* shot = Shoot(GoodRelease);
+        ASSERT_TRUE(shot) << CardTypeName(kind);
+        EXPECT_LT(Length(shot->Get<RigidBody>()->AngularVelocity()), 0.01f) << CardTypeName(kind);
+        _weapons->CleanProjectiles();
+    }
+}
+
 TEST_F(TrebuchetTest, ShotIsInProgressUntilEveryVolleyHasLanded) {
     _trebuchet->rechargeTime = 0.1f;
     const Ref<Projectile> lob = Shoot(1.15f);

@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/interface/UIUtils.h"
 #include "level/Level.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/UiRect.h"
 #include "weapons/ammo/Ammo.h"
 #include "weapons/ammo/AmmoBox.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float TakeOffDelay = 0.1f;
 constexpr float MoveOutlastsScaling = 1.02f;
 constexpr float JoinFadeSeconds = 0.5f;
+constexpr float JoinScaleSeconds = 0.1f;
 
 /// The marker covers the screen, and buttons hang from its bottom right corner.
 Vec2 PlaceInMarker(const Vec2& viewportPoint) {
@@ -87,12 +89,17 @@ void AmmoDelivery::MergeInto(AmmoButton& held) {
 void AmmoDelivery::JoinRow(AmmoPanel& panel) {
     AmmoButton& button = *_ammo_button;
     const Ammo& ammo = Engine::Level()->Ammo();
+    const bool only = ammo.Slots().size() == 1;
+    const Vec3 arrival = button.Object().LocalScale();
     button.SetSlot(ammo.GetSlot(button.AmmoSlot()->type));
     button.SetState(AmmoButton::ButtonState::AtNext);
     panel.AmmoButtons().emplace_back(button);
-    if (ammo.Slots().size() == 1) {
+    if (only) {
         panel.SelectAmmoButton(button);
     }
+    // Its new state sets its scale at once: it shrinks into its place from the size it arrived at instead.
+    button.Object().SetLocalScale(arrival);
+    Tween::Scale(button.Object(), Vec3(only ? button.ammo_scale : button.next_scale), JoinScaleSeconds);
     UIUtils::TweenShowUI(button.Object(), true, JoinFadeSeconds, {.delay = TakeOffDelay});
     panel.UpdateButtonPositions();
     Finish();

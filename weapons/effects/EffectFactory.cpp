@@ -71,6 +71,11 @@ bool IsBattleCovered() {
     return Engine::gameUIController && Engine::gameUIController->OverlayVisible();
 }
 
+/// A battle with its interface, and no panel over it: where effects are seen.
+bool IsBattleShown() {
+    return Engine::gameUIController && !IsBattleCovered();
+}
+
 void SendSpritesToScoreBar(const Vec3& point, int score, BlockMaterial material) {
     const GameUIController* ui = Engine::gameUIController;
     const ScoreBar* bar = ui && ui->playWindow ? ui->playWindow->scoreBar.Get() : nullptr;
@@ -92,7 +97,7 @@ float RandomDebrisSeconds() {
 
 SceneObject* EffectFactory::Create(const Template& prefab, const Vec3& point, const Quat& rotation, SceneObject* parent,
                                    bool purify, float destroyIn) {
-    if (!prefab || (purify && !Grants(GetGeneralPurifier())) || IsBattleCovered()) {
+    if (!prefab || (purify && !Grants(GetGeneralPurifier())) || !IsBattleShown()) {
         return nullptr;
     }
     SceneObject* effect = ObjectPool::Create(prefab, parent ? parent : Engine::EffectParent(), point, rotation);
@@ -158,7 +163,8 @@ void EffectFactory::GiveScore(const Vec3& point, int value, SceneObject* parent,
 
 SceneObject* EffectFactory::ShowScoreLabel(int value, const Vec3& point, const Template& scorePrefab,
                                            SceneObject* parent) {
-    if (!Grants(GetScorePurifier()) || IsBattleCovered()) {
+    // In this order: a label that an overlay stops has still spent its share of the budget.
+    if (!Engine::gameUIController || !Grants(GetScorePurifier()) || IsBattleCovered()) {
         return nullptr;
     }
     SceneObject* label =
@@ -170,7 +176,7 @@ SceneObject* EffectFactory::ShowScoreLabel(int value, const Vec3& point, const T
 }
 
 void EffectFactory::ThrowRandomComicMessage(const CastleBlock&, const Vec3& point, SceneObject* parent) {
-    if (!Grants(GetComicLabelPurifier()) || IsBattleCovered()) {
+    if (!Grants(GetComicLabelPurifier()) || !IsBattleShown()) {
         return;
     }
     const Template prefab = ResourceFactory::GetPrefab("ComicsFeedbackLabel");
@@ -180,7 +186,7 @@ void EffectFactory::ThrowRandomComicMessage(const CastleBlock&, const Vec3& poin
 }
 
 void EffectFactory::ThrowCoinsFor(const CastleBlock& block, int count, float forceMultiplier, bool purify) {
-    if (purify && !Grants(GetGeneralPurifier())) {
+    if ((purify && !Grants(GetGeneralPurifier())) || !IsBattleShown()) {
         return;
     }
     const Template prefab = ResourceFactory::GetPrefab("CoinParticle", "Particles");

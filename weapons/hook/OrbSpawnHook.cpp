@@ -46,7 +46,6 @@ void OrbSpawnHook::Describe(Fields& fields) {
     fields("pull_y", pull_y);
     fields("pull_force_per_kg", pull_force_per_kg);
     fields("total_pull_force", total_pull_force);
-    fields("max_pull_speed", max_pull_speed);
 }
 
 void OrbSpawnHook::Shutdown() {
@@ -163,7 +162,7 @@ void OrbSpawnHook::Pull() {
 float OrbSpawnHook::PullSpeed() const {
     const float total = total_pull_force * Impact::Upgrades(*this).hitStrengthMultiplier;
     const float speed = _load.CountedMass() > 0 ? total / _load.CountedMass() : pull_force_per_kg;
-    return std::min({speed, total, max_pull_speed});
+    return std::min(speed, total);
 }
 
 void OrbSpawnHook::CrushUnitsAndProps() const {

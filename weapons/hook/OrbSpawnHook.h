@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "core/pool/IRecyclable.h"
@@ -21,12 +20,11 @@ public:
     float radius = 1;     ///< Of the grab.
     Template effect;
     SoundClip retract_sound;
-    float pull_volume = 100;       ///< The mass up to which it follows joints.
-    float pull_y = 0.15f;          ///< The upward part of the pull.
-    float pull_force_per_kg = 5;   ///< Units a second given to a load that is too heavy to count.
-    float total_pull_force = 800;  ///< The impulse shared by the counted mass.
-    /// Units a second. Without a limit a light load is out of sight before it can be seen to go.
-    float max_pull_speed = std::numeric_limits<float>::max();
+    float pull_volume = 100;      ///< The mass up to which it follows joints.
+    float pull_y = 0.15f;         ///< The upward part of the pull.
+    float pull_force_per_kg = 5;  ///< Units a second given to a load that is too heavy to count.
+    /// The impulse shared by the counted mass, so a light load flies faster; also the cap of the pull per unit mass.
+    float total_pull_force = 800;
 
     void Describe(Fields& fields) override;
     void Restart() override { _triggered = false; }

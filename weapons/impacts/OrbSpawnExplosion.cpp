@@ -41,12 +41,13 @@ void OrbSpawnExplosion::Describe(Fields& fields) {
 }
 
 void OrbSpawnExplosion::OnContact(const Contact& contact) {
-    // Rubble counts as the castle: a bomb that came down on a heap of it would otherwise never go off. Anything else
-    // it brushes on the way, such as a bird, leaves it armed.
+    // Whatever it meets first spends it: a bomb that lands on rubble, or on anything but the castle and the ground, is
+    // a dud for the rest of its flight.
+    if (std::exchange(_spawned, true)) {
+        return;
+    }
     const int layer = contact.object->Layer();
-    const bool target =
-        layer == Consts::CastleLayerID || layer == Consts::ChunkLayerId || layer == Consts::GroundLayerID;
-    if (!target || std::exchange(_spawned, true)) {
+    if (layer != Consts::CastleLayerID && layer != Consts::GroundLayerID) {
         return;
     }
     Engine::shotsBeenMade = true;

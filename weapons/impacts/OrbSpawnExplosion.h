@@ -7,7 +7,8 @@
 
 namespace pelto {
 
-/// Explodes where it first meets the castle, its rubble or the ground.
+/// Explodes where it first meets the castle or the ground. If it meets anything else first, such as rubble, it is a
+/// dud.
 class OrbSpawnExplosion final : public Component, public IRecyclable {
 public:
     Template effect;

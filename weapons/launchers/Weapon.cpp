@@ -109,7 +109,6 @@ Projectile* Weapon::Launch(const Template& prefab, const Vec3& position, const V
     }
     RigidBody& body = *object->Get<RigidBody>();
     body.SetVelocity(velocity);
-    body.SetAngularVelocity(-Axis::Forward * glm::radians(projectile->launchSpin));
     if (projectile->rotate_to_identity) {
         Tween::RotateLocal(*object, Quat(), StraightenSeconds);
     }

@@ -62,8 +62,6 @@ void Projectile::Describe(Fields& fields) {
     fields("selfFirePrefab", selfFirePrefab);
     fields("boostExplosionEffect", boostExplosionEffect);
     fields("scatterQuotient", scatterQuotient);
-    fields("launchSpin", launchSpin);
-    fields("hitShake", hitShake);
     fields("rotate_to_identity", rotate_to_identity);
     fields("skipEndOfWorldCheck", skipEndOfWorldCheck);
     fields("kinematic", kinematic);
@@ -190,7 +188,8 @@ void Projectile::OnPhysicsStep() {
 
 void Projectile::TrackPeakVelocity() {
     const float window = PeakWindowFrames / static_cast<float>(std::max(Engine::GameState().ui.target_fps, 1));
-    // The window slides: one that began afresh could forget the approach between a contact and its report.
+    // The window slides: one that began afresh could forget the approach between a contact and its report, which can
+    // come a step late, and a hit on a low quality setting would then do a quarter of its damage.
     std::erase_if(_recent, [window](const Sample& sample) { return sample.time + window < Clock::Now(); });
     _recent.push_back({Clock::Now(), _body->Velocity()});
     current_velocity =

@@ -37,8 +37,6 @@ public:
     Template selfFirePrefab;
     Template boostExplosionEffect;
     float scatterQuotient = 1;  ///< Scales the spread of a volley.
-    float launchSpin = 0;       ///< Degrees a second of forward roll as it leaves the launcher.
-    float hitShake = 0;         ///< How hard its first hit shakes the camera; a bomb is 1.
     bool rotate_to_identity = false;
     bool skipEndOfWorldCheck = false;
     bool kinematic = false;  ///< A replayed shot, which vanishes at its first contact.

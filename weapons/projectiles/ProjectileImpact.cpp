@@ -134,9 +134,6 @@ void Projectile::ReportFirstHit(CastleBlock& block) {
     if (!std::exchange(_direct_hit_reported, true)) {
         GameEvents::Dispatch(Events::DirectHit, &block);
         AnalyticsManager::ReportProjectileHit(this, false, Vec3(0), {});
-        if (hitShake > 0) {
-            Engine::ShakeCamera(hitShake);
-        }
     }
 }
 
