@@ -80,6 +80,8 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
     const int shots = Engine::Level()->Stats().nshots;
 
     EnterMill();
+    // A replayed castle catches fire only once the player's own battle is under way, as any castle does.
+    Engine::shotsBeenMade = true;
     Play("overlay scenes/Duel.json\nwait 2.5");
     ASSERT_TRUE(Engine::opponentPlayback);
     const TimelineRecorder& recording = *Engine::PVPRecording->recording;

@@ -89,6 +89,21 @@ TEST_F(ElementsTest, PiecesInheritTheElementAndGoBackToThePoolWithoutIt) {
     }
 }
 
+TEST_F(ElementsTest, ReplayedCastleBurnsOnlyOnceThePlayersBattleIsUnderWay) {
+    CastleBlock* block = Raise("Block size=2,2,2 wood").front();
+    block->kinematic = true;
+    struct Case {
+        bool shotsMade, stabilizing, burns;
+    };
+    for (const auto [shotsMade, stabilizing, burns] :
+         {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+        Engine::shotsBeenMade = shotsMade;
+        Engine::stabilizing = stabilizing;
+        EXPECT_EQ(block->CanBurn(), burns) << shotsMade << stabilizing;
+    }
+    Engine::stabilizing = false;
+}
+
 TEST_F(ElementsTest, IceStopsAMotor) {
     CastleBlock* wheel = Raise("Block y=6 size=4,1,1 hinge=world motor=90 loose").front();
     Run(1);
