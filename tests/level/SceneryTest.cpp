@@ -6,10 +6,12 @@
 #include "level/scenery/BGEnvironment.h"
 #include "level/scenery/ChangingWind.h"
 #include "platform/base/Random.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/projectiles/Projectile.h"
 
 namespace pelto {
 namespace {
@@ -26,7 +28,7 @@ protected:
     static SceneObject& Landscape() { return *Scene::FindTagged(Consts::BGTag).at(0); }
 };
 
-TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
+TEST_F(SceneryTest, APerchedBirdSitsStillThroughAShotThatLandsWellClearOfIt) {
     EnterAviary();
     for (const char* castle : {"first", "second"}) {
         SCOPED_TRACE(castle);
@@ -38,8 +40,7 @@ TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
 
         Play(Hit + "until units == 0\nwait 1.5");
         ASSERT_TRUE(bird);
-        EXPECT_GT(Distance(bird->Position(), perch), 3);
-        EXPECT_TRUE(runner.WaitUntil([&] { return !bird; }, 30));
+        EXPECT_LT(Distance(bird->Position(), perch), 0.01f);
         Play("wait 6");
     }
 }
@@ -151,20 +152,23 @@ TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
     }
 }
 
-TEST_F(SceneryTest, AShotThatPassesClosebyKillsAPerchedBirdInAPuffOfFeathers) {
+TEST_F(SceneryTest, AFlockBirdInTheWayOfAShotDiesInAPuffOfFeathersAndTheShotFliesOn) {
     EnterAviary();
-    const Ref<BGBird> bird = InCastle<BGBird>();
-    ASSERT_TRUE(bird);
-    SceneObject& perch = *bird->Object().Parent();
-    const std::size_t before = perch.ChildCount();
-    Scene::Instantiate(Template::FromJson(
-        *Json::Parse(Concat(R"({"tags": ["ProjectileTag"], "position": [)", bird->Position().x, ", ",
-                            bird->Position().y, ", ", bird->Position().z,
-                            R"(], "components": {"RigidBody": {"isKinematic": true}, "SphereCollider": {}}})")),
-        "Shot"));
-    EXPECT_TRUE(runner.WaitUntil([&] { return !bird || !bird->IsRunning(); }, 1));
-    ASSERT_EQ(perch.ChildCount(), before) << "the feathers take the bird's place";
-    EXPECT_TRUE(perch.Children().back()->IsActive());
+    SceneObject& flock = Landscape().Find<BirdFlock>()->Object();
+    BGBird& bird = *flock.Find<BGBird>();
+    Play("shoot 1.52\nwait 0.3");
+    const Projectile* shot = Scene::Find<Projectile>();
+    ASSERT_TRUE(shot);
+    const Vec3 velocity = shot->Get<RigidBody>()->Velocity();
+    bird.paused = true;
+    bird.Object().SetPosition(shot->Position() + velocity * 0.1f);
+
+    Play("wait 0.2");
+    EXPECT_FALSE(bird.Object().IsActive());
+    const SceneObject* feathers = flock.FindObject("Feathers");
+    ASSERT_TRUE(feathers);
+    EXPECT_TRUE(feathers->IsActive());
+    EXPECT_LT(Distance(Normalized(shot->Get<RigidBody>()->Velocity()), Normalized(velocity)), 0.1f);
 }
 
 }  // namespace

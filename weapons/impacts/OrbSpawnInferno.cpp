@@ -6,6 +6,9 @@
 namespace pelto {
 
 void OrbSpawnInferno::OnContact(const Contact& contact) {
+    if (Impact::IsBird(contact)) {
+        return;
+    }
     Engine::shotsBeenMade = true;
     if (!kinematic) {
         OnCollisionCallback(contact);
