@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/Consts.h"
 #include "level/birds/BGBird.h"
 #include "level/birds/BirdFlock.h"
@@ -5,6 +7,7 @@
 #include "level/scenery/BGDecor.h"
 #include "level/scenery/BGEnvironment.h"
 #include "level/scenery/ChangingWind.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Lighting.h"
@@ -73,6 +76,39 @@ TEST_F(SceneryTest, FlocksKeepCrossingWithoutPilingUp) {
     const auto flying = static_cast<float>(flock.Object().FindAll<BGBird>().size());
     EXPECT_GT(flying, 0);
     EXPECT_LE(flying, flock.max_alive_birds + flock.spawn_count.max);
+}
+
+TEST_F(SceneryTest, FlockBirdsCrossTheViewUpright) {
+    EnterAviary();
+    const SceneObject& flock = Landscape().Find<BirdFlock>()->Object();
+    std::set<const BGBird*> seen;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        for (const BGBird* bird : flock.FindAll<BGBird>()) {
+            ASSERT_GT((bird->Rotation() * Axis::Up).y, 0) << "frame " << frame;
+            seen.insert(bird);
+        }
+        Play("wait 0.0167");
+    }
+    EXPECT_GT(seen.size(), 2);
+}
+
+TEST_F(SceneryTest, RestingBirdsFirstShowOffOnlyAfterTheirWait) {
+    EnterAviary();
+    std::vector<Ref<BGBird>> birds;
+    for (int n = 0; n < 10; ++n) {
+        BGBird& bird = *Scene::Instantiate(Template::Named("PerchedBird"), {10.0f * n, 40, 60}, Quat())->Get<BGBird>();
+        bird.Init();
+        birds.emplace_back(bird);
+    }
+    const auto showing = [&] {
+        return std::ranges::count_if(
+            birds, [](const Ref<BGBird>& bird) { return bird->Object().Find<Animator>()->StateName() != "idle"; });
+    };
+    for (float waited = 0; waited < birds.front()->behaviour_change_delay - 0.1f; waited += 0.1f) {
+        ASSERT_EQ(showing(), 0) << waited;
+        Play("wait 0.1");
+    }
+    EXPECT_TRUE(runner.WaitUntil([&] { return showing() > 0; }, 1));
 }
 
 TEST_F(SceneryTest, PlantsSwayOutOfStepUnlessStillAndTheWindShifts) {
