@@ -12,8 +12,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/effects/EffectFactory.h"
 #include "weapons/projectiles/Projectile.h"
 
 namespace pelto {
@@ -175,6 +177,20 @@ TEST_F(SceneryTest, APooledEffectIsDimmedOnlyOnceByNight) {
         effect.SetActive(active);
     }
     EXPECT_FLOAT_EQ(image.color.a, 0.5f);
+}
+
+TEST_F(SceneryTest, SmokePuffsAreDimmedAtNight) {
+    for (const auto& [landscape, share] : {std::pair{"Desert", 1.0f}, {"DesertNight", 0.5f}}) {
+        Enter(Concat("ammo Stone\ngoal defenders required\ncastle bg=", landscape, "\n", Bystander));
+        for (const char* name : {"Puff4SemiTransp", "HugePuff", "SplitPuff"}) {
+            const SceneObject* puff = EffectFactory::Create(name, Vec3(0), false, 1);
+            ASSERT_TRUE(puff) << name;
+            const auto* smoke = puff->Find<AlphaDaylightAdjuster>()->Get<ParticleSystem>();
+            const float authored =
+                Template::Named(name)->Find<AlphaDaylightAdjuster>(Search::All)->Get<ParticleSystem>()->color.max.a;
+            EXPECT_FLOAT_EQ(smoke->color.max.a, authored * share) << landscape << " " << name;
+        }
+    }
 }
 
 TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
