@@ -21,10 +21,6 @@ DataProjectileUpgradeParams Upgrades(const Component& shot) {
     return projectile ? projectile->UpgradeParams() : DataProjectileUpgradeParams();
 }
 
-bool IsBird(const Contact& contact) {
-    return contact.object && contact.object->Layer() == Consts::BirdLayerId;
-}
-
 Vec3 FirstPoint(const Component& shot, const Contact& contact) {
     return contact.points.empty() ? shot.Position() : contact.points.front().point;
 }

@@ -21,8 +21,6 @@ struct Blast {
 
 /// The defaults, which change nothing, for an object that is no projectile.
 DataProjectileUpgradeParams Upgrades(const Component& shot);
-/// A bird dies of a shot that meets it, and the shot flies on as if it had not.
-bool IsBird(const Contact& contact);
 Vec3 FirstPoint(const Component& shot, const Contact& contact);
 void SetAsWorked(const Component& shot);
 /// Lets the castle break, and ends the projectile's work unless that goes on after a collision.

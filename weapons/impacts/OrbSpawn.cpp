@@ -15,7 +15,7 @@ void OrbSpawn::Describe(Fields& fields) {
 }
 
 void OrbSpawn::OnContact(const Contact& contact) {
-    if (kinematic || Impact::IsBird(contact) || std::exchange(_spawned, true)) {
+    if (kinematic || std::exchange(_spawned, true)) {
         return;
     }
     Impact::NoteFirstContact(*this);

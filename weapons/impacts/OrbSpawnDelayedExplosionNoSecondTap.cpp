@@ -16,7 +16,7 @@ void OrbSpawnDelayedExplosionNoSecondTap::Describe(Fields& fields) {
 }
 
 void OrbSpawnDelayedExplosionNoSecondTap::OnContact(const Contact& contact) {
-    if (kinematic || Impact::IsBird(contact) || std::exchange(_spawned, true)) {
+    if (kinematic || std::exchange(_spawned, true)) {
         return;
     }
     Impact::NoteFirstContact(*this);

@@ -13,7 +13,7 @@ constexpr float ReturnSeconds = 0.5f;
 }  // namespace
 
 void OrbSpawnEffect::OnContact(const Contact& contact) {
-    if (Impact::IsBird(contact) || std::exchange(_spawned, true)) {
+    if (std::exchange(_spawned, true)) {
         return;
     }
     Engine::shotsBeenMade = true;

@@ -6,9 +6,6 @@
 namespace pelto {
 
 void OrbSpawnInferno::OnContact(const Contact& contact) {
-    if (Impact::IsBird(contact)) {
-        return;
-    }
     Engine::shotsBeenMade = true;
     if (!kinematic) {
         OnCollisionCallback(contact);

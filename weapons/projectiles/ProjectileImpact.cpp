@@ -16,7 +16,6 @@
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/EffectFactory.h"
-#include "weapons/impacts/Impact.h"
 #include "weapons/projectiles/ParticleTrail.h"
 #include "weapons/projectiles/Projectile.h"
 
@@ -60,10 +59,6 @@ void ScheduleNudges() {
 }  // namespace
 
 void Projectile::OnContact(const Contact& contact) {
-    if (Impact::IsBird(contact)) {
-        _body->SetVelocity(current_velocity);
-        return;
-    }
     if (kinematic) {
         EffectFactory::Destroy(&Object());
         return;
