@@ -12,10 +12,12 @@ inline constexpr char BulletLayer[] = "BulletLayer";
 inline constexpr char CastleLayer[] = "CastleLayer";
 inline constexpr char ChunkLayer[] = "ChunkLayer";
 inline constexpr char ParticleLayer[] = "Particles";
+/// Touches shots alone, so that a bird neither shifts the castle nor stands in the way of the rubble.
+inline constexpr char BirdLayer[] = "Birds";
 
 inline constexpr auto LayerNames =
     std::to_array<std::string_view>({"Default", "UI", GroundLayer, BulletLayer, CastleLayer, ChunkLayer, ParticleLayer,
-                                     "IgnoreCollision", "Background", "Overlay"});
+                                     "IgnoreCollision", "Background", "Overlay", BirdLayer});
 
 constexpr int LayerId(std::string_view name) {
     return static_cast<int>(std::find(LayerNames.begin(), LayerNames.end(), name) - LayerNames.begin());
@@ -26,6 +28,7 @@ inline constexpr int BulletLayerID = LayerId(BulletLayer);
 inline constexpr int CastleLayerID = LayerId(CastleLayer);
 inline constexpr int ChunkLayerId = LayerId(ChunkLayer);
 inline constexpr int ParticleLayerId = LayerId(ParticleLayer);
+inline constexpr int BirdLayerId = LayerId(BirdLayer);
 /// Collides with nothing.
 inline constexpr int IgnoreCollisionID = LayerId("IgnoreCollision");
 /// The sorting layer of floating labels, which are drawn over everything else in the world.

@@ -22,6 +22,7 @@ namespace pelto {
 namespace {
 
 constexpr float WeaponMoveSeconds = 1;
+constexpr int MaxEventsPerFrame = 50;  ///< More shots than this at one moment would stall the game for ever.
 
 /// Empty when nothing stands in the way of playing it.
 std::string_view Mismatch(const TimelineRecorder* recording, std::size_t castles) {
@@ -101,8 +102,12 @@ void OpponentPlayback::OnUpdate() {
         _delay += Clock::Delta();
         return;
     }
-    // An event may lead on to the next castle's list.
-    while (_event_pointer < _sublevels[_current_sublevel].events.size()) {
+    // An event may lead on to the next castle's list. A damaged file may hold any number of events at one moment:
+    // those beyond a frame's share wait for the next frame.
+    for (int played = 0; _event_pointer < _sublevels[_current_sublevel].events.size(); ++played) {
+        if (played == MaxEventsPerFrame) {
+            return;
+        }
         const PlaybackEvent& event = _sublevels[_current_sublevel].events[_event_pointer];
         // Counted from the last event, so that no time on the game's clock is too large to be reached.
         const float longest = event.type == TimelineEventType::Fire ? max_time_gap_fire : max_time_gap;

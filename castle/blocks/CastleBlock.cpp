@@ -169,9 +169,7 @@ bool CastleBlock::CanBeCrushed() const {
 
 bool CastleBlock::CanBurn() const {
     using enum BlockMaterial;
-    // A replayed castle burns whatever stage the player's own battle has reached.
-    const bool exposed = kinematic ? info != nullptr : IsInPlay();
-    return exposed && !nonflammable && (info->material == Wood || info->material == Bomb || info->material == Flesh);
+    return IsInPlay() && !nonflammable && (info->material == Wood || info->material == Bomb || info->material == Flesh);
 }
 
 bool CastleBlock::CanBeElectrocuted() const {

@@ -98,7 +98,8 @@ public:
     bool CanBeCrushed() const;
     bool CanBurn() const;
     bool CanBeElectrocuted() const;
-    /// What happens to it belongs in a recording of the battle.
+    /// What happens to it belongs in a recording of the battle. A replayed castle shares the ids of the player's own,
+    /// so its events would put blows that the player never struck into the player's recording.
     bool IsRecorded() const { return initialBrick && !kinematic; }
     bool HasFallen() const { return _fallen; }
     bool IsInvincible() const { return _invincible; }

@@ -34,8 +34,6 @@ constexpr float Underworld = -100;
 }  // namespace
 
 void CastleBlock::EnableSettleStep() {
-    // A composite's tile has been waiting since the castle was built, but only now begins to move.
-    _waiting_to_stop_start_time = Clock::Now();
     CancelCall("SettleStep");
     CallEvery("SettleStep", FirstSettleDelay, SettleStepInterval, [this] { SettleStep(); });
 }

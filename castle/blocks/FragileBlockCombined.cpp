@@ -155,7 +155,6 @@ void FragileBlockCombined::SpawnCompositeChunks() {
             tile->EnableSettleStep();
         }
         InitChunk(*tile);
-        _spawnedChunks.emplace_back(tile->Object().GetOrAdd<Chunk>());
     }
 }
 

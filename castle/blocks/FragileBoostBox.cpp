@@ -16,7 +16,6 @@
 #include "level/Level.h"
 #include "platform/animation/Tween.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,7 +30,6 @@ namespace {
 constexpr float QuarterTurn = 90;
 constexpr float StopWindow = 10;  ///< Degrees past facing the player within which the crate may stop.
 constexpr float PieceMass = 1;
-constexpr float PieceSpin = 6;  ///< Radians a second.
 constexpr float PieceSeconds = 1.5f;
 
 // Seconds.
@@ -160,10 +158,6 @@ void FragileBoostBox::BurstIntoPieces() {
     }
     PhysicsUtils::EmulateExplosion(Position(), explosionRadius, 0, explosionForce,
                                    LayerMask::Of({Consts::ChunkLayerId}), nullptr, false);
-    // Those that fly away from the camera must not knock the castle over.
-    for (Chunk* piece : chunksPrefab->FindAll<Chunk>()) {
-        piece->Object().SetLayer(Consts::IgnoreCollisionID);
-    }
 }
 
 void FragileBoostBox::InitSpawnedChunk(CastleBlock& piece) {
@@ -171,7 +165,6 @@ void FragileBoostBox::InitSpawnedChunk(CastleBlock& piece) {
     piece.Init(false);
     piece.CopyParams(*this);
     piece.Body()->SetMass(PieceMass);
-    piece.Body()->SetAngularVelocity(Random::OnSphere() * PieceSpin);
     piece.CancelCalls();
     piece.CallAfter("DestroyBlock", PieceSeconds, [&piece] { piece.DestroyBlock(); });
 }

@@ -6,11 +6,17 @@
 #include "castle/forces/PhysicsUtils.h"
 #include "castle/modifiers/Decorator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/effects/ParticleSystemParams.h"
 
 namespace pelto {
+namespace {
+
+constexpr float PulseMargin = 0.25f;  ///< World units by which the pulse stands off its block.
+
+}  // namespace
 
 void MetalDetector::Electrocute(const SceneObject* object) {
     const CastleBlock* block = PhysicsUtils::TryGetCastleBlock(object);
@@ -50,15 +56,45 @@ void MetalDetector::CreateSpreadTrigger() {
 }
 
 void MetalDetector::FitEffect(SceneObject& effect) const {
-    ElementUtils::Wrap(effect, Object(), ElementUtils::LocalBox(Object()));
+    // The spread trigger is a box too, so a block of a single box has its pulse play over its mesh.
+    const std::vector<BoxCollider*> boxes = Object().GetAll<BoxCollider>();
+    const MeshRenderer* renderer = Get<MeshRenderer>();
+    const Mesh* mesh = boxes.size() != 1 && renderer ? renderer->SharedMesh().get() : nullptr;
+    Vec3 centre;
+    Vec3 size{1};
+    if (boxes.size() == 1) {
+        centre = Object().ToLocal(boxes.front()->WorldBounds().Center());
+        size = boxes.front()->Size();
+    } else if (!mesh) {
+        centre = Object().ToLocal(PhysicsUtils::GetColliderBounds(Object(), false).Center());
+        size = ColliderSize();
+    }
+    effect.SetParent(&Object());
+    effect.SetLocalPosition(centre);
+    effect.SetLocalRotation(Quat());
+    effect.SetLocalScale(1);
     for (ParticleSystem* system : effect.FindAll<ParticleSystem>()) {
-        system->shape = ParticleShape::BoxShell;
+        system->scaling = ParticleScaling::Shape;
+        system->shape = mesh ? ParticleShape::Mesh : ParticleShape::BoxShell;
+        system->shapeScale = size + PulseMargin;
+        system->normalOffset = PulseMargin;
+        if (mesh) {
+            system->SetShapeMesh(*mesh);
+        }
         if (const auto* params = system->Get<ParticleSystemParams>()) {
             system->size = {params->startSize};
         } else if (const auto* block = Get<CastleBlock>()) {
             system->rate = block->volume * ElementUtils::DefaultVolumeToRate;
         }
     }
+}
+
+Vec3 MetalDetector::ColliderSize() const {
+    if (const auto* box = Object().Find<BoxCollider>()) {
+        return box->Size();
+    }
+    const auto* renderer = Object().Find<MeshRenderer>();
+    return renderer ? renderer->WorldBounds().Size() : Vec3(1);
 }
 
 }  // namespace pelto

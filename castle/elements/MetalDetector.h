@@ -24,6 +24,8 @@ public:
 private:
     void CreateSpreadTrigger();
     void FitEffect(SceneObject& effect) const;
+    /// Of the first box in the subtree, or else of what is drawn.
+    Vec3 ColliderSize() const;
 
     Ref<BoxCollider> _electric_trigger;
     Ref<SceneObject> _electric_effect;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/pool/ObjectPool.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
 
-/// Destroys its object once that has fallen far below the world.
+/// Takes its object away once that has fallen far below the world. A pooled one goes back to its pool, which would
+/// otherwise run out of copies for good.
 class RemoveOnFall final : public Component {
 public:
     void OnUpdate() override {
         if (Position().y < LowestY) {
-            Object().Destroy();
+            ObjectPool::Destroy(&Object());
         }
     }
 

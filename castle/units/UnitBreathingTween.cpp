@@ -21,7 +21,6 @@ void UnitBreathingTween::StartAnimation() {
     };
     Tween::Value(*this, _default_scale_y, _default_scale_y * y_change, tween_time, setHeight)
         .SetDelay(tween_time * CosmeticRandom::Value())
-        .SetEase(Ease::InOutSine)
         .SetPingPong();
 }
 

@@ -23,6 +23,7 @@ constexpr float DeathEffectSeconds = 5;
 /// How far about its feet a bird looks for a perch, and how thick the probe is.
 constexpr float PerchReach = 1;
 constexpr float PerchProbeRadius = 0.1f;
+constexpr float StandInMass = 0.22f;
 
 }  // namespace
 
@@ -69,9 +70,19 @@ void BGBird::Init() {
     }
     _initial_pos = Position();
     FindPerch();
-    // Birds that sit together should not sing together.
-    _time_passed = CosmeticRandom::Range(0.0f, behaviour_change_delay);
     StartChecking();
+}
+
+RigidBody& BGBird::Body() {
+    // The copy of a castle that replays an opponent's battle is stripped of its bodies, and a bird needs one to fly
+    // off.
+    if (!_body) {
+        _body = &Object().Add<RigidBody>();
+        _body->SetMass(StandInMass);
+        _body->SetUseGravity(false);
+        _body->SetConstraints(RigidBodyConstraints::FreezeRotation);
+    }
+    return *_body;
 }
 
 void BGBird::Restart() {
@@ -166,8 +177,8 @@ void BGBird::FlyAway() {
         return;
     }
     Init();
-    _body->SetVelocity({});
-    _body->SetAngularVelocity({});
+    Body().SetVelocity({});
+    Body().SetAngularVelocity({});
     Object().SetRotation({});
     if (anim) {
         anim->speed = animation_speed * FrightenedWingBeat;

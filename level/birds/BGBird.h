@@ -92,6 +92,7 @@ private:
     void AvoidFloorAndCeiling(bool anyFloor = false);
     void BeginLanding();
     void FinishLanding(const Vec3& target);
+    RigidBody& Body();
 
     Ref<Animator> anim;
     Ref<RigidBody> _body;

@@ -48,7 +48,7 @@ void BGBird::FlyToPosition(const Vec3& target) {
             Animate("flying", true);
         }
     });
-    _body->SetUseGravity(false);
+    Body().SetUseGravity(false);
     StartRoutine(FlyToTarget(target));
     _current_x_distance = target.x;
 }
@@ -63,7 +63,7 @@ Routine BGBird::FlyToTarget(Vec3 target) {
     while (!anim || anim->StateName() != FlyState) {
         co_await NextFrame();
     }
-    _body->AddForce((Object().Forward() + 2.0f * Object().Up()) * fly_speed * size);
+    Body().AddForce((Object().Forward() + 2.0f * Object().Up()) * fly_speed * size);
     for (float t = 0; !_fly_immediately && t < CosmeticRandom::Range(0.8f, 1.0f); t += elapsed()) {
         co_await NextFrame();
     }
@@ -85,7 +85,7 @@ Routine BGBird::FlyToTarget(Vec3 target) {
         // Close to its perch it settles on whatever lies below, a trigger too.
         Steer(towards(target), fly_speed, true);
         if (distanceToTarget <= BrakingDistance * size) {
-            _body->SetDrag(distanceToTarget <= ApproachDistance * size ? 2 : 1);
+            Body().SetDrag(distanceToTarget <= ApproachDistance * size ? 2 : 1);
         }
         co_await NextFrame();
     }
@@ -107,9 +107,9 @@ Routine BGBird::FlyToTarget(Vec3 target) {
 void BGBird::BeginFlight() {
     flying = true;
     landing = on_ground = false;
-    _body->SetKinematic(false);
-    _body->SetVelocity({});
-    _body->SetDrag(CruiseDrag);
+    Body().SetKinematic(false);
+    Body().SetVelocity({});
+    Body().SetDrag(CruiseDrag);
     Animate("landing", false);
 }
 
@@ -118,17 +118,17 @@ void BGBird::Steer(const Quat& rotation, float thrust, bool anyFloor) {
         return;
     }
     Object().SetRotation(rotation);
-    _body->AddForce(Object().Forward() * thrust * controller.bird_scale * Clock::Delta());
+    Body().AddForce(Object().Forward() * thrust * controller.bird_scale * Clock::Delta());
     AvoidFloorAndCeiling(anyFloor);
 }
 
 void BGBird::AvoidFloorAndCeiling(bool anyFloor) {
-    const Vec3 velocity = _body->Velocity();
+    const Vec3 velocity = Body().Velocity();
     const bool falling = velocity.y < 0;
     const auto hit =
         Physics::Raycast({Position(), falling ? -Axis::Up : Axis::Up}, ProbeLength * controller.bird_scale);
     if (hit && (!hit->collider->IsTrigger() || (falling && anyFloor))) {
-        _body->SetVelocity({velocity.x, 0, velocity.z});
+        Body().SetVelocity({velocity.x, 0, velocity.z});
     }
 }
 
@@ -137,12 +137,12 @@ void BGBird::BeginLanding() {
     landing = true;
     Animate("landing", true);
     Animate("flying", false);
-    _body->SetVelocity({});
+    Body().SetVelocity({});
 }
 
 void BGBird::FinishLanding(const Vec3& target) {
-    _body->SetDrag(CruiseDrag);
-    _body->SetVelocity({});
+    Body().SetDrag(CruiseDrag);
+    Body().SetVelocity({});
     Animate("landing", false);
     landing = false;
     Object().SetPose(target, Levelled(Rotation()));

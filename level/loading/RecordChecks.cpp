@@ -38,6 +38,11 @@ bool Within(const Vec3& value, float min, float max) {
     return Within(value.x, min, max) && Within(value.y, min, max) && Within(value.z, min, max);
 }
 
+/// A negative scale mirrors the object, as an editor makes it; only its size matters.
+bool SizeWithin(const Vec3& scale, float min, float max) {
+    return Within(glm::abs(scale), min, max);
+}
+
 bool Within(const MinMax& range, float min, float max) {
     return Within(range.min, min, max) && Within(range.max, min, max);
 }
@@ -46,7 +51,7 @@ bool Within(const MinMax& range, float min, float max) {
 std::string_view PoseProblem(const TransformJsonData& pose) {
     return FirstProblem({{!pose._garbled, "its transform cannot be read"},
                          {Within(pose.position, -FarthestPlace, FarthestPlace), "its position is outside the world"},
-                         {Within(pose.localScale, 0, LargestSize), "its localScale is negative or huge"}});
+                         {SizeWithin(pose.localScale, 0, LargestSize), "its localScale is huge or not a number"}});
 }
 
 std::string_view SettingsProblem(const CastleBlockComJsonData& block) {
@@ -82,8 +87,9 @@ std::string_view JointProblem(const JointActorJsonData& actor) {
 }  // namespace
 
 std::string_view RecordChecks::Problem(const SimpleBlockJsonData& record, const SceneObject&) {
-    return FirstProblem({Passes(PoseProblem(record.transform)),
-                         {Within(record.transform.localScale, SmallestSize, LargestSize), "its localScale is zero"}});
+    return FirstProblem(
+        {Passes(PoseProblem(record.transform)),
+         {SizeWithin(record.transform.localScale, SmallestSize, LargestSize), "its localScale is zero"}});
 }
 
 std::string_view RecordChecks::Problem(const CastleBlockJsonData& record, const SceneObject& original) {

@@ -20,6 +20,7 @@ void ParticleSettings::DescribeSettings(Fields& fields) {
     fields("radius", radius);
     fields("angle", angle);
     fields("shapeScale", shapeScale);
+    fields("normalOffset", normalOffset);
     fields("lifetime", lifetime);
     fields("speed", speed);
     fields("size", size);
@@ -74,8 +75,44 @@ Ray ParticleSettings::PickStart() const {
             onWall = std::copysign(0.5f, onWall);
             return {point, Axis::Up};
         }
+        case ParticleShape::Mesh:
+            return PickOnMesh();
     }
     return {};
+}
+
+void ParticleSettings::SetShapeMesh(const Mesh& mesh) {
+    _shapeCorners.clear();
+    _shapeAreas.clear();
+    const std::vector<Vec3> positions = mesh.Positions();
+    float total = 0;
+    for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
+        const Mesh::Indices& triangles = mesh.Triangles(slot);
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec3 a = positions[triangles[i]], b = positions[triangles[i + 1]], c = positions[triangles[i + 2]];
+            total += Length(glm::cross(b - a, c - a)) / 2;
+            _shapeCorners.insert(_shapeCorners.end(), {a, b, c});
+            _shapeAreas.push_back(total);
+        }
+    }
+}
+
+Ray ParticleSettings::PickOnMesh() const {
+    if (_shapeAreas.empty() || !(_shapeAreas.back() > 0)) {
+        return {{}, Axis::Up};
+    }
+    const float spot = CosmeticRandom::Value() * _shapeAreas.back();
+    const std::size_t triangle = std::min<std::size_t>(
+        std::ranges::upper_bound(_shapeAreas, spot) - _shapeAreas.begin(), _shapeAreas.size() - 1);
+    const Vec3* corner = &_shapeCorners[3 * triangle];
+    float u = CosmeticRandom::Value(), v = CosmeticRandom::Value();
+    if (u + v > 1) {
+        u = 1 - u;
+        v = 1 - v;
+    }
+    const Vec3 normal = Normalized(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
+    const Vec3 point = corner[0] + (corner[1] - corner[0]) * u + (corner[2] - corner[0]) * v;
+    return {point + normal * normalOffset, normal};
 }
 
 }  // namespace pelto

@@ -7,9 +7,10 @@
 
 namespace pelto {
 
-enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Circle, Ring, Box, BoxShell };
+/// `Mesh` is the surface of the mesh given to `SetShapeMesh`, in its own units.
+enum class ParticleShape { Point, Sphere, Hemisphere, Cone, Circle, Ring, Box, BoxShell, Mesh };
 constexpr std::string_view EnumNames(ParticleShape) {
-    return "Point Sphere Hemisphere Cone Circle Ring Box BoxShell";
+    return "Point Sphere Hemisphere Cone Circle Ring Box BoxShell Mesh";
 }
 
 /// What the object's scale sizes: the whole effect, or only the shape in which particles are born.
@@ -46,6 +47,7 @@ struct ParticleSettings {
     float radius = 0.1f;
     float angle = 25;  ///< Half a cone's opening.
     Vec3 shapeScale{1};
+    float normalOffset = 0;  ///< World units off a mesh's surface, before `shapeScale`, at which particles are born.
 
     Between<float> lifetime{1};
     Between<float> speed{1};
@@ -74,6 +76,14 @@ struct ParticleSettings {
     void DescribeSettings(Fields& fields);
     /// A random place in the shape, before `shapeScale`, and the way that a particle leaves it.
     Ray PickStart() const;
+    /// Particles of the `Mesh` shape are born all over its surface, each patch as often as its area asks.
+    void SetShapeMesh(const Mesh& mesh);
+
+private:
+    Ray PickOnMesh() const;
+
+    std::vector<Vec3> _shapeCorners;  ///< Three a triangle.
+    std::vector<float> _shapeAreas;   ///< Running totals, one a triangle.
 };
 
 }  // namespace pelto

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "core/data/state/DataPVPOpponentRecording.h"
 #include "level/Level.h"
+#include "level/birds/BGBird.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/services/Settings.h"
@@ -81,6 +82,8 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
     const int shots = Engine::Level()->Stats().nshots;
 
     EnterMill();
+    // A replayed castle catches fire only once the player's own battle is under way, as any castle does.
+    Engine::shotsBeenMade = true;
     Play("overlay scenes/Duel.json\nwait 2.5");
     ASSERT_TRUE(Engine::opponentPlayback);
     const TimelineRecorder& recording = *Engine::PVPRecording->recording;
@@ -188,6 +191,32 @@ TEST_F(RecordingTest, AnUnusableRecordingIsReportedAndTheBattleGoesOn) {
     const Log::Capture log;
     EXPECT_FALSE(TimelineRecorder::Load("Unplayed"));
     EXPECT_TRUE(log.Contains("no recording of Unplayed"));
+}
+
+TEST_F(RecordingTest, CastlesWithAPerchedBirdAreReplayed) {
+    for (const std::string level : {"Level_2", "Level_7", "Level_9"}) {
+        SCOPED_TRACE(level);
+        Play("level " + level + "\nfinish\nuntil result == victory 200\nlevel " + level +
+             "\noverlay scenes/Duel.json\nwait 2.5");
+        ASSERT_TRUE(Engine::opponentPlayback);
+        ASSERT_TRUE(Scene::FindObject("OpponentLevels")->Find<BGBird>(Search::All));
+        EXPECT_TRUE(runner.WaitUntil([] { return Engine::opponentPlayback->EventsPlayed() > 0; }, 10));
+        Play("wait 6");
+    }
+}
+
+TEST_F(RecordingTest, TenThousandShotsAtOneMomentArePlayedOutOverAFewFrames) {
+    const std::string shot =
+        R"({"time": 0, "type": 6, "id": 0, "json": "{\"spawnCount\": 1, \"position\": [0, 5, 0], \"velocity\": [0, -1, 0]}"},)";
+    std::string events;
+    for (int n = 0; n < 10000; ++n) {
+        events += shot;
+    }
+    events += R"({"time": 0, "type": 7, "id": 0, "json": ""})";
+    Offer(R"({"sublevels": [{"events": [)" + events +
+          R"(]}, {"events": []}], "ammo_slots": [{"type": 0, "count": 10000}]})");
+    ASSERT_TRUE(Engine::opponentPlayback);
+    EXPECT_TRUE(runner.WaitUntil([] { return Engine::opponentPlayback->IsPlayedOut(); }, 30));
 }
 
 TEST_F(RecordingTest, ADamagedPlaceOrTimeNeitherThrowsABlockOutOfTheWorldNorStopsTheReplay) {

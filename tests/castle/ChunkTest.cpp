@@ -4,7 +4,9 @@
 #include "castle/blocks/CompositeBlock.h"
 #include "castle/blocks/FragileBlockCombined.h"
 #include "castle/blocks/MeshCombiner.h"
+#include "castle/chunks/Chunk.h"
 #include "castle/chunks/Fracture.h"
+#include "castle/elements/FireDecorator.h"
 #include "castle/forces/PhysicsUtils.h"
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
@@ -104,6 +106,38 @@ TEST_F(ChunkTest, OnlyWhatWasCountedIsTakenOffTheCounts) {
     ASSERT_TRUE(RunUntil([] { return Rubble().empty(); }));
     EXPECT_EQ(CastleBlock::CurrentChunkCount(), 0);
     EXPECT_EQ(CastleBlock::CurrentInitialBrickCount(), 0);
+}
+
+TEST_F(ChunkTest, BurningPostsTilesFallFreeOfItsFire) {
+    CastleBlock& post = Place("Post", {0, 3, 0}, {1, 4, 1});
+    FireDecorator::SetOnFire(&post, true);
+    Run(0.1f);
+    ASSERT_TRUE(post.IsOnFire());
+    post.Crush();
+
+    EXPECT_TRUE(post.SpawnedChunks().empty());
+    const std::vector<CastleBlock*> tiles = Rubble();
+    ASSERT_GE(tiles.size(), 3);
+    for (const CastleBlock* tile : tiles) {
+        EXPECT_FALSE(tile->IsOnFire());
+        EXPECT_FALSE(tile->Get<Chunk>());
+    }
+}
+
+TEST_F(ChunkTest, TilesOfAWallThatHasStoodAWhileGoSoonAfterItBreaks) {
+    CastleBlock& wall = Place("BrickWall", {0, 1, 0}, {3, 2, 1});
+    Run(4);
+    wall.Body()->SetVelocity({3, 15, 0});
+    wall.Crush();
+    const std::vector<CastleBlock*> rubble = Rubble();
+    const std::vector<Ref<CastleBlock>> tiles(rubble.begin(), rubble.end());
+    ASSERT_GE(tiles.size(), 3);
+
+    // Still tumbling, but they have waited to stop since the wall was built.
+    Run(1.95f);
+    for (const Ref<CastleBlock>& tile : tiles) {
+        EXPECT_TRUE(IsGone(tile) || tile->HasFallen());
+    }
 }
 
 TEST_F(ChunkTest, CompositesFillTheirDivisionsWithASaneNumberOfTiles) {

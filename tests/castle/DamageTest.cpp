@@ -69,7 +69,7 @@ TEST_F(DamageTest, BlastDamageFallsOffFromTheNearestPoint) {
 
 TEST_F(DamageTest, BlastThrowsFreshPiecesAwayAtASpeedThatTheEyeCanFollow) {
     PlaceBlock("Wood", {3, 10, 0}, {1, 5, 3});
-    Place("BrickWall", {-5, 10, 0}, {2, 1, 1});
+    PlaceBlock("Stone", {-4, 10, 0}, {2, 2, 2});
     PhysicsUtils::EmulateExplosion({0, 10, 0}, 20, 50, 4000, PhysicsUtils::CastleAndChunks(), nullptr, true);
     Run(0.06f);
 

@@ -7,9 +7,11 @@
 #include "castle/elements/IceDecorator.h"
 #include "castle/forces/PhysicsUtils.h"
 #include "core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
 
 namespace pelto {
@@ -89,6 +91,21 @@ TEST_F(ElementsTest, PiecesInheritTheElementAndGoBackToThePoolWithoutIt) {
     }
 }
 
+TEST_F(ElementsTest, ReplayedCastleBurnsOnlyOnceThePlayersBattleIsUnderWay) {
+    CastleBlock* block = Raise("Block size=2,2,2 wood").front();
+    block->kinematic = true;
+    struct Case {
+        bool shotsMade, stabilizing, burns;
+    };
+    for (const auto [shotsMade, stabilizing, burns] :
+         {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+        Engine::shotsBeenMade = shotsMade;
+        Engine::stabilizing = stabilizing;
+        EXPECT_EQ(block->CanBurn(), burns) << shotsMade << stabilizing;
+    }
+    Engine::stabilizing = false;
+}
+
 TEST_F(ElementsTest, IceStopsAMotor) {
     CastleBlock* wheel = Raise("Block y=6 size=4,1,1 hinge=world motor=90 loose").front();
     Run(1);
@@ -110,6 +127,26 @@ TEST_F(ElementsTest, ShockEndsOnTimeWithoutItsRootAndSparesTheInsulated) {
     Run(0.2f);
     EXPECT_FALSE(ElectricSpread::Active() || row[2]);
     EXPECT_TRUE(row[1] && row[4]);
+}
+
+TEST_F(ElementsTest, ShockPulsesOverABeamsFacesAndAroundADefendersBox) {
+    const auto row = Raise("Block size=4,1,3 metal : Defender x=0.5");
+    row[0]->Object().Add<ElectricSpread>();
+    Run(0.5f);
+    const ParticleSystem* beam = row[0]->Object().Find<ParticleSystem>();
+    const ParticleSystem* defender = row[1]->Object().Find<ParticleSystem>();
+    ASSERT_TRUE(beam && defender);
+
+    EXPECT_EQ(beam->shape, ParticleShape::Mesh);
+    EXPECT_EQ(beam->shapeScale, Vec3(1.25f));
+    for (int n = 0; n < 50; ++n) {
+        const Vec3 start = beam->PickStart().origin;
+        // The block's mesh is a bevelled unit cube: every start lies a quarter off its surface.
+        const float reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(start.z)});
+        EXPECT_TRUE(reach > 0.6f && reach < 0.8f) << reach;
+    }
+    EXPECT_EQ(defender->shape, ParticleShape::BoxShell);
+    EXPECT_EQ(defender->shapeScale, row[1]->Object().Find<BoxCollider>()->Size() + 0.25f);
 }
 
 TEST_F(ElementsTest, NewShockEndsTheOldOneAndRunsItsFullTime) {

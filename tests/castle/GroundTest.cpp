@@ -2,6 +2,8 @@
 #include "castle/ground/GroundPlatform.h"
 #include "castle/ground/PlatformBounds.h"
 #include "castle/ground/SceneVelocity.h"
+#include "core/pool/ObjectPool.h"
+#include "core/pool/Recycle.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/SceneTest.h"
 
@@ -75,6 +77,16 @@ TEST_F(GroundTest, WhatFallsBelowTheWorldIsRemoved) {
     stone->SetPosition({0, -12.5f, 0});
     Run();
     EXPECT_FALSE(stone);
+
+    // Rubble and coins that fly off the edge of the ground go back to their pools, to be thrown again.
+    for (const char* name : {"Debris", "CoinParticle"}) {
+        const Ref<SceneObject> piece = ObjectPool::Create(Template::Named(name), nullptr, {0, -12.5f, 0}, Quat());
+        ASSERT_TRUE(piece) << name;
+        Run();
+        ASSERT_TRUE(piece) << name;
+        EXPECT_TRUE(piece->Get<Recycle>()->IsRecycled()) << name;
+        EXPECT_EQ(ObjectPool::Create(Template::Named(name), nullptr, {0, 5, 0}, Quat()), piece.Get()) << name;
+    }
 }
 
 }  // namespace pelto

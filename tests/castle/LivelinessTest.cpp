@@ -1,4 +1,5 @@
 #include "castle/units/Character2D.h"
+#include "core/Consts.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/BlockTest.h"
@@ -30,6 +31,20 @@ TEST_F(LivelinessTest, BreathingRestartsFromTheFullHeight) {
     }
 }
 
+TEST_F(LivelinessTest, BreathingSquashesAtAnEvenPace) {
+    SceneObject& toy = *Place("Defender", {0, 1.5f, 0}).Object().At("Toy");
+    ASSERT_TRUE(RunUntil([&] { return toy.LocalScale().y < 0.999f; }, 2));
+    Run();
+    std::vector<float> steps;
+    for (float last = toy.LocalScale().y; steps.size() < 20; last = toy.LocalScale().y) {
+        Run();
+        steps.push_back(toy.LocalScale().y - last);
+    }
+    const auto [least, most] = std::ranges::minmax(steps);
+    EXPECT_LT(most, 0);
+    EXPECT_NEAR(least, most, 1e-4f);
+}
+
 TEST_F(LivelinessTest, AttachmentsOutliveTheirBlock) {
     SceneObject& torch = Place("Torch", {0, 1.1f, 0}).Object();
     const Ref<SceneObject> flame = torch.At("Flame");
@@ -57,6 +72,11 @@ TEST_F(LivelinessTest, BoostCrateStopsFacingThePlayerAndBurstsIntoUncountedPiece
 
     EXPECT_LT(facing, 10);
     EXPECT_GE(Rubble().size(), 4);
+    for (const CastleBlock* piece : Rubble()) {
+        EXPECT_EQ(piece->Object().Layer(), Consts::ChunkLayerId);
+        EXPECT_FLOAT_EQ(piece->Body()->Mass(), 1);
+        EXPECT_LT(Length(piece->Body()->AngularVelocity()), 0.5f);
+    }
     EXPECT_EQ(CastleBlock::CurrentChunkCount(), 0);
     Run(1.6f);
     EXPECT_TRUE(Rubble().empty());

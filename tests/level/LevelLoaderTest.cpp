@@ -28,7 +28,7 @@ TEST_F(LevelLoaderTest, AFileFromAnOutsideEditorIsBuiltAsWritten) {
         CastleStage::ShowText(LevelOf(R"({"disabled": true}, {"sublevelJson": "{\"distanceToWeapon\": 45}",
         "castleBlocks": [
           {"id": 7, "prefabName": "Block", "castleBlock": {"material": 2, "massMultiplier": 2},
-           "transform": {"position": {"x": 12, "y": 10, "z": 0}, "localScale": {"x": 2, "y": 20, "z": 4}}},
+           "transform": {"position": {"x": 12, "y": 10, "z": 0}, "localScale": {"x": -2, "y": 20, "z": 4}}},
           {"id": 8, "prefabName": "Defender", "castleBlock": {"material": 5},
            "transform": {"position": {"y": 1.5}, "localScale": {"x": 1, "y": 1, "z": 1}}}],
         "bombBlocks": [{"id": 9, "prefabName": "BombCrate", "bombBlock": {"material": 1},
@@ -42,6 +42,7 @@ TEST_F(LevelLoaderTest, AFileFromAnOutsideEditorIsBuiltAsWritten) {
     EXPECT_EQ(BlockNamed("Block").id, 7);
     EXPECT_EQ(BlockNamed("Block").info->material, BlockMaterial::Metal);
     EXPECT_NEAR(BlockNamed("Block").volume, 160, 0.1f);
+    EXPECT_EQ(BlockNamed("Block").Object().LocalScale().x, -2) << "mirrored, as an editor may leave it";
     EXPECT_EQ(BlockNamed("Defender").info->material, BlockMaterial::Flesh);
     EXPECT_EQ(BlockNamed("BombCrate").info->material, BlockMaterial::Bomb);
     EXPECT_FLOAT_EQ(Engine::Level()->goldRewards.coinPerCharacter, 30);
@@ -66,8 +67,8 @@ TEST_F(LevelLoaderTest, ABadObjectIsSkippedAndNamedInTheLog) {
         {R"("prefabName": "Nonesuch")", "Nonesuch"},
         {R"("prefabName": "../LevelDeserializer")", "empty template"},
         {R"("prefabName": "Block")", "localScale is zero"},
-        {R"("prefabName": "Block", "transform": {"localScale": [1, -1, 1]})", "negative"},
-        {R"("prefabName": "Block", "transform": {"localScale": 1e9})", "huge"},
+        {R"("prefabName": "Block", "transform": {"localScale": [1, 0, 1]})", "localScale is zero"},
+        {R"("prefabName": "Block", "transform": {"localScale": [1, -1e9, 1]})", "huge"},
         {R"("prefabName": "Block", "transform": {"localScale": 1, "position": {"x": 1e60}})", "skipped"},
         {R"("prefabName": "Block", "transform": {"localScale": 1, "position": "here"})", "cannot be read"},
         {R"("prefabName": "Block", "transform": {"localScale": 1}, "castleBlock": {"massMultiplier": 0})",

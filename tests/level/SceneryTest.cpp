@@ -1,3 +1,5 @@
+#include <set>
+
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
 #include "core/utils/ObjectExtensions.h"
@@ -7,11 +9,16 @@
 #include "level/scenery/BGDecor.h"
 #include "level/scenery/BGEnvironment.h"
 #include "level/scenery/ChangingWind.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "tests/support/BattleTest.h"
+#include "weapons/effects/EffectFactory.h"
+#include "weapons/projectiles/Projectile.h"
 
 namespace pelto {
 namespace {
@@ -28,7 +35,7 @@ protected:
     static SceneObject& Landscape() { return *Scene::FindTagged(Consts::BGTag).at(0); }
 };
 
-TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
+TEST_F(SceneryTest, APerchedBirdSitsStillThroughAShotThatLandsWellClearOfIt) {
     EnterAviary();
     for (const char* castle : {"first", "second"}) {
         SCOPED_TRACE(castle);
@@ -40,8 +47,7 @@ TEST_F(SceneryTest, APerchedBirdSitsUntilAShotComesNearAndThenLeaves) {
 
         Play(Hit + "until units == 0\nwait 1.5");
         ASSERT_TRUE(bird);
-        EXPECT_GT(Distance(bird->Position(), perch), 3);
-        EXPECT_TRUE(runner.WaitUntil([&] { return !bird; }, 30));
+        EXPECT_LT(Distance(bird->Position(), perch), 0.01f);
         Play("wait 6");
     }
 }
@@ -74,6 +80,39 @@ TEST_F(SceneryTest, FlocksKeepCrossingWithoutPilingUp) {
     const auto flying = static_cast<float>(flock.Object().FindAll<BGBird>().size());
     EXPECT_GT(flying, 0);
     EXPECT_LE(flying, flock.max_alive_birds + flock.spawn_count.max);
+}
+
+TEST_F(SceneryTest, FlockBirdsCrossTheViewUpright) {
+    EnterAviary();
+    const SceneObject& flock = Landscape().Find<BirdFlock>()->Object();
+    std::set<const BGBird*> seen;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        for (const BGBird* bird : flock.FindAll<BGBird>()) {
+            ASSERT_GT((bird->Rotation() * Axis::Up).y, 0) << "frame " << frame;
+            seen.insert(bird);
+        }
+        Play("wait 0.0167");
+    }
+    EXPECT_GT(seen.size(), 2);
+}
+
+TEST_F(SceneryTest, RestingBirdsFirstShowOffOnlyAfterTheirWait) {
+    EnterAviary();
+    std::vector<Ref<BGBird>> birds;
+    for (int n = 0; n < 10; ++n) {
+        BGBird& bird = *Scene::Instantiate(Template::Named("PerchedBird"), {10.0f * n, 40, 60}, Quat())->Get<BGBird>();
+        bird.Init();
+        birds.emplace_back(bird);
+    }
+    const auto showing = [&] {
+        return std::ranges::count_if(
+            birds, [](const Ref<BGBird>& bird) { return bird->Object().Find<Animator>()->StateName() != "idle"; });
+    };
+    for (float waited = 0; waited < birds.front()->behaviour_change_delay - 0.1f; waited += 0.1f) {
+        ASSERT_EQ(showing(), 0) << waited;
+        Play("wait 0.1");
+    }
+    EXPECT_TRUE(runner.WaitUntil([&] { return showing() > 0; }, 1));
 }
 
 TEST_F(SceneryTest, PlantsSwayOutOfStepUnlessStillAndTheWindShifts) {
@@ -159,6 +198,20 @@ TEST_F(SceneryTest, TheFrontEdgeOfTheGroundByNightIsOneEvenColour) {
     }
 }
 
+TEST_F(SceneryTest, SmokePuffsAreDimmedAtNight) {
+    for (const auto& [landscape, share] : {std::pair{"Desert", 1.0f}, {"DesertNight", 0.5f}}) {
+        Enter(Concat("ammo Stone\ngoal defenders required\ncastle bg=", landscape, "\n", Bystander));
+        for (const char* name : {"Puff4SemiTransp", "HugePuff", "SplitPuff"}) {
+            const SceneObject* puff = EffectFactory::Create(name, Vec3(0), false, 1);
+            ASSERT_TRUE(puff) << name;
+            const auto* smoke = puff->Find<AlphaDaylightAdjuster>()->Get<ParticleSystem>();
+            const float authored =
+                Template::Named(name)->Find<AlphaDaylightAdjuster>(Search::All)->Get<ParticleSystem>()->color.max.a;
+            EXPECT_FLOAT_EQ(smoke->color.max.a, authored * share) << landscape << " " << name;
+        }
+    }
+}
+
 TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
     EnterAviary();
     BGEnvironment& environment = *Landscape().Find<BGEnvironment>();
@@ -170,20 +223,23 @@ TEST_F(SceneryTest, AMalformedSkyColourGivesTheLandscapesOwn) {
     }
 }
 
-TEST_F(SceneryTest, AShotThatPassesClosebyKillsAPerchedBirdInAPuffOfFeathers) {
+TEST_F(SceneryTest, AFlockBirdInTheWayOfAShotDiesInAPuffOfFeathersAndTheShotFliesOn) {
     EnterAviary();
-    const Ref<BGBird> bird = InCastle<BGBird>();
-    ASSERT_TRUE(bird);
-    SceneObject& perch = *bird->Object().Parent();
-    const std::size_t before = perch.ChildCount();
-    Scene::Instantiate(Template::FromJson(
-        *Json::Parse(Concat(R"({"tags": ["ProjectileTag"], "position": [)", bird->Position().x, ", ",
-                            bird->Position().y, ", ", bird->Position().z,
-                            R"(], "components": {"RigidBody": {"isKinematic": true}, "SphereCollider": {}}})")),
-        "Shot"));
-    EXPECT_TRUE(runner.WaitUntil([&] { return !bird || !bird->IsRunning(); }, 1));
-    ASSERT_EQ(perch.ChildCount(), before) << "the feathers take the bird's place";
-    EXPECT_TRUE(perch.Children().back()->IsActive());
+    SceneObject& flock = Landscape().Find<BirdFlock>()->Object();
+    BGBird& bird = *flock.Find<BGBird>();
+    Play("shoot 1.52\nwait 0.3");
+    const Projectile* shot = Scene::Find<Projectile>();
+    ASSERT_TRUE(shot);
+    const Vec3 velocity = shot->Get<RigidBody>()->Velocity();
+    bird.paused = true;
+    bird.Object().SetPosition(shot->Position() + velocity * 0.1f);
+
+    Play("wait 0.2");
+    EXPECT_FALSE(bird.Object().IsActive());
+    const SceneObject* feathers = flock.FindObject("Feathers");
+    ASSERT_TRUE(feathers);
+    EXPECT_TRUE(feathers->IsActive());
+    EXPECT_LT(Distance(Normalized(shot->Get<RigidBody>()->Velocity()), Normalized(velocity)), 0.1f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "castle/ground/SceneVelocity.h"
 #include "core/Engine.h"
 #include "level/Level.h"
+#include "level/birds/BGBird.h"
 #include "level/sublevels/SublevelManager.h"
 #include "tools/script/BattleCommands.h"
 #include "tools/script/CastleStage.h"
@@ -63,6 +64,9 @@ void AddCastleCommands(ScriptRunner& runner) {
     runner.AddState("drift_but_mills", [] { return FarthestStray(CastleStage::IsDriven).distance; });
     runner.AddState("drifter", Drifter);
     runner.AddState("chunks", [] { return CastleBlock::CurrentChunkCount(); });
+    runner.AddState("birds", [] {
+        return CurrentSublevel() ? static_cast<int>(CurrentSublevel()->Object().FindAll<BGBird>().size()) : 0;
+    });
 }
 
 }  // namespace pelto
