@@ -1,4 +1,3 @@
-#include "battle_ui/GameUIController.h"
 #include "castle/blocks/BombBlockCombined.h"
 #include "castle/blocks/HealthPoints.h"
 #include "castle/forces/PhysicsShockwave.h"
@@ -112,8 +111,7 @@ TEST_F(DamageTest, DefenderDiesOfAFallingBlockOrATumbleButNotOfANudge) {
 }
 
 TEST_F(DamageTest, DefenderIsKilledOnceAndHisTombstoneCrumblesAway) {
-    // The tombstone is an effect, and effects are shown only in a battle, which has an interface.
-    Engine::gameUIController = Build(R"({"components": {"GameUIController": {}}})").Get<GameUIController>();
+    ShowEffectsAsInABattle();
     CastleBlock& defender = Place("Defender", {0, 1.5f, 0});
     defender.Crush();
     defender.DestroyBlock();

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/ShootingRangeTest.h"
 
 namespace pelto {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(ElementsTest, ShockEndsOnTimeWithoutItsRootAndSparesTheInsulated) {
 
 TEST_F(ElementsTest, ShockPulsesOverABeamsFacesAndAroundADefendersBox) {
     const auto row = Raise("Block size=4,1,3 metal : Defender x=0.5");
+    ShowEffectsAsInABattle();
     row[0]->Object().Add<ElectricSpread>();
     Run(0.5f);
     const ParticleSystem* beam = row[0]->Object().Find<ParticleSystem>();

@@ -1,6 +1,8 @@
 #include "tests/support/ShootingRangeTest.h"
 
+#include "battle_ui/GameUIController.h"
 #include "castle/blocks/CastleBlock.h"
+#include "core/Engine.h"
 #include "core/pool/ObjectPool.h"
 #include "level/Level.h"
 #include "level/sublevels/Sublevel.h"
@@ -12,6 +14,12 @@
 #include "weapons/projectiles/Projectile.h"
 
 namespace pelto {
+
+void ShowEffectsAsInABattle() {
+    const Json description = *Json::Parse(R"({"components": {"GameUIController": {}}})");
+    Engine::gameUIController =
+        Scene::Instantiate(Template::FromJson(description, "BattleInterface"))->Get<GameUIController>();
+}
 
 ShootingRangeTest::ShootingRangeTest() {
     Physics::SetGravity({0, -18, 0});

@@ -13,6 +13,9 @@ class Projectile;
 class WeaponManager;
 class WeaponTrebuchet;
 
+/// Effects are shown only in a battle, which has an interface: this registers a bare one.
+void ShowEffectsAsInABattle();
+
 /// Flat ground, an empty sublevel at x = 0 and the loaded trebuchet at x = -60. Ammunition is never spent.
 class ShootingRangeTest : public SceneTest {
 protected:

@@ -20,12 +20,9 @@
 namespace pelto {
 namespace {
 
-/// Effects are shown only in a battle, which has an interface.
 class EffectsTest : public ShootingRangeTest {
 protected:
-    EffectsTest() {
-        Engine::gameUIController = Build(R"({"components": {"GameUIController": {}}})").Get<GameUIController>();
-    }
+    EffectsTest() { ShowEffectsAsInABattle(); }
 };
 
 TEST_F(EffectsTest, DamageScoresInStepsOfFiftyUpToAThousand) {
