@@ -65,6 +65,11 @@ void Engine::Initialize() {
     _flags.initialized = true;
 }
 
+void Engine::ReportMissingManager(const std::source_location& caller) {
+    Log::Error(caller.function_name(), " needs a battle manager that is not there (", caller.file_name(), ':',
+               caller.line(), ')');
+}
+
 void Engine::Clear() {
     Tween::CancelEverything();
     if (gameEventManager) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "platform/scene/Ref.h"
@@ -42,19 +43,46 @@ public:
     static inline bool levelBuildUpActive = false;  ///< The castle is still rising.
     static inline bool stabilizing = false;         ///< The castle is settling, and nothing in it breaks.
     static inline bool LevelTutorialIsActive = false;
+
+    // The battle scene's managers. Each is null until it is set, again after `Clear` (on leaving a battle, and on the
+    // map before entering one) and, being a reference, as soon as its object is gone with its scene. Code that runs
+    // only in a battle whose level has been built may follow them directly. Code that can run without one tests them
+    // first when their absence is normal, and otherwise reaches them through `Expect`: a panel the map shares, a castle
+    // stood up alone by a tool or a test, and the battle's own per-frame code and delayed calls, which still run for a
+    // frame after `Clear` before the scene changes.
+
+    /// Set with the six below once the battle's level is built (`GameController::RegisterManagers`); never for a level
+    /// that is refused. The castle tools set this one alone.
     static inline Ref<SublevelManager> sublevelManager;
-    static inline Ref<LevelGoals> levelGoals;
-    static inline Ref<WeaponManager> weaponManager;
-    static inline Ref<GameController> gameController;
-    static inline Ref<GameUIController> gameUIController;
-    static inline Ref<GameEventManager> gameEventManager;
-    static inline Ref<TouchController> touchController;
+    static inline Ref<LevelGoals> levelGoals;              ///< Set with `sublevelManager`.
+    static inline Ref<WeaponManager> weaponManager;        ///< Set with `sublevelManager`.
+    static inline Ref<GameController> gameController;      ///< Set with `sublevelManager`.
+    static inline Ref<GameUIController> gameUIController;  ///< Set with `sublevelManager`.
+    static inline Ref<GameEventManager> gameEventManager;  ///< Set with `sublevelManager`.
+    static inline Ref<TouchController> touchController;    ///< Set with `sublevelManager`.
+    /// Set when the battle begins to load its level, before it is built, so a refused level has one too.
     static inline Ref<CameraController> camera;
+    /// Set by the steadiness meter when it is made, in any scene that has one, battle or not.
     static inline Ref<SceneVelocity> sceneVelocity;
-    static inline Ref<SceneObject> workCanvas;  ///< The parent of panels made at run time.
+    /// The parent of panels made at run time. Set by the battle interface's set-up and by the map as they start.
+    static inline Ref<SceneObject> workCanvas;
+    /// Set only by the script runner's duel; the game replays no opponent.
     static inline Ref<OpponentPlayback> opponentPlayback;
+    /// Made when the battle loads its level with recording on; otherwise null.
     static inline std::shared_ptr<TimelineRecorder> timelineRecorder;
+    /// Set by the rival's level-start panel once an opponent's battle is found; null until then.
     static inline std::shared_ptr<DataPVPOpponentRecording> PVPRecording;
+
+    /// One of the managers above, for code that expects a battle but can be reached without one. When it is null this
+    /// logs an error naming the caller and gives null, so that the caller can step aside instead of stopping the game.
+    template <class T>
+    static T* Expect(const Ref<T>& manager, std::source_location caller = std::source_location::current()) {
+        T* found = manager.Get();
+        if (!found) {
+            ReportMissingManager(caller);
+        }
+        return found;
+    }
 
     // Handed from scene to scene. `Clear` keeps all of these.
     static inline std::shared_ptr<Loot> lastLoot;  ///< Of the last victory or chest, for the map to fly in.
@@ -163,6 +191,7 @@ private:
         bool speedUpMode;
     };
 
+    static void ReportMissingManager(const std::source_location& caller);
     static void ClearLevelFlags();
     static void ClearBattleFields();
     static void BeginLevel(std::shared_ptr<pelto::Level> level);

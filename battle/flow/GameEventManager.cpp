@@ -67,7 +67,7 @@ void GameEventManager::Register() {
     _eventManager.addListener(Events::LevelBuildUpCompleted, {this, &Self::OnLevelBuildUpCompleted});
     _max_inactivity_time = FirstHintSeconds;
     // The back key that restarted the level may still be down.
-    _last_escape_tap = Clock::RealNow();
+    _back_key.Hold();
 }
 
 void GameEventManager::OnGameStarted(const GameEvent& event) {

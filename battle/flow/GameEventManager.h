@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventManager.h"
+#include "core/interface/BackKey.h"
 #include "platform/scene/Callback.h"
 #include "platform/scene/Component.h"
 
@@ -90,7 +91,7 @@ private:
     EventManager _eventManager;
     float _inactivity_time = 0;
     float _max_inactivity_time = FirstHintSeconds;
-    float _last_escape_tap = 0;
+    BackKey _back_key;
     bool _wait_to_laugh = false;
     bool _continue_tapped = false;
 };

@@ -124,15 +124,15 @@ void GameEventManager::OnBackKey() {
         return;
     }
     const VictoryPanelUI* victory = Engine::gameUIController->levelFinishedPanel->victory_panel;
-    if (victory && victory->piggy_bank_panel && victory->piggy_bank_panel->Object().IsActive()) {
-        victory->piggy_bank_panel->Close();
-    } else if (ShopWindow* shop = ShopWindow::Instance()) {
-        shop->dialog->Object().IsActive() ? shop->dialog->CloseHandler() : shop->ClosePressed();
-    } else if (Engine::IsPaused()) {
-        ResumePressed();
-    } else if (Engine::gameUIController->levelStartPanel || GameController::IsTutorialActive()) {
-        Leave();
-    } else {
+    ShopWindow* shop = ShopWindow::Instance();
+    const bool closed =
+        BackKey::CloseIfShown(victory ? victory->piggy_bank_panel.Get() : nullptr, &PiggyBankPanel::Close) ||
+        BackKey::CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
+        BackKey::CloseIfShown(shop != nullptr, [shop] { shop->ClosePressed(); }) ||
+        BackKey::CloseIfShown(Engine::IsPaused(), [this] { ResumePressed(); }) ||
+        BackKey::CloseIfShown(Engine::gameUIController->levelStartPanel || GameController::IsTutorialActive(),
+                              [this] { Leave(); });
+    if (!closed) {
         OnQuickRestartButtonPressed();
     }
 }

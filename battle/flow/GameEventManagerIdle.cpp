@@ -8,14 +8,12 @@
 #include "castle/units/UnitEmplacementArrow.h"
 #include "core/services/AdManager.h"
 #include "level/sublevels/SublevelManager.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "weapons/effects/EffectFactory.h"
 
 namespace pelto {
 namespace {
 
-constexpr float BackKeyRepeatSeconds = 0.25f;
 constexpr float LaterHintSeconds = 8.5f;
 
 bool IsBusy() {
@@ -41,10 +39,9 @@ Vec3 MiddleOf(const Character& unit) {
 void GameEventManager::OnLateUpdate() {
     if (AdManager::AdActive()) {
         // The key that closes a video may still be down when the video is gone.
-        _last_escape_tap = Clock::RealNow();
+        _back_key.Hold();
     }
-    if (Input::IsBackHeld() && Clock::RealNow() - _last_escape_tap > BackKeyRepeatSeconds) {
-        _last_escape_tap = Clock::RealNow();
+    if (_back_key.Pressed()) {
         OnBackKey();
     } else if (IsPlayersTurn()) {
         WatchIdleness();

@@ -91,18 +91,12 @@ void LevelBoostTutorialController::OnLateUpdate() {
 }
 
 bool LevelBoostTutorialController::WaitsForTap() const {
-    return _state == State::WaitingForTap || _state == State::WaitingForSecondTap ||
-           _state == State::WaitingForTap_SecondSublevel;
+    return AwaitsShotTap(_state) || _state == State::WaitingForTap_SecondSublevel;
 }
 
 void LevelBoostTutorialController::OnTap() {
     HidePrompt();
-    if (_state == State::WaitingForTap) {
-        _state = State::WaitingForTrebuchetMoment;
-        ScriptedShot::StartSwing();
-    } else if (_state == State::WaitingForSecondTap) {
-        Release();
-    } else {
+    if (!TakeShotTap(_state, [this] { Release(); })) {
         SetState(State::Final);
     }
 }
@@ -133,11 +127,7 @@ void LevelBoostTutorialController::AwaitBoost() {
 }
 
 void LevelBoostTutorialController::AwaitSwing() {
-    if (PauseAtRelease(trebuchet_first_fire_position)) {
-        _state = State::WaitingForSecondTap;
-    } else if (ScriptedShot::HasSwingFailed()) {
-        SetState(State::Final);
-    }
+    AwaitShotRelease(_state, trebuchet_first_fire_position, [this] { SetState(State::Final); });
 }
 
 void LevelBoostTutorialController::Release() {

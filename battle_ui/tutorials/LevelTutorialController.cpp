@@ -107,18 +107,12 @@ void LevelTutorialController::OnLateUpdate() {
 }
 
 bool LevelTutorialController::WaitsForTap() const {
-    return _state == State::WaitingForTap || _state == State::WaitingForSecondTap ||
-           _state == State::WaitingForActivationTap;
+    return AwaitsShotTap(_state) || _state == State::WaitingForActivationTap;
 }
 
 void LevelTutorialController::OnTap() {
     HidePrompt();
-    if (_state == State::WaitingForTap) {
-        _state = State::WaitingForTrebuchetMoment;
-        ScriptedShot::StartSwing();
-    } else if (_state == State::WaitingForSecondTap) {
-        Release();
-    } else {
+    if (!TakeShotTap(_state, [this] { Release(); })) {
         Activate();
     }
 }
@@ -142,11 +136,7 @@ void LevelTutorialController::AwaitCamera() {
 }
 
 void LevelTutorialController::AwaitSwing() {
-    if (PauseAtRelease(trebuchet_first_fire_position)) {
-        _state = State::WaitingForSecondTap;
-    } else if (ScriptedShot::HasSwingFailed()) {
-        HandOver();
-    }
+    AwaitShotRelease(_state, trebuchet_first_fire_position, [this] { HandOver(); });
 }
 
 void LevelTutorialController::Release() {

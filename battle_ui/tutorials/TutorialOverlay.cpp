@@ -69,6 +69,14 @@ void TutorialOverlay::HidePrompt() {
     HideTappingHand();
 }
 
+void TutorialOverlay::StartScriptedSwing() {
+    ScriptedShot::StartSwing();
+}
+
+bool TutorialOverlay::HasScriptedSwingFailed() {
+    return ScriptedShot::HasSwingFailed();
+}
+
 bool TutorialOverlay::PauseAtRelease(const Vec3& release_position) {
     if (!ScriptedShot::HasSwingReached(release_position)) {
         return false;

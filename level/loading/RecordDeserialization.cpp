@@ -20,6 +20,26 @@ namespace pelto {
 
 // How the records of level/file write themselves onto objects. This is kept apart from them so that the level maker can
 // use the records without the game.
+//
+// A member that a record and its component list under the same key, with the same type, is copied through their field
+// lists; what is written out below is only what has to be converted on the way.
+
+namespace {
+
+template <class Component, class Record>
+void CopyListedFields(Component& component, const Record& record) {
+    RecordView(component).CopyMatching(record);
+}
+
+void LinkBodies(const JointActorJsonData& record, const LevelDeserializer& loader, JointActor& actor) {
+    actor.slots.Length =
+        (record.slots1 >= 0 || record.fromRigidbody >= 0) + (record.slots2 >= 0 || record.toRigidbody >= 0);
+    actor.slots.slots = {loader.RigidbodyById(record.slots1), loader.RigidbodyById(record.slots2)};
+    actor.fromRigidbody = loader.RigidbodyById(record.fromRigidbody);
+    actor.toRigidbody = loader.RigidbodyById(record.toRigidbody);
+}
+
+}  // namespace
 
 void TransformJsonData::Deserialize(SceneObject& object) const {
     object.SetPose(position, Normalized(rotation));
@@ -41,12 +61,12 @@ void SimpleBlockJsonData::Deserialize(SceneObject& object) const {
 void BGDecorJsonData::Deserialize(SceneObject& object) const {
     SimpleBlockJsonData::Deserialize(object);
     if (auto* decor = object.Get<BGDecor>()) {
-        decor->animate_skew = animate_skew;
+        CopyListedFields(*decor, *this);
     }
 }
 
 void BlockPrototypeJsonData::Deserialize(BlockPrototype& prototype) const {
-    prototype.divisions = divisions;
+    CopyListedFields(prototype, *this);
 }
 
 void BlockJsonData::Deserialize(SceneObject& object) const {
@@ -57,18 +77,7 @@ void BlockJsonData::Deserialize(SceneObject& object) const {
 }
 
 void CastleBlockComJsonData::Deserialize(CastleBlock& block) const {
-    block.fireEmissionSize = fireEmissionSize;
-    block.deadlyForCharacter = deadlyForCharacter;
-    block.nonflammable = nonflammable;
-    block.unbreakable = unbreakable;
-    block.skipFromBuildUp = skipFromBuildUp;
-    block.loadBearing = loadBearing;
-    block.durabilityMultiplier = durabilityMultiplier;
-    block.massMultiplier = massMultiplier;
-    block.dontPurify = dontPurify;
-    if (auto* fragile = dynamic_cast<FragileBlockCombined*>(&block)) {
-        fragile->use_dark_interior = use_dark_interior;
-    }
+    CopyListedFields(block, *this);
 }
 
 void CompositeBlockComJsonData::Deserialize(CompositeBlock& composite) const {
@@ -76,36 +85,26 @@ void CompositeBlockComJsonData::Deserialize(CompositeBlock& composite) const {
     if (IsEmpty()) {
         return;
     }
+    CopyListedFields(composite, *this);
+    // Templates are named, and the build type is the record's own enum.
     if (!tileTypes.empty()) {
         composite.tileTypes.clear();
         std::ranges::transform(tileTypes, std::back_inserter(composite.tileTypes), LevelDeserializer::BlockTemplate);
     }
-    composite.usePillarBases = usePillarBases;
     composite.bottomPillarBase = LevelDeserializer::BlockTemplate(bottomPillarBase);
     composite.topPillarBase = LevelDeserializer::BlockTemplate(topPillarBase);
-    composite.bottomScaleDeviation = bottomScaleDeviation;
-    composite.topScaleDeviation = topScaleDeviation;
     composite.baseHeightScale = std::abs(baseHeightScale) < UnsetHeightScale ? 1 : baseHeightScale;
-    composite.maxAdjacentDeviation = maxAdjacentDeviation;
     composite.buildType = static_cast<CompositeBlock::BuildType>(buildType);
-    composite.randomRotation = randomRotation;
-    composite.scaleDeviation = scaleDeviation;
-    composite.randomTone = randomTone;
-    composite.overrideInitialBrickSetting = overrideInitialBrickSetting;
-    composite.brickScaleMultiplier = brickScaleMultiplier;
 }
 
 void LightComJsonData::Deserialize(CastleBlock& block) const {
     if (auto* light = block.Object().Find<Light>()) {
-        light->intensity = intensity;
-        light->range = range;
+        CopyListedFields(*light, *this);
     }
 }
 
 void FlagJsonData::Deserialize(Flag& flag) const {
-    flag.checkDestroyDistance = checkDestroyDistance;
-    flag.destroyDistance = destroyDistance;
-    flag.minY = minY;
+    CopyListedFields(flag, *this);
     if (auto* cloth = flag.Object().Find<Cloth>()) {
         cloth->wind = externalAcceleration;
     }
@@ -113,7 +112,7 @@ void FlagJsonData::Deserialize(Flag& flag) const {
 
 void BalloonGravityJsonData::Deserialize(CastleBlock& block) const {
     if (auto* lift = block.Get<BalloonGravity>()) {
-        lift->force = force;
+        CopyListedFields(*lift, *this);
     }
 }
 
@@ -138,13 +137,7 @@ void CastleBlockJsonData::Deserialize(SceneObject& object) const {
 }
 
 void BombBoxJsonData::Deserialize(BombBlockCombined& bomb) const {
-    bomb.explodeImmediately = explodeImmediately;
-    bomb.explosionDelay = explosionDelay;
-    bomb.cameraShakeStrength = cameraShakeStrength;
-    bomb.explosionRadius = explosionRadius;
-    bomb.explosionForce = explosionForce;
-    bomb.epicenterDamage = epicenterDamage;
-    CastleBlockComJsonData::Deserialize(bomb);
+    CopyListedFields(bomb, *this);
 }
 
 void BombBlockJsonData::Deserialize(SceneObject& object) const {
@@ -155,27 +148,13 @@ void BombBlockJsonData::Deserialize(SceneObject& object) const {
 }
 
 void JointActorJsonData::Deserialize(const LevelDeserializer& loader, JointActor& actor) const {
-    actor.slots.Length = (slots1 >= 0 || fromRigidbody >= 0) + (slots2 >= 0 || toRigidbody >= 0);
-    actor.slots.slots = {loader.RigidbodyById(slots1), loader.RigidbodyById(slots2)};
-    actor.fromRigidbody = loader.RigidbodyById(fromRigidbody);
-    actor.toRigidbody = loader.RigidbodyById(toRigidbody);
-    actor.enableCollision = enableCollision;
-    actor.mask = mask;
-    actor.radiusMultiplier = radiusMultiplier;
-    actor.removeConstraints = removeConstraints;
-    actor.wallJoint = wallJoint;
-    actor.notifyConnectionDestroyed = notifyConnectionDestroyed;
-    actor.dontSerialize = dontSerialize;
-    actor.weak_joint = weak_joint;
+    CopyListedFields(actor, *this);
+    LinkBodies(*this, loader, actor);
 }
 
 void FixedJointActorJsonData::Deserialize(const LevelDeserializer& loader, FixedJointActor& actor) const {
-    actor.hinge = hinge;
-    actor.axis = axis;
-    actor.useMotor = useMotor;
-    actor.motorForce = motorForce;
-    actor.motorTargetVelocity = motorTargetVelocity;
-    JointActorJsonData::Deserialize(loader, actor);
+    CopyListedFields(actor, *this);
+    LinkBodies(*this, loader, actor);
 }
 
 void FixedJointJsonData::Deserialize(const LevelDeserializer& loader, SceneObject& object) const {
@@ -211,7 +190,7 @@ void StoryJsonData::Deserialize(const LevelDeserializer& loader, SceneObject& ob
     if (!story) {
         return;
     }
-    story->initial_delay = initial_delay;
+    CopyListedFields(*story, *this);
     story->steps.clear();
     for (const StoryStepJsonData& step : steps) {
         story->steps.push_back({loader.ObjectById(step.character_id), step.text, step.delay});
@@ -223,9 +202,7 @@ void TalkingHeadJsonData::Deserialize(const LevelDeserializer&, SceneObject& obj
     if (!head) {
         return;
     }
-    head->initial_delay = initial_delay;
-    head->show_at_level_end = show_at_level_end;
-    head->show_at_sublevel_end = show_at_sublevel_end;
+    CopyListedFields(*head, *this);
     head->steps.clear();
     for (const StoryStepJsonData& step : steps) {
         head->steps.push_back({step.text, step.delay});

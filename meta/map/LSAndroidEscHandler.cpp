@@ -16,31 +16,14 @@
 #include "meta/reports/PVPReportPanel.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ShopWindow.h"
-#include "platform/input/Input.h"
 
 namespace pelto {
-namespace {
-
-constexpr float RepeatSeconds = 0.25f;
-
-template <class Panel>
-bool CloseIfShown(Panel* panel, void (Panel::*close)()) {
-    const bool shown = panel && panel->Object().IsActive();
-    if (shown) {
-        (panel->*close)();
-    }
-    return shown;
-}
-
-}  // namespace
-
 void LSAndroidEscHandler::Describe(Fields& fields) {
     fields("ls", ls);
 }
 
 void LSAndroidEscHandler::OnLateUpdate() {
-    if (Input::IsBackHeld() && Clock::RealNow() - _last_escape_tap > RepeatSeconds) {
-        _last_escape_tap = Clock::RealNow();
+    if (_back_key.Pressed()) {
         AndroidEsc();
     }
 }
@@ -54,19 +37,20 @@ void LSAndroidEscHandler::AndroidEsc() {
     SceneObject* gifts_notice = ls->lsTooltips->gifts_info_big;
     // The piggy bank's gem counter opens the shop over it, so the shop goes first.
     const bool closed =
-        CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
-        CloseIfShown(gifts_notice ? gifts_notice->Get<SimpleDialog>() : nullptr, &SimpleDialog::CloseHandler) ||
-        CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
-        CloseIfShown(shop, &ShopWindow::ClosePressed) ||
-        CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
-        CloseIfShown(ls->eventManager->level_start_panel.Get(), &LevelStartPanel::CloseButtonHandler) ||
-        CloseIfShown(ls->chestStatusPanel.Get(), &ChestStatusPanel::Close) ||
-        CloseIfShown(ls->pvpReportPanel.Get(), &PVPReportPanel::Close) ||
-        CloseIfShown(options.graphics_panel.Get(), &GraphicsPanel::Close) ||
-        CloseIfShown(ls->medalsPanel.Get(), &StatsPanel::Close) ||
-        CloseIfShown(options.credits_panel.Get(), &CreditsPanel::Close) ||
-        CloseIfShown(options.yes_no_dialog.Get(), &SimpleDialog::CloseHandler) ||
-        CloseIfShown(&options, &OptionsPanel::CloseTapped);
+        BackKey::CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
+        BackKey::CloseIfShown(gifts_notice ? gifts_notice->Get<SimpleDialog>() : nullptr,
+                              &SimpleDialog::CloseHandler) ||
+        BackKey::CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
+        BackKey::CloseIfShown(shop, &ShopWindow::ClosePressed) ||
+        BackKey::CloseIfShown(ls->piggy_bank_panel.Get(), &PiggyBankPanel::Close) ||
+        BackKey::CloseIfShown(ls->eventManager->level_start_panel.Get(), &LevelStartPanel::CloseButtonHandler) ||
+        BackKey::CloseIfShown(ls->chestStatusPanel.Get(), &ChestStatusPanel::Close) ||
+        BackKey::CloseIfShown(ls->pvpReportPanel.Get(), &PVPReportPanel::Close) ||
+        BackKey::CloseIfShown(options.graphics_panel.Get(), &GraphicsPanel::Close) ||
+        BackKey::CloseIfShown(ls->medalsPanel.Get(), &StatsPanel::Close) ||
+        BackKey::CloseIfShown(options.credits_panel.Get(), &CreditsPanel::Close) ||
+        BackKey::CloseIfShown(options.yes_no_dialog.Get(), &SimpleDialog::CloseHandler) ||
+        BackKey::CloseIfShown(&options, &OptionsPanel::CloseTapped);
     if (!closed) {
         LoadingSceneTransition::LoadSceneWithTransition("WelcomeScreen");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/BackKey.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
@@ -17,7 +18,7 @@ public:
     void AndroidEsc();
 
 private:
-    float _last_escape_tap = 0;
+    BackKey _back_key;
 };
 
 }  // namespace pelto

@@ -3,23 +3,15 @@
 #include "core/services/AdManager.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/title/WelcomeScreenPanel.h"
-#include "platform/base/Clock.h"
-#include "platform/input/Input.h"
 
 namespace pelto {
-namespace {
-
-constexpr float RepeatSeconds = 0.25f;
-
-}  // namespace
 
 void WelcomeAndroidEscHandler::Describe(Fields& fields) {
     fields("welcome", welcome);
 }
 
 void WelcomeAndroidEscHandler::OnLateUpdate() {
-    if (Input::IsBackHeld() && Clock::RealNow() - _last_escape_tap > RepeatSeconds) {
-        _last_escape_tap = Clock::RealNow();
+    if (_back_key.Pressed()) {
         AndroidEsc();
     }
 }

@@ -62,6 +62,35 @@ void RecordView::CopyFrom(RecordView original) const {
     _describe(_record, copier);
 }
 
+std::vector<std::string_view> RecordView::CopyMatching(RecordView original) const {
+    struct Source {
+        std::string_view key;
+        const void* value;
+        const FieldType* type;
+    };
+    std::vector<Source> sources;
+    sources.reserve(32);
+    Visitor collector(false, [&](std::string_view key, void* value, const FieldType& type) {
+        sources.push_back({key, value, &type});
+    });
+    original._describe(original._record, collector);
+
+    std::vector<std::string_view> clashes;
+    Visitor copier(true, [&](std::string_view key, void* value, const FieldType& type) {
+        const auto source = std::ranges::find(sources, key, &Source::key);
+        if (source == sources.end()) {
+            return;
+        }
+        if (source->type == &type) {
+            type.copy(value, source->value);
+        } else {
+            clashes.push_back(key);
+        }
+    });
+    _describe(_record, copier);
+    return clashes;
+}
+
 void RecordView::Relink(const CopyMap& copies) const {
     Visitor linker(true, [&](std::string_view, void* value, const FieldType& type) { type.relink(value, copies); });
     _describe(_record, linker);

@@ -86,6 +86,9 @@ public:
     Json Write() const;
     /// `original` must be of the same class.
     void CopyFrom(RecordView original) const;
+    /// Copies from a record of another class each member that both list under the same key and with the same type.
+    /// Returns the keys that both list with different types, which the caller has to convert itself.
+    std::vector<std::string_view> CopyMatching(RecordView original) const;
     void Relink(const CopyMap& copies) const;
 
 private:

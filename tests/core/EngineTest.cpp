@@ -41,6 +41,21 @@ TEST_F(EngineTest, ClearEndsTheBattleButKeepsWhatTheNextSceneNeeds) {
     EXPECT_EQ(Clock::TimeScale(), 2);
 }
 
+TEST_F(EngineTest, AManagerExpectedOutsideABattleIsNamedInTheLogAndNull) {
+    Engine::Clear();
+    {
+        const Log::Capture log;
+        EXPECT_EQ(Engine::Expect(Engine::weaponManager), nullptr);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_TRUE(log.errors[0].find("EngineTest") != std::string::npos) << log.errors[0];
+    }
+    SceneObject& canvas = Scene::Create("Canvas");
+    Engine::workCanvas = &canvas;
+    const Log::Capture log;
+    EXPECT_EQ(Engine::Expect(Engine::workCanvas), &canvas);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(EngineTest, AReplacedPlayersRecordsLastUntilTheSceneChanges) {
     // When progress is cleared, the map that is closing still counts down the old player's free chest.
     DataStateChest& old = Engine::GameState().freeChest;

@@ -1,5 +1,6 @@
 #include "core/Consts.h"
 #include "core/events/EventManager.h"
+#include "core/interface/BackKey.h"
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
 #include "core/tweens/NumberTweener.h"
@@ -10,6 +11,7 @@
 #include "core/utils/NumUtils.h"
 #include "core/utils/ObjectExtensions.h"
 #include "core/utils/StringUtils.h"
+#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Label.h"
 #include "tests/support/SceneTest.h"
@@ -212,6 +214,31 @@ TEST_F(FoundationTest, ObjectUtilities) {
     EXPECT_EQ(parent.ChildCount(), 2) << "at the end of the frame";
     Run();
     EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST_F(FoundationTest, HeldBackKeyRepeatsEveryQuarterSecondAndWaitsAgainAfterAHold) {
+    constexpr int HoldFrame = 40;
+    BackKey key;
+    key.Hold();
+    std::vector<int> pressedFrames;
+    Input::SetBackKey(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        Run();
+        if (key.Pressed()) {
+            pressedFrames.push_back(frame);
+        }
+        if (frame == HoldFrame) {
+            key.Hold();
+        }
+    }
+    Input::SetBackKey(false);
+    Run();
+    EXPECT_FALSE(key.Pressed());
+    // A quarter of a second is 15 frames, give or take the rounding of the clock.
+    ASSERT_EQ(pressedFrames.size(), 3u);
+    EXPECT_NEAR(pressedFrames[0], 15, 1);
+    EXPECT_NEAR(pressedFrames[1] - pressedFrames[0], 15, 1);
+    EXPECT_NEAR(pressedFrames[2] - HoldFrame, 15, 1);
 }
 
 }  // namespace

@@ -1,7 +1,20 @@
+#include "battle_ui/stories/StoryController.h"
+#include "battle_ui/stories/TalkingHeadController.h"
+#include "castle/blocks/BlockPrototype.h"
+#include "castle/blocks/BombBlockCombined.h"
 #include "castle/blocks/CastleBlock.h"
+#include "castle/blocks/CompositeBlock.h"
+#include "castle/forces/BalloonGravity.h"
+#include "castle/joints/FixedJointActor.h"
+#include "castle/joints/RopeJointActor.h"
+#include "castle/units/Flag.h"
 #include "core/Engine.h"
 #include "level/Level.h"
+#include "level/file/BombBlockJsonData.h"
+#include "level/file/JointJsonData.h"
+#include "level/file/StoryJsonData.h"
 #include "level/loading/LevelDeserializer.h"
+#include "level/scenery/BGDecor.h"
 #include "level/sublevels/LevelBuildUp.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/render/Camera.h"
@@ -152,6 +165,65 @@ TEST_F(LevelLoaderTest, ACancelledBuildUpNeverCompletes) {
     Run(2);
     EXPECT_FALSE(buildUp->IsWorking());
     EXPECT_TRUE(Engine::levelBuildUpActive);
+}
+
+std::vector<std::string> KeysOf(RecordView record) {
+    std::vector<std::string> keys;
+    const Json written = record.Write();
+    for (const auto& [key, value] : written.Members()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// A record's settings reach its component through the two field lists, by key. Whatever is not copied so has to be
+// converted by hand, or is kept by the loader: a setting added to one list and not the other would be lost silently.
+template <class Record, class Target>
+void ExpectCopiedExcept(std::vector<std::string> recordOnly, std::vector<std::string_view> converted) {
+    Target& target = Scene::Create("Target").Add<Target>();
+    const Record record;
+    const std::vector<std::string> targetKeys = KeysOf(target);
+    std::vector<std::string> missing;
+    for (const std::string& key : KeysOf(record)) {
+        if (std::ranges::find(targetKeys, key) == targetKeys.end()) {
+            missing.push_back(key);
+        }
+    }
+    EXPECT_EQ(missing, recordOnly) << typeid(Record).name();
+    EXPECT_EQ(RecordView(target).CopyMatching(record), converted) << typeid(Record).name();
+}
+
+TEST_F(LevelLoaderTest, EveryRecordSettingReachesItsComponent) {
+    ExpectCopiedExcept<CastleBlockComJsonData, FragileBlockCombined>({"material", "tone"}, {});
+    ExpectCopiedExcept<BombBoxJsonData, BombBlockCombined>({"material", "tone"}, {});
+    ExpectCopiedExcept<CompositeBlockComJsonData, CompositeBlock>(
+        {}, {"tileTypes", "topPillarBase", "bottomPillarBase", "buildType"});
+    ExpectCopiedExcept<FixedJointActorJsonData, FixedJointActor>({"slots1", "slots2"},
+                                                                 {"fromRigidbody", "toRigidbody"});
+    ExpectCopiedExcept<JointActorJsonData, RopeJointActor>({"slots1", "slots2"}, {"fromRigidbody", "toRigidbody"});
+    ExpectCopiedExcept<FlagJsonData, Flag>({"externalAcceleration", "tubulence"}, {});
+    ExpectCopiedExcept<LightComJsonData, Light>({}, {});
+    ExpectCopiedExcept<BalloonGravityJsonData, BalloonGravity>({}, {});
+    ExpectCopiedExcept<BlockPrototypeJsonData, BlockPrototype>({}, {});
+    ExpectCopiedExcept<BGDecorJsonData, BGDecor>({"id", "prefabName", "transform"}, {});
+    ExpectCopiedExcept<StoryJsonData, StoryController>({"steps"}, {});
+    ExpectCopiedExcept<TalkingHeadJsonData, TalkingHeadController>({"steps"}, {});
+}
+
+TEST_F(LevelLoaderTest, ABlocksSettingsAreTakenFromItsRecord) {
+    CastleStage::ShowText(LevelOf(R"({"castleBlocks": [
+          {"id": 7, "prefabName": "Block", "castleBlock": {"durabilityMultiplier": 3, "dontPurify": true,
+           "use_dark_interior": true}, "transform": {"localScale": {"x": 1, "y": 1, "z": 1}}}],
+        "bombBlocks": [{"id": 9, "prefabName": "BombCrate", "bombBlock": {"explosionRadius": 4, "unbreakable": true},
+           "transform": {"position": {"x": 4}, "localScale": {"x": 1, "y": 1, "z": 1}}}]})"),
+                          0, CastleStage::Rise::AtOnce);
+    auto& block = dynamic_cast<FragileBlockCombined&>(BlockNamed("Block"));
+    EXPECT_FLOAT_EQ(block.durabilityMultiplier, 3);
+    EXPECT_TRUE(block.dontPurify);
+    EXPECT_TRUE(block.use_dark_interior);
+    auto& bomb = dynamic_cast<BombBlockCombined&>(BlockNamed("BombCrate"));
+    EXPECT_FLOAT_EQ(bomb.explosionRadius, 4);
+    EXPECT_TRUE(bomb.unbreakable);
 }
 
 }  // namespace

@@ -63,5 +63,24 @@ TEST(FieldsTest, BadTextIsReportedAndChangesNothing) {
     }
 }
 
+TEST(FieldsTest, CopyMatchingTakesOnlyMembersOfTheSameKeyAndType) {
+    struct Source {
+        int count = 3;
+        double weight = 9;
+        bool extra = true;
+
+        void Describe(Fields& fields) {
+            fields("count", count);
+            fields("weight", weight);
+            fields("extra", extra);
+        }
+    };
+    Inner target;
+    const std::vector<std::string_view> clashes = RecordView(target).CopyMatching(Source());
+    EXPECT_EQ(target.count, 3);
+    EXPECT_FLOAT_EQ(target.weight, 0.1f);
+    EXPECT_EQ(clashes, std::vector<std::string_view>{"weight"});
+}
+
 }  // namespace
 }  // namespace pelto
