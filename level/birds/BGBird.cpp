@@ -97,7 +97,7 @@ void BGBird::StartChecking() {
 }
 
 void BGBird::FindPerch() {
-    // A perched bird is kinematic and weighs on nothing, so it is its perch that must be watched.
+    // A perched bird touches nothing but shots and weighs on nothing, so it is its perch that must be watched.
     for (const RayHit& hit :
          Physics::SphereCast({Position() + Axis::Up * (PerchReach / 2), -Axis::Up}, PerchProbeRadius, PerchReach,
                              LayerMask::Of({Consts::CastleLayerID}))) {

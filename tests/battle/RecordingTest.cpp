@@ -68,7 +68,7 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
             frameBefore[number] = std::exchange(fought[number], SurveyOf(CurrentSublevel()->Object()));
         }
     });
-    Play("shoot 1.54");
+    Play("shoot 1.55");
     // Where the shot lands is chaotic, and it may leave the hanging block be: a rope's movement is to be recorded too.
     SceneObject& castle = CurrentSublevel()->Object();
     const Vec3 hanging = castle.Find<RopeJointActor>()->End1Transform()->Position();

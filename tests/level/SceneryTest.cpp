@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "castle/ground/GroundPlatform.h"
@@ -11,6 +12,7 @@
 #include "level/scenery/ChangingWind.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
@@ -240,6 +242,49 @@ TEST_F(SceneryTest, AFlockBirdInTheWayOfAShotDiesInAPuffOfFeathersAndTheShotFlie
     ASSERT_TRUE(feathers);
     EXPECT_TRUE(feathers->IsActive());
     EXPECT_LT(Distance(Normalized(shot->Get<RigidBody>()->Velocity()), Normalized(velocity)), 0.1f);
+}
+
+TEST_F(SceneryTest, AShotThatStrikesAPerchedBirdsBodyKillsItAndFliesOnToTheDefenderBehind) {
+    Play("skip-tutorials\nlevel-file levels/Perch.castle\nwait 3");
+    const Ref<BGBird> bird = InCastle<BGBird>();
+    ASSERT_TRUE(bird);
+    SceneObject& castle = CurrentSublevel()->Object();
+    // Without its trigger only a shot that meets the bird's body can kill it.
+    const std::vector<Collider*> colliders = bird->Object().GetAll<Collider>();
+    ASSERT_EQ(colliders.size(), 2u);
+    ASSERT_FALSE(colliders.front()->IsTrigger());
+    colliders.back()->SetEnabled(false);
+
+    // The shot's course just before it meets the bird, and just after.
+    Ref<Projectile> shot;
+    std::optional<Vec3> before, after;
+    runner.AddFrameHook([&] {
+        if (!shot) {
+            shot = Scene::Find<Projectile>();
+        } else if (bird && bird->Object().IsActive()) {
+            before = shot->Get<RigidBody>()->Velocity();
+        } else if (!after) {
+            after = shot->Get<RigidBody>()->Velocity();
+        }
+    });
+    Play("shoot 1.52\nuntil birds == 0 2\nwait 0.05");
+    const SceneObject* feathers = castle.FindObject("Feathers");
+    ASSERT_TRUE(feathers);
+    EXPECT_TRUE(feathers->IsActive());
+    ASSERT_TRUE(shot && before && after);
+    EXPECT_LT(Distance(Normalized(*after), Normalized(*before)), 0.1f) << "a bird is too light to turn a shot aside";
+    EXPECT_GT(Length(*after), 0.8f * Length(*before));
+    Play("until units == 0 3");
+}
+
+TEST_F(SceneryTest, AFrightenedBirdSwitchesOffItsBodyAndKeepsItsTrigger) {
+    Play("skip-tutorials\nlevel-file levels/Perch.castle\nwait 3");
+    BGBird& bird = *InCastle<BGBird>();
+    bird.FlyAway();
+    const std::vector<Collider*> colliders = bird.Object().GetAll<Collider>();
+    ASSERT_EQ(colliders.size(), 2u);
+    EXPECT_FALSE(colliders.front()->IsEnabled());
+    EXPECT_TRUE(colliders.back()->IsEnabled());
 }
 
 }  // namespace
