@@ -64,10 +64,11 @@ TEST_F(ProverTest, ABattleLostWithTheDefendersDownIsTold) {
     const struct {
         std::string shots;
         bool lostOverRuin;
-    } cases[] = {{Hit, true}, {Miss + Miss, false}};
-    for (const auto& [shots, lostOverRuin] : cases) {
-        SCOPED_TRACE(shots);
-        Enter("ammo Stone 2\ngoal crush chest required\ncastle\n  Defender" + Giant +
+        int ammo;
+    } cases[] = {{Hit, true, 2}, {Hit, false, 1}, {Miss + Miss, false, 2}};
+    for (const auto& [shots, lostOverRuin, ammo] : cases) {
+        SCOPED_TRACE(shots + std::to_string(ammo));
+        Enter(Concat("ammo Stone ", ammo, "\ngoal crush chest required\ncastle\n  Defender") + Giant +
               "  GoalChest x=40 z=8 unbreakable\n");
         Play(shots + "settle");
         const Outcome outcome = Outcome::Of(runner);

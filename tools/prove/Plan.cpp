@@ -12,6 +12,7 @@
 #include "level/sublevels/SublevelManager.h"
 #include "tools/script/Gunnery.h"
 #include "tools/script/ScriptRunner.h"
+#include "weapons/ammo/Ammo.h"
 
 namespace pelto::prover {
 namespace {
@@ -67,7 +68,8 @@ Outcome Outcome::Of(ScriptRunner& runner) {
     }
     outcome.won = Result() == BattleResult::Victory;
     outcome.lostOverRuin = outcome.decided && !outcome.won && !Engine::levelGoals->RequiredCompleted() &&
-                           Engine::Level()->AllSublevelUnitsCrushed() && Engine::sublevelManager->EndReached();
+                           !Engine::Level()->Ammo().IsEmpty() && Engine::Level()->AllSublevelUnitsCrushed() &&
+                           Engine::sublevelManager->EndReached();
     outcome.score = Engine::Level()->Stats().score;
     outcome.destruction = Engine::Level()->Stats().DestructionRate();
     for (unsigned bit = 1; const LevelGoals::LevelGoal& goal : Engine::levelGoals->Goals()) {

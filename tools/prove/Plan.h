@@ -30,7 +30,7 @@ struct Shot {
 struct Outcome {
     bool decided = false;
     bool won = false;
-    /// Lost with every defender down and a required goal still open.
+    /// Lost with shots in hand, every defender down and a required goal still open.
     bool lostOverRuin = false;
     unsigned medals = 0;  ///< A bit for each goal that is met, or still can be if it is one of restraint.
     int score = 0;

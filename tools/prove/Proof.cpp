@@ -78,13 +78,17 @@ int Proof::CountMistimedWins(ScriptRunner& runner, const Plan& plan) {
     return CountWins([&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
 }
 
+bool Proof::IsTutorial() const {
+    return _level.ends_with("_tut");
+}
+
 bool Proof::IsFair() const {
-    return _mistimedWins * 10 >= _effort.trials * (_number <= GentleLevels ? GentleWinsInTen : FairWinsInTen);
+    const bool gentle = _number <= GentleLevels || IsTutorial();
+    return _mistimedWins * 10 >= _effort.trials * (gentle ? GentleWinsInTen : FairWinsInTen);
 }
 
 bool Proof::IsTrivial() const {
-    const bool mayBeEasy = _number <= GentleLevels || _level.ends_with("_tut");
-    return !mayBeEasy && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
+    return !IsTutorial() && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
 }
 
 std::string Proof::Faults() const {

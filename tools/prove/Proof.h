@@ -35,6 +35,7 @@ private:
     int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
     /// Of `trials` battles, each with dice of its own.
     int CountWins(const std::function<Outcome(RandomStream)>& play);
+    bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
 
