@@ -40,6 +40,7 @@ TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
         {"goal crush king", 5, "hold 0 of the target 'king'"},
         {"goal crush barrel 2 \"Burst [x] barrels\"", 5, "write the number out"},
         {"ammo Pebble", 5, "not one of: Stone"},
+        {"open-goals soon", 5, "needs the reason in quotes"},
         {"  mill blades=9", 5, "9 sails do not fit"},
     };
     for (const auto& [lines, line, message] : cases) {
@@ -50,6 +51,38 @@ TEST_F(LevelMakerTest, MistakesAreReportedWithTheirLine) {
         ASSERT_FALSE(errors.empty()) << lines;
         EXPECT_EQ(errors.front().line, line) << lines;
         EXPECT_NE(std::string(errors.front().what()).find(message), std::string::npos) << errors.front().what();
+    }
+}
+
+// The battle ends when the last defender falls, so a campaign level must not leave a required goal that can outlast
+// them, unless its author says why.
+TEST_F(LevelMakerTest, RefusesARequiredGoalThatCanOutlastTheDefenders) {
+    const struct {
+        std::string lines;
+        bool refused;
+    } cases[] = {
+        {"number 3\ngoal crush chest required", true},
+        {"number 3\ngoal hit king required", true},
+        {"number 3\ngoal destroy 0.7 required", true},
+        {"number 3\ngoal crush king required", false},
+        {"number 3\ngoal crush chest", false},
+        {"number 3\ngoal score 900 required", false},
+        {"number 3\ngoal crush chest required\nopen-goals \"The chest stands in the open\"", false},
+        {"goal crush chest required", false},
+    };
+    for (const auto& [lines, refused] : cases) {
+        const auto errors = maker::CompileLevel("Test",
+                                                "ammo Stone\ngoal defenders required\n" + lines +
+                                                    "\ncastle\n  GoalKing x=30\n  GoalChest x=24\n",
+                                                Templates())
+                                .errors;
+        if (!refused) {
+            EXPECT_EQ(errors.size(), 0u) << lines << ": " << (errors.empty() ? "" : errors.front().what());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << lines;
+        EXPECT_EQ(errors.front().line, 4) << lines;
+        EXPECT_NE(std::string(errors.front().what()).find("open-goals"), std::string::npos) << errors.front().what();
     }
 }
 

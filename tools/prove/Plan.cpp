@@ -6,10 +6,13 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/touch/TouchController.h"
 #include "core/Engine.h"
 #include "level/Level.h"
+#include "level/sublevels/SublevelManager.h"
 #include "tools/script/Gunnery.h"
 #include "tools/script/ScriptRunner.h"
+#include "weapons/ammo/Ammo.h"
 
 namespace pelto::prover {
 namespace {
@@ -46,12 +49,27 @@ void Shot::Play(ScriptRunner& runner) const {
     }
 }
 
+Shot Shot::Try(ScriptRunner& runner) const {
+    Shot played = *this;
+    for (const std::string& line : Lines()) {
+        if (line.starts_with("second-tap") && !Engine::touchController->IsWaitingFor2ndTap()) {
+            played.secondTap = 0;
+        } else {
+            runner.Execute(line);
+        }
+    }
+    return played;
+}
+
 Outcome Outcome::Of(ScriptRunner& runner) {
     Outcome outcome{.decided = Gunnery::IsDecided()};
     if (outcome.decided) {
         runner.WaitUntil([] { return Result() != BattleResult::None; });
     }
     outcome.won = Result() == BattleResult::Victory;
+    outcome.lostOverRuin = outcome.decided && !outcome.won && !Engine::levelGoals->RequiredCompleted() &&
+                           !Engine::Level()->Ammo().IsEmpty() && Engine::Level()->AllSublevelUnitsCrushed() &&
+                           Engine::sublevelManager->EndReached();
     outcome.score = Engine::Level()->Stats().score;
     outcome.destruction = Engine::Level()->Stats().DestructionRate();
     for (unsigned bit = 1; const LevelGoals::LevelGoal& goal : Engine::levelGoals->Goals()) {

@@ -22,12 +22,16 @@ struct Shot {
     std::vector<std::string> Lines() const;
     /// Runs `Lines`, so that what is tried is exactly what a script will do.
     void Play(ScriptRunner& runner) const;
+    /// Plays it without the second tap when the shot in flight does not wait for one, and returns what was played.
+    Shot Try(ScriptRunner& runner) const;
 };
 
 /// How a battle stands.
 struct Outcome {
     bool decided = false;
     bool won = false;
+    /// Lost with shots in hand, every defender down and a required goal still open.
+    bool lostOverRuin = false;
     unsigned medals = 0;  ///< A bit for each goal that is met, or still can be if it is one of restraint.
     int score = 0;
     float destruction = 0;

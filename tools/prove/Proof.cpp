@@ -2,14 +2,16 @@
 
 #include <bit>
 
-#include "battle/touch/TouchController.h"
 #include "core/Engine.h"
 #include "level/Level.h"
 #include "platform/base/Random.h"
+#include "platform/data/Resource.h"
+#include "tools/levels/source/Parser.h"
 #include "tools/prove/Search.h"
+#include "tools/prove/Trials.h"
 #include "tools/prove/WhatIf.h"
 #include "tools/script/Gunnery.h"
-#include "tools/script/InputCommands.h"
+#include "tools/script/ScriptRunner.h"
 #include "weapons/ammo/Ammo.h"
 
 namespace pelto::prover {
@@ -19,41 +21,11 @@ constexpr int GentleLevels = 6;
 constexpr int GentleWinsInTen = 8;
 constexpr int FairWinsInTen = 3;
 constexpr int TrivialWinsInTen = 3;
-constexpr float Mistiming = 0.03f;  ///< Real seconds, either way.
-/// Real seconds into the swing: from a lob that comes down at the castle to a throw into the ground before it.
-constexpr float FirstForwardRelease = 1.4f;
-constexpr float LastForwardRelease = 3.1f;
-constexpr float LatestRandomTap = 2;  ///< Seconds of flight.
-
-bool PlayMistimed(ScriptRunner& runner, const Plan& plan, RandomStream dice) {
-    for (Shot shot : plan.Shots()) {
-        shot.swing += dice.Range(-Mistiming, Mistiming) * shot.timeScale;
-        shot.secondTap += shot.secondTap > 0 ? dice.Range(-Mistiming, Mistiming) : 0;
-        shot.Play(runner);
-    }
-    Gunnery::Finish(runner);
-    return Outcome::Of(runner).won;
-}
-
-bool PlayAtRandom(ScriptRunner& runner, RandomStream dice) {
-    for (size_t shot = 0; shot < Plan().shots.size() && Gunnery::ReachLauncher(runner); ++shot) {
-        Tap(runner, Gunnery::OpenSky());
-        runner.Wait(dice.Range(FirstForwardRelease, LastForwardRelease));
-        Tap(runner, Gunnery::OpenSky());
-        if (Engine::touchController->IsWaitingFor2ndTap()) {
-            Gunnery::TapAt(runner, Clock::Now() + dice.Range(0.0f, LatestRandomTap));
-        }
-        Gunnery::Settle(runner);
-    }
-    return Outcome::Of(runner).won;
-}
-
-int CountWins(int trials, const std::function<bool(RandomStream)>& play) {
-    int wins = 0;
-    for (int trial = 1; trial <= trials; ++trial) {
-        wins += WhatIf([&] { return play(RandomStream(trial)); });
-    }
-    return wins;
+/// Whether the level's author has said why its required goals may outlast the defenders.
+bool ExplainsOpenGoals(const std::string& level) {
+    const auto text = Resources::ReadFile(std::filesystem::path(PELTO_LEVEL_SOURCES) / (level + ".castle"));
+    return text && std::ranges::any_of(maker::ParseSource(*text),
+                                       [](const maker::Statement& line) { return line.word == "open-goals"; });
 }
 
 }  // namespace
@@ -66,14 +38,26 @@ Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(st
     _ammunition = Engine::Level()->Ammo().CalcLeftAmmoCount();
     _allMedals = (1u << Engine::Level()->Info().goals.size()) - 1;
 
+    _openGoalsExplained = ExplainsOpenGoals(_level);
     SearchForPlans(runner);
-    _randomWins = CountWins(_effort.trials, [&](RandomStream dice) { return PlayAtRandom(runner, dice); });
+    _randomWins = CountWins([&](RandomStream dice) { return PlayAtRandom(runner, dice); });
+}
+
+int Proof::CountWins(const std::function<Outcome(RandomStream)>& play) {
+    int wins = 0;
+    for (int trial = 1; trial <= _effort.trials; ++trial) {
+        const Outcome outcome = WhatIf([&] { return play(RandomStream(trial)); });
+        wins += outcome.won;
+        _lostOverRuins += outcome.lostOverRuin;
+    }
+    return wins;
 }
 
 void Proof::SearchForPlans(ScriptRunner& runner) {
     for (int search = 1; search <= _effort.searches && (_medals != _allMedals || !IsFair()); ++search) {
         const unsigned wanted = IsWon() ? std::bit_floor(_allMedals & ~_medals) : 0;
         const Plan plan = WhatIf([&] { return Search(runner, wanted, RandomStream(search)); });
+        _lostOverRuins += plan.outcome.lostOverRuin;
         if (!plan.outcome.won) {
             _best = IsWon() ? _best : plan;
             continue;
@@ -90,25 +74,30 @@ void Proof::SearchForPlans(ScriptRunner& runner) {
     }
 }
 
-int Proof::CountMistimedWins(ScriptRunner& runner, const Plan& plan) const {
-    return CountWins(_effort.trials, [&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
+int Proof::CountMistimedWins(ScriptRunner& runner, const Plan& plan) {
+    return CountWins([&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
+}
+
+bool Proof::IsTutorial() const {
+    return _level.ends_with("_tut");
 }
 
 bool Proof::IsFair() const {
-    return _mistimedWins * 10 >= _effort.trials * (_number <= GentleLevels ? GentleWinsInTen : FairWinsInTen);
+    const bool gentle = _number <= GentleLevels || IsTutorial();
+    return _mistimedWins * 10 >= _effort.trials * (gentle ? GentleWinsInTen : FairWinsInTen);
 }
 
 bool Proof::IsTrivial() const {
-    const bool mayBeEasy = _number <= GentleLevels || _level.ends_with("_tut");
-    return !mayBeEasy && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
+    return !IsTutorial() && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
 }
 
 std::string Proof::Faults() const {
     if (!IsWon()) {
-        return "not won";
+        return _lostOverRuins > 0 && !_openGoalsExplained ? "not won, open goals" : "not won";
     }
-    return std::string(
-        Trim(Concat(_medals != _allMedals ? "medal " : "", IsFair() ? "" : "unfair ", IsTrivial() ? "trivial" : "")));
+    const bool openGoals = _lostOverRuins > 0 && !_openGoalsExplained;
+    return std::string(Trim(Concat(_medals != _allMedals ? "medal " : "", IsFair() ? "" : "unfair ",
+                                   IsTrivial() ? "trivial " : "", openGoals ? "open goals" : "")));
 }
 
 std::string Proof::TableRow() const {

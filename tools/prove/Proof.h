@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/base/Random.h"
 #include "tools/prove/Plan.h"
 
 namespace pelto::prover {
@@ -30,8 +32,10 @@ public:
 
 private:
     void SearchForPlans(ScriptRunner& runner);
-    int CountMistimedWins(ScriptRunner& runner, const Plan& plan) const;
-    int CountRandomWins(ScriptRunner& runner) const;
+    int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
+    /// Of `trials` battles, each with dice of its own.
+    int CountWins(const std::function<Outcome(RandomStream)>& play);
+    bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
 
@@ -45,6 +49,8 @@ private:
     int _fewestShots = 0;
     int _mistimedWins = 0;
     int _randomWins = 0;
+    int _lostOverRuins = 0;  ///< Of all the battles played, those lost with a required goal outlasting the defenders.
+    bool _openGoalsExplained = false;
 };
 
 }  // namespace pelto::prover

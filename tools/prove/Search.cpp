@@ -1,7 +1,6 @@
 #include "tools/prove/Search.h"
 
 #include "battle/goals/LevelGoals.h"
-#include "battle/touch/TouchController.h"
 #include "castle/blocks/CastleBlock.h"
 #include "core/Engine.h"
 #include "level/Level.h"
@@ -120,15 +119,9 @@ float WorthOf(const Outcome& outcome, unsigned wanted) {
     return worth + (!outcome.won ? -VictoryWorth : early ? -2 * WantedMedalWorth : VictoryWorth);
 }
 
-Trial Try(ScriptRunner& runner, Shot shot, unsigned wanted) {
-    for (const std::string& line : shot.Lines()) {
-        if (line.starts_with("second-tap") && !Engine::touchController->IsWaitingFor2ndTap()) {
-            shot.secondTap = 0;
-        } else {
-            runner.Execute(line);
-        }
-    }
-    return {shot, WorthOf(Outcome::Of(runner), wanted)};
+Trial Try(ScriptRunner& runner, const Shot& shot, unsigned wanted) {
+    const Shot played = shot.Try(runner);
+    return {played, WorthOf(Outcome::Of(runner), wanted)};
 }
 
 Shot BestShot(ScriptRunner& runner, unsigned wanted, RandomStream& dice) {

@@ -106,7 +106,11 @@ SublevelJsonData CastleCompiler::Compile(const Statement& castle) {
     std::ranges::copy(Inspect(plan), std::back_inserter(_faults));
     bool defended = false;
     for (const Part& part : plan.parts) {
-        defended |= part.kind->shape == BlockKind::Shape::Unit;
+        const bool defender = part.kind->shape == BlockKind::Shape::Unit;
+        defended |= defender;
+        if (!defender) {
+            _targetsBesideDefenders.insert(part.kind->target);
+        }
         _hasGiftBox |= part.kind->name == "GiftBox";
         ++_targets[part.kind->target];
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@ public:
 
     const std::vector<SourceError>& Faults() const { return _faults; }
     int TargetCount(const std::string& id) const { return _targets.contains(id) ? _targets.at(id) : 0; }
+    /// Whether every target of that id is a defender, so that it falls with the last of them.
+    bool OnlyDefendersAre(const std::string& id) const { return !_targetsBesideDefenders.contains(id); }
     bool HasGiftBox() const { return _hasGiftBox; }
 
 private:
     const Catalogue& _catalogue;
     std::vector<SourceError> _faults;
     std::map<std::string, int> _targets;
+    std::set<std::string> _targetsBesideDefenders;
     LevelBGType _bg{};  ///< A castle that names none keeps the last one.
     bool _hasGiftBox = false;
     int _nextId = 1;

@@ -104,6 +104,7 @@ public:
         _info.has_gift_box = _castles.HasGiftBox();
         _level.errors = _castles.Faults();
         CheckGoals();
+        CheckGoalsOutlastDefenders();
         Require(!_info.ammo.empty(), 1, "the level has no ammo");
         Require(_level.CastleCount() >= 1 && _level.CastleCount() <= MaxCastles, 1, "a level has from 1 to 10 castles");
     }
@@ -112,7 +113,7 @@ private:
     void ReadLine(const Statement& line) {
         const std::string& word = line.word;
         line.Choose(word, {"title", "number", "version", "heavy", "coins", "ammo", "goal", "loot", "free-boosts",
-                           "odds", "castle"});
+                           "odds", "open-goals", "castle"});
         if (word == "castle") {
             _info.levelData.levels.push_back(_castles.Compile(line));
         } else if (word == "loot") {
@@ -148,6 +149,11 @@ private:
             for (const float score : line.Numbers()) {
                 _info.freeBoosts.milestones.push_back(static_cast<int>(score));
             }
+        } else if (word == "open-goals") {
+            _level.openGoals = line.Quoted().value_or("");
+            if (_level.openGoals.empty()) {
+                line.Fail("needs the reason in quotes");
+            }
         } else if (word == "odds") {
             const float weight = OnlyNumber(line);
             for (const CardType type : CardTypesNamed(line, line.Words())) {
@@ -166,6 +172,23 @@ private:
                            "'; templates.txt lists the targets"));
         }
         Require(winnable, 1, "the level needs a required goal other than spare");
+    }
+
+    /// Once the last defender is down the battle ends, and with a required goal open it is lost, shots in hand or
+    /// not. The defenders' own goal and a score, for which the game keeps the battle going, cannot be left so.
+    void CheckGoalsOutlastDefenders() {
+        if (!_level.number || !_level.openGoals.empty()) {
+            return;
+        }
+        for (const DataLevelGoal& goal : _info.goals) {
+            const bool fallsWithDefenders =
+                goal.type == GoalType::CrushById && _castles.OnlyDefendersAre(goal.targetId);
+            const bool mayOutlast = goal.type == GoalType::CrushById || goal.type == GoalType::DirectHitById ||
+                                    goal.type == GoalType::AchieveDestroyRate;
+            Require(!goal.required || !mayOutlast || fallsWithDefenders, _goalLines[goal.goalId],
+                    "may still be open when the last defender falls, which loses the battle with shots in hand; "
+                    "make it a medal, or say why with open-goals \"...\"");
+        }
     }
 
     void Require(bool holds, int line, const std::string& message) {

@@ -14,6 +14,9 @@ struct CompiledLevel {
     DataInfoLevel info;
     std::optional<int> number;  ///< Its place in the campaign; without one it is on no map.
     int coins = 50;
+    /// The author's word for why a required goal may still be open when the last defender falls, which ends the
+    /// battle in a defeat however many shots are left. Without one, the maker refuses such a level on the map.
+    std::string openGoals;
     std::vector<SourceError> errors;  ///< With any of these, the rest is unfinished.
 
     int CastleCount() const;

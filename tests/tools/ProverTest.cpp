@@ -1,0 +1,82 @@
+#include "level/Level.h"
+#include "tests/support/BattleTest.h"
+#include "tools/prove/Trials.h"
+
+namespace pelto {
+namespace {
+
+using prover::Outcome;
+using prover::Plan;
+using prover::Shot;
+
+class ProverTest : public BattleTest {
+protected:
+    static Plan OneShot(float swing) {
+        Plan plan;
+        plan.shots[0] = {.kind = CardType::Stone, .swing = swing};
+        plan.count = 1;
+        return plan;
+    }
+};
+
+TEST_F(ProverTest, EachTapIsOffByANormalError) {
+    RandomStream dice(7);
+    constexpr int Draws = 4000;
+    for (const float timeScale : {1.0f, 0.5f}) {
+        const Shot proven{.swing = 1.5f, .timeScale = timeScale, .secondTap = 0.8f};
+        double sum = 0, squares = 0, tapSquares = 0;
+        int beyondOne = 0;
+        for (int draw = 0; draw < Draws; ++draw) {
+            const Shot shot = prover::Mistimed(proven, dice);
+            const double error = (shot.swing - proven.swing) / timeScale;
+            sum += error;
+            squares += error * error;
+            tapSquares += (shot.secondTap - proven.secondTap) * (shot.secondTap - proven.secondTap);
+            beyondOne += std::abs(error) > prover::Mistiming;
+        }
+        SCOPED_TRACE(timeScale);
+        EXPECT_NEAR(sum / Draws, 0, 0.002);
+        EXPECT_NEAR(std::sqrt(squares / Draws), prover::Mistiming, 0.002);
+        EXPECT_NEAR(std::sqrt(tapSquares / Draws), prover::Mistiming, 0.002);
+        // A third of a normal error lies beyond one deviation.
+        EXPECT_NEAR(beyondOne / double(Draws), 0.317, 0.03);
+    }
+    EXPECT_EQ(prover::Mistimed(Shot{.swing = 1.5f}, dice).secondTap, 0);
+}
+
+// A person knows only the proven releases: after the last of them the rest go the same way, not where a search finds.
+TEST_F(ProverTest, AMistimedTrialThrowsWhatIsLeftAsTheLastProvenShot) {
+    const struct {
+        float swing;
+        bool won;
+        int shots;
+    } cases[] = {{1.52f, true, 1}, {0.6f, false, 3}};
+    for (const auto& [swing, won, shots] : cases) {
+        SCOPED_TRACE(swing);
+        Enter("ammo Stone 3\ngoal defenders required\ncastle\n  Defender" + Giant);
+        const Outcome outcome = prover::PlayMistimed(runner, OneShot(swing), RandomStream(1));
+        EXPECT_EQ(outcome.won, won);
+        EXPECT_EQ(Engine::Level()->Stats().nshots, shots);
+    }
+}
+
+TEST_F(ProverTest, ABattleLostWithTheDefendersDownIsTold) {
+    const struct {
+        std::string shots;
+        bool lostOverRuin;
+        int ammo;
+    } cases[] = {{Hit, true, 2}, {Hit, false, 1}, {Miss + Miss, false, 2}};
+    for (const auto& [shots, lostOverRuin, ammo] : cases) {
+        SCOPED_TRACE(shots + std::to_string(ammo));
+        Enter(Concat("ammo Stone ", ammo, "\ngoal crush chest required\ncastle\n  Defender") + Giant +
+              "  GoalChest x=40 z=8 unbreakable\n");
+        Play(shots + "settle");
+        const Outcome outcome = Outcome::Of(runner);
+        EXPECT_TRUE(outcome.decided);
+        EXPECT_FALSE(outcome.won);
+        EXPECT_EQ(outcome.lostOverRuin, lostOverRuin);
+    }
+}
+
+}  // namespace
+}  // namespace pelto
