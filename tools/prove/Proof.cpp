@@ -91,13 +91,16 @@ bool Proof::IsTrivial() const {
     return !IsTutorial() && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
 }
 
+bool Proof::HasOpenGoals() const {
+    return _lostOverRuins > 0 && !_openGoalsExplained;
+}
+
 std::string Proof::Faults() const {
     if (!IsWon()) {
-        return _lostOverRuins > 0 && !_openGoalsExplained ? "not won, open goals" : "not won";
+        return HasOpenGoals() ? "not won, open goals" : "not won";
     }
-    const bool openGoals = _lostOverRuins > 0 && !_openGoalsExplained;
     return std::string(Trim(Concat(_medals != _allMedals ? "medal " : "", IsFair() ? "" : "unfair ",
-                                   IsTrivial() ? "trivial " : "", openGoals ? "open goals" : "")));
+                                   IsTrivial() ? "trivial " : "", HasOpenGoals() ? "open goals" : "")));
 }
 
 std::string Proof::TableRow() const {

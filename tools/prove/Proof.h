@@ -38,6 +38,7 @@ private:
     bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
+    bool HasOpenGoals() const;
 
     std::string _level;
     Effort _effort;
