@@ -1,6 +1,6 @@
 #include "battle/flow/GameController.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
