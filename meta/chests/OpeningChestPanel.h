@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/data/CardType.h"
 #include "core/data/LootType.h"
 #include "core/data/info/DataInfoLootItem.h"
