@@ -239,8 +239,8 @@ void GameController::StartAfterRestart() {
 }
 
 void GameController::StartAtOnce() {
-    GameEvents::Dispatch(Events::StartGame,
-                         Engine::StartWithBoost ? LevelStartType::StartWithBoost : LevelStartType::Start);
+    GameEvents::Dispatch<Events::StartGame>(Engine::StartWithBoost ? LevelStartType::StartWithBoost
+                                                                   : LevelStartType::Start);
     visit->seconds = 0;
     visit->restarts = 0;
     ++AnalyticsManager::levels_started;

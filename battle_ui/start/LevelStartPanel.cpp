@@ -212,7 +212,7 @@ void LevelStartPanel::HideUI() {
 void LevelStartPanel::BoostBoxAtPosition() {
     HideUI();
     Tween::After(Owner(this), hideUITime, [this] {
-        GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);
+        GameEvents::Dispatch<Events::StartGame>(LevelStartType::Start);
         Close();
     });
 }
@@ -274,7 +274,7 @@ void LevelStartPanel::Start(LevelStartType type) {
     } else {
         SoundManager::FadeOutAmbiance();
     }
-    GameEvents::Dispatch(Events::StartGame, type);
+    GameEvents::Dispatch<Events::StartGame>(type);
     Close();
 }
 

@@ -35,8 +35,8 @@ namespace pelto {
 namespace {
 
 struct ScoreCounter : Entity {
-    ScoreCounter() { events.addListener(Events::ScoreReceived, {this, &ScoreCounter::Count}); }
-    void Count(const GameEvent& event) { total += event.Payload<int>(); }
+    ScoreCounter() { events.addListener<Events::ScoreReceived>(this, &ScoreCounter::Count); }
+    void Count(int score) { total += score; }
 
     EventManager events;
     int total = 0;

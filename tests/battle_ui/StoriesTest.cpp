@@ -254,7 +254,7 @@ TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanel
     EXPECT_EQ(Engine::Level()->Highscore(), booked);
 
     // Rubble that is still settling behind the words scores nothing more.
-    GameEvents::Dispatch(Events::ScoreReceived, 50);
+    GameEvents::Dispatch<Events::ScoreReceived>(50);
     Play("wait 3.5");
     EXPECT_TRUE(Engine::LevelStatsShown());
     EXPECT_EQ(Engine::Level()->Stats().score, booked);
