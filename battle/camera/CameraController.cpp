@@ -131,7 +131,7 @@ void CameraController::SetFollowTarget(Projectile* projectile) {
         Quality::SetTargetFrameRate(Engine::GameState().ui.target_fps);
     }
     if (wasFollowing) {
-        GameEvents::Dispatch(Events::StoppedFollowingProjectile);
+        GameEvents::Dispatch<Events::StoppedFollowingProjectile>();
     }
 }
 

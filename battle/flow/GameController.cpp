@@ -4,11 +4,11 @@
 #include "battle/flow/GameEventManager.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/flow/LevelStartType.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/GameUIController.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/start/LevelStartPanel.h"
 #include "castle/ground/GroundPlatform.h"
 #include "core/Consts.h"
@@ -244,8 +244,8 @@ void GameController::StartAfterRestart() {
 }
 
 void GameController::StartAtOnce() {
-    GameEvents::Dispatch(Events::StartGame,
-                         Engine::StartWithBoost ? LevelStartType::StartWithBoost : LevelStartType::Start);
+    GameEvents::Dispatch<Events::StartGame>(Engine::StartWithBoost ? LevelStartType::StartWithBoost
+                                                                   : LevelStartType::Start);
     visit->seconds = 0;
     visit->restarts = 0;
     ++AnalyticsManager::levels_started;

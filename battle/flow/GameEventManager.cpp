@@ -4,11 +4,11 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/flow/LevelStartType.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle/goals/LevelGoals.h"
 #include "battle/recordings/TimelineRecorder.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/widgets/SlidingPanel.h"
 #include "castle/blocks/FragileBoostBox.h"
@@ -54,24 +54,24 @@ void GameEventManager::Describe(Fields& fields) {
 void GameEventManager::Register() {
     using Self = GameEventManager;
     Unregister();
-    _eventManager.addListener(Events::StartGame, {this, &Self::OnGameStarted});
-    _eventManager.addListener(Events::UnitKilled, {this, &Self::OnUnitKilled});
-    _eventManager.addListener(Events::ScoreReceived, {this, &Self::OnScoreReceived});
-    _eventManager.addListener(Events::ProjectileSent, {this, &Self::OnProjectileSent});
-    _eventManager.addListener(Events::AimingStarted, {this, &Self::OnAimingStarted});
-    _eventManager.addListener(Events::StoppedFollowingProjectile, {this, &Self::OnStoppedFollowingProjectile});
-    _eventManager.addListener(Events::DirectHit, {this, &Self::OnDirectHit});
-    _eventManager.addListener(Events::UIEvent, {this, &Self::OnUIEvent});
-    _eventManager.addListener(Events::GoalsCompleted, {this, &Self::OnGoalsCompleted});
-    _eventManager.addListener(Events::GoalsFailed, {this, &Self::OnGoalsFailed});
-    _eventManager.addListener(Events::LevelBuildUpCompleted, {this, &Self::OnLevelBuildUpCompleted});
+    _eventManager.addListener<Events::StartGame>(this, &Self::OnGameStarted);
+    _eventManager.addListener<Events::UnitKilled>(this, &Self::OnUnitKilled);
+    _eventManager.addListener<Events::ScoreReceived>(this, &Self::OnScoreReceived);
+    _eventManager.addListener<Events::ProjectileSent>(this, &Self::OnProjectileSent);
+    _eventManager.addListener<Events::AimingStarted>(this, &Self::OnAimingStarted);
+    _eventManager.addListener<Events::StoppedFollowingProjectile>(this, &Self::OnStoppedFollowingProjectile);
+    _eventManager.addListener<Events::DirectHit>(this, &Self::OnDirectHit);
+    _eventManager.addListener<Events::UIEvent>(this, &Self::OnUIEvent);
+    _eventManager.addListener<Events::GoalsCompleted>(this, &Self::OnGoalsCompleted);
+    _eventManager.addListener<Events::GoalsFailed>(this, &Self::OnGoalsFailed);
+    _eventManager.addListener<Events::LevelBuildUpCompleted>(this, &Self::OnLevelBuildUpCompleted);
     _max_inactivity_time = FirstHintSeconds;
     // The back key that restarted the level may still be down.
     _back_key.Hold();
 }
 
-void GameEventManager::OnGameStarted(const GameEvent& event) {
-    const bool withBoost = event.Payload<LevelStartType>() == LevelStartType::StartWithBoost;
+void GameEventManager::OnGameStarted(LevelStartType type) {
+    const bool withBoost = type == LevelStartType::StartWithBoost;
     Engine::gameController->ResumeGame();
     Engine::gameUIController->GameStarted();
     PlayWindow().boost_spawning = withBoost;
@@ -113,16 +113,16 @@ void GameEventManager::OnUnitKilled() {
     }
 }
 
-void GameEventManager::OnScoreReceived(const GameEvent& event) {
+void GameEventManager::OnScoreReceived(int score) {
     // Once the result is booked the score is final: the highscore and the medals were taken from it, though closing
     // words may still hold the panel back while rubble settles.
     if (Engine::LevelStatsShown() || ResultLogic().Result() != BattleResult::None) {
         return;
     }
-    Engine::Level()->Stats().score += event.Payload<int>();
+    Engine::Level()->Stats().score += score;
     PlayWindow().scoreBar->UpdateScore();
     if (TimelineRecorder* recorder = TimelineRecorder::Active()) {
-        recorder->RecordScore(event.Payload<int>());
+        recorder->RecordScore(score);
     }
 }
 
@@ -148,18 +148,17 @@ void GameEventManager::AimingCancelled() {
     PlayWindow().CinemaView(false);
 }
 
-void GameEventManager::OnDirectHit(const GameEvent& event) {
+void GameEventManager::OnDirectHit(const CastleBlock* block) {
     _wait_to_laugh = true;
     // The blocks have yet to report that they move, and until they do the castle would pass for calm.
     Engine::sceneVelocity->Reset();
-    const auto* block = event.Payload<CastleBlock*>();
     if (GoalTarget* target = block ? block->Get<GoalTarget>() : nullptr) {
         Engine::levelGoals->TargetDirectHit(*target);
     }
 }
 
-void GameEventManager::OnUIEvent(const GameEvent& event) {
-    const auto [code, seconds] = event.Payload<UIEvent>();
+void GameEventManager::OnUIEvent(UIEvent event) {
+    const auto [code, seconds] = event;
     if (code == UIEvent::EventCode::StartBombTimer) {
         PlayWindow().StartBombobotTimer(seconds);
         return;

@@ -73,14 +73,14 @@ public:
 private:
     static constexpr float FirstHintSeconds = 5;
 
-    void OnGameStarted(const GameEvent& event);
+    void OnGameStarted(LevelStartType type);
     void OnUnitKilled();
-    void OnScoreReceived(const GameEvent& event);
+    void OnScoreReceived(int score);
     void OnProjectileSent();
     void OnAimingStarted();
     void OnStoppedFollowingProjectile();
-    void OnDirectHit(const GameEvent& event);
-    void OnUIEvent(const GameEvent& event);
+    void OnDirectHit(const CastleBlock* block);
+    void OnUIEvent(UIEvent event);
     void OnGoalsCompleted();
     void OnGoalsFailed();
     void OnLevelBuildUpCompleted();

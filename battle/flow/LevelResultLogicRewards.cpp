@@ -23,7 +23,7 @@ constexpr int DestructionBonus = 5000;
 int AwardDestructionBonus(Level& level) {
     const int bonus = level.CheckDestructionRate() ? DestructionBonus : 0;
     if (bonus > 0) {
-        GameEvents::Dispatch(Events::ScoreReceived, bonus);
+        GameEvents::Dispatch<Events::ScoreReceived>(bonus);
     }
     Engine::levelGoals->Check();
     return bonus;

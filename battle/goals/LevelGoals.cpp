@@ -105,7 +105,7 @@ void LevelGoals::TargetCrushed(GoalTarget& target) {
     } else if (open->goal.type == Type::DontCrushById && ++open->count >= WholeValue(open->goal) &&
                open->goal.required) {
         _required_failed = true;
-        GameEvents::Dispatch(Events::GoalsFailed);
+        GameEvents::Dispatch<Events::GoalsFailed>();
     }
 }
 
@@ -132,7 +132,7 @@ void LevelGoals::SetCompleted(LevelGoal& goal, bool announce) {
         --_required_count;
     }
     if (announce && RequiredCompleted()) {
-        GameEvents::Dispatch(Events::GoalsCompleted);
+        GameEvents::Dispatch<Events::GoalsCompleted>();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle_ui/ammo/AmmoIcons.h"
 
+#include "core/data/CardType.h"
 #include "platform/render/Sprite.h"
 
 namespace pelto {
@@ -9,8 +10,8 @@ void AmmoIcons::Describe(Fields& fields) {
 }
 
 std::shared_ptr<Sprite> AmmoIcons::GetIconByType(CardType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    return index < icons.size() ? icons[index] : nullptr;
+    const auto icon = icons.find(std::string(CardTypeName(type)));
+    return icon == icons.end() ? nullptr : icon->second;
 }
 
 }  // namespace pelto

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "core/data/CardType.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
+
+enum class CardType;
 
 class Sprite;
 
 /// The icon of each kind of ammunition.
 class AmmoIcons final : public Component {
 public:
-    std::vector<std::shared_ptr<Sprite>> icons;  ///< In the order of `CardType`.
+    std::map<std::string, std::shared_ptr<Sprite>> icons;  ///< By the name of the `CardType`: "Stone".
 
     void Describe(Fields& fields) override;
 

@@ -250,7 +250,7 @@ float PlayWindowUI::CalculateAmmoScores() {
 void PlayWindowUI::PopScoreOnAmmoButton(SceneObject& button, float delay, int score_multiplier) {
     Tween::After(Owner(button), delay, [&button, score_multiplier] {
         const int bonus = score_multiplier * static_cast<int>(Consts::Scores::Ammo);
-        GameEvents::Dispatch(Events::ScoreReceived, bonus);
+        GameEvents::Dispatch<Events::ScoreReceived>(bonus);
 
         SceneObject& popup = *button.FindObject("FinalScore", Search::All);
         popup.SetActive(true);

@@ -71,7 +71,7 @@ void LevelUpPanel::Show(Action on_close) {
 void LevelUpPanel::CloseTapped() {
     ObjectPool::Destroy(&Object());
     std::exchange(_on_close, {})();
-    GameEvents::Dispatch(Events::LevelUpClosed);
+    GameEvents::Dispatch<Events::LevelUpClosed>();
 }
 
 void LevelUpPanel::WriteMultiplier(Label& label, float now, float before) {

@@ -212,7 +212,7 @@ void LevelStartPanel::HideUI() {
 void LevelStartPanel::BoostBoxAtPosition() {
     HideUI();
     Tween::After(Owner(this), hideUITime, [this] {
-        GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);
+        GameEvents::Dispatch<Events::StartGame>(LevelStartType::Start);
         Close();
     });
 }
@@ -272,7 +272,7 @@ void LevelStartPanel::Start(LevelStartType type) {
         Engine::touchController->SetFiringDelay(FiringDelay);
         Engine::gameController->ResumeGame();
     }
-    GameEvents::Dispatch(Events::StartGame, type);
+    GameEvents::Dispatch<Events::StartGame>(type);
     // After the map has begun to leave: leaving cancels every tween, and the theme would play on at full volume.
     if (!InLevel) {
         SoundManager::FadeOutAmbiance();

@@ -1,7 +1,7 @@
 #include "battle_ui/tutorials/BattleControls.h"
 
-#include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"
 #include "core/interface/UIUtils.h"
 

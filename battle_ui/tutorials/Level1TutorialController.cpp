@@ -1,8 +1,8 @@
 #include "battle_ui/tutorials/Level1TutorialController.h"
 
 #include "battle/camera/CameraController.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/tutorials/ScriptedShot.h"

@@ -1,7 +1,7 @@
 #include "battle_ui/tutorials/LevelScoreTutorialController.h"
 
-#include "battle/flow/PlayWindow.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "core/interface/ImageHighlighter.h"
 #include "core/reporting/AnalyticsManager.h"

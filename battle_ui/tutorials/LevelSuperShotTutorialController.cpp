@@ -1,7 +1,7 @@
 #include "battle_ui/tutorials/LevelSuperShotTutorialController.h"
 
 #include "battle/camera/CameraController.h"
-#include "battle/flow/PlayWindow.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/widgets/SwitchSpriteButton.h"

@@ -1,8 +1,8 @@
 #include "battle_ui/tutorials/LevelTutorialController.h"
 
 #include "battle/camera/CameraController.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "battle_ui/tutorials/ScriptedShot.h"
 #include "battle_ui/tutorials/TutorialHelper.h"

@@ -1,6 +1,6 @@
 #include "battle_ui/tutorials/TwoBubbleTutorial.h"
 
-#include "battle/flow/PlayWindow.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/tutorials/BattleControls.h"
 #include "core/interface/UIUtils.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "castle/blocks/CastleBlock.h"
-#include "core/data/CardType.h"
 
 namespace pelto {
+
+enum class CardType;
 
 /// The crate that spins down in front of the camera, bursts, and hands the player one shot of special ammunition.
 class FragileBoostBox final : public CastleBlock {

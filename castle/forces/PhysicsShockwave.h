@@ -1,7 +1,7 @@
 #pragma once
 
+#include "castle/forces/ISpawnCallback.h"
 #include "platform/scene/Component.h"
-#include "weapons/projectiles/ISpawnCallback.h"
 
 namespace pelto {
 

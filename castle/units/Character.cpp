@@ -25,7 +25,7 @@ void Character::DestroyBlock() {
         return;
     }
     if (!kinematic) {
-        GameEvents::Dispatch(Events::UnitKilled);
+        GameEvents::Dispatch<Events::UnitKilled>();
     }
     CastleBlock::DestroyBlock();
     CreateRip();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/data/EnumNames.h"
+
 namespace pelto {
 
 /// The kinds of ammunition and of their blueprint cards. The numbers are stored in saves and level files.
@@ -27,12 +29,13 @@ enum class CardType {
     Multihook = 18,
 };
 
-inline constexpr int CardTypeCount = 19;
-
 constexpr std::string_view EnumNames(CardType) {
     return "Stone Multistone CrazyMultibomb Bomb Multibomb ArmoredStone ReallyBigBoulder ShockwaveBomb Bombobot Drill "
            "ElectricShock Hook IcePotion SplittingRocket ParachuteBomb Inferno GiantBoulder GiantBomb Multihook";
 }
+
+inline constexpr int CardTypeCount = EnumCount<CardType>;
+static_assert(EnumNamesInStep<CardType>);
 
 /// The enumerator as written ("ArmoredStone"); empty for a number that is no card type.
 std::string_view CardTypeName(CardType type);

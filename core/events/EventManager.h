@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/events/GameEvents.h"
@@ -7,7 +8,8 @@
 namespace pelto {
 
 /// One owner's registrations for game events, so that it can drop them all at once:
-/// `_events.addListener(Events::UnitKilled, {this, &Router::OnUnitKilled});`. The method may take the `GameEvent`.
+/// `_events.addListener<Events::ScoreReceived>(this, &Router::OnScoreReceived);`. The method takes nothing, or the
+/// event's payload.
 class EventManager {
 public:
     EventManager() = default;
@@ -15,9 +17,12 @@ public:
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
 
-    void addListener(Events eventId, const EventCallback& callback) {
-        _eventList.push_back({eventId, callback});
-        GameEvents::AddListener(eventId, callback);
+    template <Events id, class T, class Method>
+    requires EventListener<id, T, Method>
+    void addListener(T* target, Method method) {
+        const EventCallback callback = EventCallback::For<id>(target, method);
+        _eventList.push_back({id, callback});
+        GameEvents::AddListener(id, callback);
     }
 
     void removeAllListeners() {

@@ -1,35 +1,27 @@
 #pragma once
 
 #include <any>
+#include <type_traits>
 
 namespace pelto {
 
-/// The game events. Those with a payload name its type.
+class CastleBlock;
+enum class LevelStartType;
+
+/// The game events. Each is tied to the type it carries by `EventPayload` below.
 enum class Events {
-    ScoreReceived,  ///< int: the points gained.
+    ScoreReceived,
     UnitKilled,
     ProjectileSent,
     AimingStarted,
     StoppedFollowingProjectile,
     GoalsCompleted,
-    DirectHit,  ///< CastleBlock*
-    UIEvent,    ///< UIEvent
+    DirectHit,
+    UIEvent,
     LevelBuildUpCompleted,
-    StartGame,  ///< LevelStartPanel::LevelStartType
+    StartGame,
     GoalsFailed,
     LevelUpClosed,
-};
-
-struct GameEvent {
-    Events id;
-    std::any data;
-
-    /// The default of `T` when the event carries none.
-    template <class T>
-    T Payload() const {
-        const T* payload = std::any_cast<T>(&data);
-        return payload ? *payload : T{};
-    }
 };
 
 struct UIEvent {
@@ -37,6 +29,40 @@ struct UIEvent {
 
     EventCode code = EventCode::StartBombTimer;
     float value = 0;  ///< The fuse, in seconds.
+};
+
+/// What an event carries: nothing unless it is named here. Sending or listening for another type does not compile.
+template <Events id>
+struct EventPayload {
+    using Type = void;
+};
+template <>
+struct EventPayload<Events::ScoreReceived> {
+    using Type = int;  ///< The points gained.
+};
+template <>
+struct EventPayload<Events::DirectHit> {
+    using Type = const CastleBlock*;  ///< The block that the shot struck first.
+};
+template <>
+struct EventPayload<Events::UIEvent> {
+    using Type = UIEvent;
+};
+template <>
+struct EventPayload<Events::StartGame> {
+    using Type = LevelStartType;
+};
+
+template <Events id>
+using PayloadOf = typename EventPayload<id>::Type;
+
+template <Events id>
+inline constexpr bool HasPayload = !std::is_void_v<PayloadOf<id>>;
+
+/// An event on its way to the listeners. Its payload is always of the type that its id names.
+struct GameEvent {
+    Events id;
+    std::any data;
 };
 
 }  // namespace pelto

@@ -25,10 +25,9 @@ bool IsFree(const Slot& slot) {
 
 }  // namespace
 
-void Dispatch(Events id, std::any payload) {
-    const GameEvent event{id, std::move(payload)};
+void DispatchEvent(GameEvent event) {
     // Each is copied, since a listener may unregister itself.
-    for (Slot slot : SlotsOf(id)) {
+    for (Slot slot : SlotsOf(event.id)) {
         if (!IsFree(slot)) {
             (*slot)(event);
         }

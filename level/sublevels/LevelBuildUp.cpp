@@ -211,7 +211,7 @@ void LevelBuildUp::BuildUpDone() {
     ForEachLiving(_flags, [](Flag& flag) { flag.Init(); });
     ForEachLiving(_birds, [](BGBird& bird) { bird.Init(); });
     _callback();
-    GameEvents::Dispatch(Events::LevelBuildUpCompleted);
+    GameEvents::Dispatch<Events::LevelBuildUpCompleted>();
 }
 
 }  // namespace pelto

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "core/data/CardType.h"
+#include <deque>
+
 #include "core/data/LootType.h"
 #include "core/data/info/DataInfoLootItem.h"
 #include "platform/animation/Ease.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
+
+enum class CardType;
 
 class BlueprintCard;
 class ChestAnimation;

@@ -75,8 +75,8 @@ void LSEventManager::DescribeHandlers(Handlers& handlers) {
 }
 
 void LSEventManager::OnEnable() {
-    _eventManager.addListener(Events::StartGame, {this, &LSEventManager::OnStartGame});
-    _eventManager.addListener(Events::LevelUpClosed, {this, &LSEventManager::OnLevelUpClosed});
+    _eventManager.addListener<Events::StartGame>(this, &LSEventManager::OnStartGame);
+    _eventManager.addListener<Events::LevelUpClosed>(this, &LSEventManager::OnLevelUpClosed);
 }
 
 void LSEventManager::OnDisable() {
@@ -283,12 +283,12 @@ void LSEventManager::ShowTaughtLevel(bool shown) const {
     }
 }
 
-void LSEventManager::OnStartGame(const GameEvent& event) {
+void LSEventManager::OnStartGame(LevelStartType type) {
     if (ls->tutorials->IsLevelTapTutorialActive()) {
         AnalyticsManager::TutorialComplete("LevelTapTutorial");
         ls->tutorials->Complete(Engine::GameState().ui.tutorialShownLevelMapTap);
     }
-    Engine::StartWithBoost |= event.Payload<LevelStartType>() == LevelStartType::StartWithBoost;
+    Engine::StartWithBoost |= type == LevelStartType::StartWithBoost;
     EnterBattle(LS::TargetLevelName, false);
     AnalyticsManager::ReportScreenVisit(AnalyticsManager::level, AnalyticsManager::level_selection);
 }

@@ -10,7 +10,7 @@ class LS;
 class LSLevelButton;
 class LSTouchController;
 class LevelStartPanel;
-struct GameEvent;
+enum class LevelStartType;
 
 /// Every control of the map ends here. Most do nothing while a panel covers it.
 class LSEventManager final : public Component {
@@ -52,7 +52,7 @@ private:
     bool RefuseLocked(int level_index) const;
     /// The tutorial draws its level over everything, the start panel included.
     void ShowTaughtLevel(bool shown) const;
-    void OnStartGame(const GameEvent& event);
+    void OnStartGame(LevelStartType type);
     void OnLevelUpClosed();
     void OpenShopInPlaceOfMap(ShopPage page);
     /// What a "+" button reports: the shop screen it opens and its own name.

@@ -36,7 +36,7 @@ void LSLevelStartPanel::Init(const std::string& level_name) {
 
 void LSLevelStartPanel::StartButtonHandler() {
     if (!_closed) {
-        GameEvents::Dispatch(Events::StartGame, LevelStartType::Start);
+        GameEvents::Dispatch<Events::StartGame>(LevelStartType::Start);
         Close();
     }
 }

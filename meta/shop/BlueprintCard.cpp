@@ -1,6 +1,7 @@
 #include "meta/shop/BlueprintCard.h"
 
 #include "battle_ui/ammo/AmmoIcons.h"
+#include "core/data/CardType.h"
 #include "core/utils/NumUtils.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/data/CardType.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
+
+enum class CardType;
 
 class AmmoIcons;
 class Image;

@@ -7,6 +7,7 @@
 #include <span>
 #include <type_traits>
 
+#include "platform/data/EnumNames.h"
 #include "platform/data/Fields.h"
 #include "platform/data/Resource.h"
 #include "platform/math/Color.h"
@@ -51,6 +52,7 @@ std::string_view EnumNameAt(std::string_view names, int value);
 
 template <NamedEnum T>
 std::string_view NameOf(T value) {
+    static_assert(EnumNamesInStep<T>, "EnumNames() must list the enumerators, in order and all of them");
     return EnumNameAt(EnumNames(value), static_cast<int>(value));
 }
 
@@ -61,6 +63,7 @@ struct FieldTraits<T> {
     static void Read(T& value, const Json& json, ReadContext& context) {
         int number = static_cast<int>(value);
         if constexpr (NamedEnum<T>) {
+            static_assert(EnumNamesInStep<T>, "EnumNames() must list the enumerators, in order and all of them");
             ReadEnum(number, EnumNames(value), json, context);
         } else {
             FromJson(json, number, context);

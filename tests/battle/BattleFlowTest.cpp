@@ -76,7 +76,7 @@ TEST_F(BattleFlowTest, GoalsAreStillCheckedAfterTheCastlesWereHidden) {
     Play("wait 4");
     Engine::levelGoals->Object().SetActive(false);
     Engine::levelGoals->Object().SetActive(true);
-    GameEvents::Dispatch(Events::ScoreReceived, 5000);
+    GameEvents::Dispatch<Events::ScoreReceived>(5000);
     Play("until result == victory 10");
 }
 
@@ -90,7 +90,7 @@ TEST_F(BattleFlowTest, ScoreReminderGoesOnceTheScoreIsReached) {
     ASSERT_TRUE(reminder->IsActive());
 
     // The rubble of the last defender makes up the rest, while the reminder still urges more.
-    GameEvents::Dispatch(Events::ScoreReceived, 90000);
+    GameEvents::Dispatch<Events::ScoreReceived>(90000);
     Play("wait 1.2");
     EXPECT_EQ(Scene::FindObject("LevelScoreReminder"), nullptr);
     Play("until result == victory 15");

@@ -1,6 +1,7 @@
 #include "battle/camera/CameraShaker.h"
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/ammo/AmmoButton.h"
+#include "battle_ui/ammo/AmmoIcons.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/duel/OpponentScoreBar.h"
 #include "battle_ui/hud/GiftBoxBar.h"
@@ -21,11 +22,13 @@
 #include "core/data/state/DataGameState.h"
 #include "core/events/EventManager.h"
 #include "core/interface/ImageHighlighter.h"
+#include "core/resources/ResourceFactory.h"
 #include "core/tweens/NumberTweener.h"
 #include "level/Level.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -41,8 +44,8 @@ namespace pelto {
 namespace {
 
 struct ScoreCounter : Entity {
-    ScoreCounter() { events.addListener(Events::ScoreReceived, {this, &ScoreCounter::Count}); }
-    void Count(const GameEvent& event) { total += event.Payload<int>(); }
+    ScoreCounter() { events.addListener<Events::ScoreReceived>(this, &ScoreCounter::Count); }
+    void Count(int score) { total += score; }
 
     EventManager events;
     int total = 0;
@@ -109,6 +112,19 @@ protected:
         Run(2);
     }
 };
+
+TEST_F(HudTest, EveryKindOfAmmunitionHasAnIconOfItsOwn) {
+    const AmmoIcons* icons = Scene::Instantiate<AmmoIcons>(ResourceFactory::GetPrefab("AmmoIcons"));
+    ASSERT_TRUE(icons);
+    std::set<const Sprite*> distinct;
+    for (int kind = 0; kind < CardTypeCount; ++kind) {
+        const std::shared_ptr<Sprite> icon = icons->GetIconByType(static_cast<CardType>(kind));
+        EXPECT_TRUE(icon) << CardTypeName(static_cast<CardType>(kind));
+        distinct.insert(icon.get());
+    }
+    EXPECT_EQ(std::ssize(distinct), CardTypeCount);
+    EXPECT_EQ(std::ssize(icons->icons), CardTypeCount) << "an icon for a kind that does not exist";
+}
 
 TEST_F(HudTest, QueueFollowsSwitchesAndShots) {
     Start("Stone 2 Bomb Drill 3");

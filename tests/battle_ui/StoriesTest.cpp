@@ -1,7 +1,7 @@
 #include "battle/flow/GameController.h"
-#include "battle/flow/PlayWindow.h"
 #include "battle/touch/TouchController.h"
 #include "battle_ui/ammo/AmmoPanel.h"
+#include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/stories/OpeningScroll.h"
 #include "battle_ui/stories/StoryController.h"
 #include "battle_ui/stories/TalkingHeadController.h"
@@ -278,7 +278,7 @@ TEST_F(StoriesTest, ScoreIsFinalOnceTheWinIsBookedThoughClosingWordsHoldThePanel
     EXPECT_EQ(Engine::Level()->Highscore(), booked);
 
     // Rubble that is still settling behind the words scores nothing more.
-    GameEvents::Dispatch(Events::ScoreReceived, 50);
+    GameEvents::Dispatch<Events::ScoreReceived>(50);
     Play("wait 3.5");
     EXPECT_TRUE(Engine::LevelStatsShown());
     EXPECT_EQ(Engine::Level()->Stats().score, booked);

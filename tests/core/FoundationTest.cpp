@@ -30,22 +30,50 @@ struct Scorer : Component {
     EventManager events;
     int score = 0;
 
-    void OnScore(const GameEvent& event) { score += event.Payload<int>(); }
+    void OnScore(int points) { score += points; }
     void OnKill() { Object().DestroyImmediate(); }
 };
 
 TEST_F(FoundationTest, EventsReachEachLiveListenerOnce) {
     Scorer& scorer = Scene::Create("Scorer").Add<Scorer>();
-    scorer.events.addListener(Events::ScoreReceived, {&scorer, &Scorer::OnScore});
-    scorer.events.addListener(Events::ScoreReceived, {&scorer, &Scorer::OnScore});
-    scorer.events.addListener(Events::UnitKilled, {&scorer, &Scorer::OnKill});
+    scorer.events.addListener<Events::ScoreReceived>(&scorer, &Scorer::OnScore);
+    scorer.events.addListener<Events::ScoreReceived>(&scorer, &Scorer::OnScore);
+    scorer.events.addListener<Events::UnitKilled>(&scorer, &Scorer::OnKill);
 
-    GameEvents::Dispatch(Events::ScoreReceived, 50);
-    GameEvents::Dispatch(Events::UnitKilled);
-    GameEvents::Dispatch(Events::ScoreReceived, 50);
+    GameEvents::Dispatch<Events::ScoreReceived>(50);
+    GameEvents::Dispatch<Events::UnitKilled>();
+    GameEvents::Dispatch<Events::ScoreReceived>(50);
 
     EXPECT_EQ(scorer.score, 50);
 }
+
+// An event carries the one type that its id names: a score sent as a float, or a listener that expects a fuse for it,
+// is a build error rather than a silent 0.
+template <Events id, class... Args>
+constexpr bool CanSend = requires(Args... payload) {
+    GameEvents::Dispatch<id>(payload...);
+};
+
+struct Hearer : Entity {
+    void Nothing() {}
+    void Points(int) {}
+    void Seconds(float) {}
+    void Block(CastleBlock*) {}
+};
+
+template <Events id, auto method>
+constexpr bool CanHear = requires(EventManager& events, Hearer* hearer) {
+    events.addListener<id>(hearer, method);
+};
+
+static_assert(CanSend<Events::ScoreReceived, int> && CanSend<Events::UnitKilled> &&
+              CanSend<Events::DirectHit, CastleBlock*> && CanSend<Events::UIEvent, UIEvent>);
+static_assert(!CanSend<Events::ScoreReceived, float> && !CanSend<Events::ScoreReceived, long> &&
+              !CanSend<Events::ScoreReceived> && !CanSend<Events::UnitKilled, int> &&
+              !CanSend<Events::StartGame, int> && !CanSend<Events::UIEvent, float>);
+static_assert(CanHear<Events::ScoreReceived, &Hearer::Points> && CanHear<Events::ScoreReceived, &Hearer::Nothing>);
+static_assert(!CanHear<Events::ScoreReceived, &Hearer::Seconds> && !CanHear<Events::UnitKilled, &Hearer::Points> &&
+              !CanHear<Events::StartGame, &Hearer::Points> && !CanHear<Events::DirectHit, &Hearer::Block>);
 
 TEST_F(FoundationTest, PoolForgetsWhatWasParkedInAnEarlierScene) {
     const Template puff = Pooled(R"({"max_count": 1})");

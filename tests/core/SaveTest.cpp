@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "core/data/CardType.h"
 #include "core/saves/GameStateSaver.h"
 #include "platform/base/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -52,7 +53,7 @@ protected:
 TEST_F(SaveTest, FirstStartMakesAPlayerAndTheNextFindsThem) {
     const std::string id = Player().player.ID;
     EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(Player().cards.cards.size(), 19u);
+    EXPECT_EQ(std::ssize(Player().cards.cards), CardTypeCount);
     EXPECT_EQ(std::ranges::count_if(Player().cards.cards, &DataStateCard::IsUnlocked), 1);
     EXPECT_TRUE(Player().freeChest.loot.HasChest());
 
@@ -202,7 +203,7 @@ TEST_F(SaveTest, WrongTypesAndMissingCardsCostOnlyThoseValues) {
 
     EXPECT_EQ(Player().coins, 0);
     EXPECT_EQ(Player().gems, 40);
-    EXPECT_EQ(Player().cards.cards.size(), 19u);
+    EXPECT_EQ(std::ssize(Player().cards.cards), CardTypeCount);
     EXPECT_EQ(Player().cards.GetItem(CardType::Bomb)->level, 2);
     EXPECT_TRUE(Player().cards.GetItem(CardType::Stone)->IsUnlocked());
 }

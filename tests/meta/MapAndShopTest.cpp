@@ -508,13 +508,13 @@ TEST_F(MapAndShopTest, PlainStartPanelNamesTheLevelAndStartsOrClosesOnce) {
     Run();
     EXPECT_FALSE(closing);
 
-    const EventLog starts(Events::StartGame);
+    const EventLog<Events::StartGame> starts;
     LSLevelStartPanel& starting = *panel();
     starting.StartButtonHandler();
     starting.StartButtonHandler();
     starting.CloseButtonHandler();
     ASSERT_EQ(starts.events.size(), 1u);
-    EXPECT_EQ(starts.events[0].Payload<LevelStartType>(), LevelStartType::Start);
+    EXPECT_EQ(starts.events[0], LevelStartType::Start);
 
     Engine::SetTargetLevelName(level);
     const SceneObject& loader = Build(R"({"components": {"Image": {}, "ThumbnailLoader": {"thumbnail": "."}}})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/EnumNames.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
@@ -9,6 +10,27 @@ enum class Side { Left, Right };
 constexpr std::string_view EnumNames(Side) {
     return "Left Right";
 }
+
+// A kind added to an enumeration but not to its names, or the other way about, stops the build.
+enum class Unnamed { Left, Right, Up };
+constexpr std::string_view EnumNames(Unnamed) {
+    return "Left Right";
+}
+enum class Surplus { Left, Right };
+constexpr std::string_view EnumNames(Surplus) {
+    return "Left Right Up";
+}
+enum class Swapped { Left, Right };
+constexpr std::string_view EnumNames(Swapped) {
+    return "Right Left";
+}
+enum class Numbered { Left = 1, Right = 2 };
+constexpr std::string_view EnumNames(Numbered) {
+    return "Left Right";
+}
+static_assert(EnumNamesInStep<Side> && EnumCount<Side> == 2);
+static_assert(!EnumNamesInStep<Unnamed> && !EnumNamesInStep<Surplus> && !EnumNamesInStep<Swapped> &&
+              !EnumNamesInStep<Numbered>);
 
 struct Inner {
     int count = 7;

@@ -10,13 +10,13 @@ class BlockTest::Listener final : public Component {
 public:
     void ListenFor(BlockTest& test) {
         _test = &test;
-        _events.addListener(Events::UnitKilled, {this, &Listener::OnUnitKilled});
-        _events.addListener(Events::ScoreReceived, {this, &Listener::OnScoreReceived});
+        _events.addListener<Events::UnitKilled>(this, &Listener::OnUnitKilled);
+        _events.addListener<Events::ScoreReceived>(this, &Listener::OnScoreReceived);
     }
 
 private:
     void OnUnitKilled() { ++_test->_kills; }
-    void OnScoreReceived(const GameEvent& event) { _test->_score += event.Payload<int>(); }
+    void OnScoreReceived(int score) { _test->_score += score; }
 
     BlockTest* _test = nullptr;
     EventManager _events;

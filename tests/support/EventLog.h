@@ -6,15 +6,16 @@
 
 namespace pelto {
 
-/// Keeps every game event of one kind that is raised while it lives.
+/// Keeps the payload of every game event of one kind that is raised while it lives.
+template <Events id>
 class EventLog : public Entity {
 public:
-    explicit EventLog(Events id) { _registrations.addListener(id, {this, &EventLog::Keep}); }
+    EventLog() { _registrations.addListener<id>(this, &EventLog::Keep); }
 
-    std::vector<GameEvent> events;
+    std::vector<PayloadOf<id>> events;
 
 private:
-    void Keep(const GameEvent& event) { events.push_back(event); }
+    void Keep(PayloadOf<id> payload) { events.push_back(payload); }
 
     EventManager _registrations;
 };

@@ -41,16 +41,16 @@ TEST_F(EffectsTest, DamageScoresInStepsOfFiftyUpToAThousand) {
                           {25, -3, true, false, 0},
                           {25, 99, false, false, 300},
                           {25, 99, true, true, 2000}}) {
-        const EventLog scores(Events::ScoreReceived);
+        const EventLog<Events::ScoreReceived> scores;
         block.initialBrick = c.initialBrick;
         Engine::double_score = c.doubled;
         EffectFactory::CalcScoreFromDamage(block, Vec3(0), c.damage, c.hp, nullptr, {});
-        EXPECT_EQ(scores.events.empty() ? 0 : scores.events[0].Payload<int>(), c.score) << c.damage << " of " << c.hp;
+        EXPECT_EQ(scores.events.empty() ? 0 : scores.events[0], c.score) << c.damage << " of " << c.hp;
     }
 }
 
 TEST_F(EffectsTest, LabelsKeepToTheirBudgetAndPutThemselvesAway) {
-    const EventLog scores(Events::ScoreReceived);
+    const EventLog<Events::ScoreReceived> scores;
     for (int hit = 0; hit < 20; ++hit) {
         EffectFactory::GiveScore({0, 5, 0}, 1000, nullptr, {}, BlockMaterial::Wood);
     }

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ProjectileTest, FastStonePunchesThroughWoodAndReportsOneDirectHit) {
-    const EventLog hits(Events::DirectHit);
+    const EventLog<Events::DirectHit> hits;
     const auto walls = PlaceWalls("Wood", 2);
     const CastleBlock* front = walls[0];
     const Projectile& stone = ThrowAtWalls(Stone, 45);
@@ -44,7 +44,7 @@ TEST_F(ProjectileTest, FastStonePunchesThroughWoodAndReportsOneDirectHit) {
     EXPECT_LT(stone.Get<HealthPoints>()->hp, stone.Get<HealthPoints>()->fullHP);
     ASSERT_TRUE(RunUntil([&] { return IsBroken(walls[1]); }, 1));
     ASSERT_EQ(hits.events.size(), 1u);
-    EXPECT_EQ(hits.events[0].Payload<CastleBlock*>(), front);
+    EXPECT_EQ(hits.events[0], front);
 }
 
 TEST_F(ProjectileTest, MetalStopsAStoneButNotAnArmoredOne) {

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "core/data/CardType.h"
 #include "platform/math/Math.h"
 
 namespace pelto {
+
+enum class CardType;
 
 class ScriptRunner;
 

@@ -155,7 +155,7 @@ void EffectFactory::GiveScore(const Vec3& point, int value, SceneObject* parent,
         return;
     }
     SendSpritesToScoreBar(point, score, material);
-    GameEvents::Dispatch(Events::ScoreReceived, score);
+    GameEvents::Dispatch<Events::ScoreReceived>(score);
     if (point.y >= Consts::EndOfWorldY && score >= SmallestLabelledScore) {
         ShowScoreLabel(score, point, scorePrefab, parent);
     }

@@ -15,14 +15,14 @@ void OrbSpawnDelayedExplosion::Describe(Fields& fields) {
 }
 
 void OrbSpawnDelayedExplosion::OnCollisionCallback(const Contact&) {
-    GameEvents::Dispatch(Events::UIEvent, UIEvent{UIEvent::EventCode::StartBombTimer, maxLifetime});
+    GameEvents::Dispatch<Events::UIEvent>(UIEvent{UIEvent::EventCode::StartBombTimer, maxLifetime});
     CallAfter("Explode", maxLifetime, [this] { Explode(); });
 }
 
 void OrbSpawnDelayedExplosion::Explode() {
     CancelCall("Explode");
     Impact::Detonate(*this, {radius, damage, force}, explosionEffect, effect_lifetime);
-    GameEvents::Dispatch(Events::UIEvent, UIEvent{UIEvent::EventCode::StopBombTimer});
+    GameEvents::Dispatch<Events::UIEvent>(UIEvent{UIEvent::EventCode::StopBombTimer});
 }
 
 }  // namespace pelto

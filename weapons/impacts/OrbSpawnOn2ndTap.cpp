@@ -1,6 +1,7 @@
 #include "weapons/impacts/OrbSpawnOn2ndTap.h"
 
 #include "battle/camera/CameraController.h"
+#include "castle/forces/ISpawnCallback.h"
 #include "core/Engine.h"
 #include "core/reporting/AnalyticsManager.h"
 #include "core/sound/SoundManager.h"
@@ -9,7 +10,6 @@
 #include "weapons/ammo/AmmoJob.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/launchers/WeaponManager.h"
-#include "weapons/projectiles/ISpawnCallback.h"
 #include "weapons/projectiles/Projectile.h"
 
 namespace pelto {

@@ -79,7 +79,7 @@ void Weapon::SpawnProjectile(const Vec3& spawnPoint) {
             Follow(*projectile);
         }
     }
-    GameEvents::Dispatch(Events::ProjectileSent);
+    GameEvents::Dispatch<Events::ProjectileSent>();
 }
 
 bool Weapon::CanShoot() {

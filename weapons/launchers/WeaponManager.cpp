@@ -69,7 +69,7 @@ bool WeaponManager::HasAmmoJobs() const {
 void WeaponManager::Fire(const Vec3& world_pos) {
     if (Weapon* weapon = ActiveWeapon()) {
         Engine::shotsBeenMade = true;
-        GameEvents::Dispatch(Events::AimingStarted);
+        GameEvents::Dispatch<Events::AimingStarted>();
         weapon->Fire(world_pos, true);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "castle/forces/ISpawnCallback.h"
 #include "core/pool/IRecyclable.h"
 #include "platform/scene/Component.h"
-#include "weapons/projectiles/ISpawnCallback.h"
 
 namespace pelto {
 

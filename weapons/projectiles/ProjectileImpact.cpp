@@ -132,7 +132,7 @@ float Projectile::DamageTo(const CastleBlock& block, const Contact& contact) con
 void Projectile::ReportFirstHit(CastleBlock& block) {
     SoundManager::PlayImpactSound(*this, block.Object().Layer() == Consts::GroundLayerID);
     if (!std::exchange(_direct_hit_reported, true)) {
-        GameEvents::Dispatch(Events::DirectHit, &block);
+        GameEvents::Dispatch<Events::DirectHit>(&block);
         AnalyticsManager::ReportProjectileHit(this, false, Vec3(0), {});
     }
 }

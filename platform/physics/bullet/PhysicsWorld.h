@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/bullet/ContactTracker.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/gl/Gl.h"
