@@ -20,6 +20,7 @@
 #include "core/sound/SoundManager.h"
 #include "level/Level.h"
 #include "meta/chests/OpeningChestPanel.h"
+#include "meta/common/SaveFailureNotice.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/shop/PiggyBankPanel.h"
 #include "meta/shop/ShopWindow.h"
@@ -126,6 +127,7 @@ void GameEventManager::OnBackKey() {
     const VictoryPanelUI* victory = Engine::gameUIController->levelFinishedPanel->victory_panel;
     ShopWindow* shop = ShopWindow::Instance();
     const bool closed =
+        BackKey::CloseIfShown(SaveFailureNotice::Dialog(), &SimpleDialog::CloseHandler) ||
         BackKey::CloseIfShown(victory ? victory->piggy_bank_panel.Get() : nullptr, &PiggyBankPanel::Close) ||
         BackKey::CloseIfShown(shop ? shop->dialog.Get() : nullptr, &SimpleDialog::CloseHandler) ||
         BackKey::CloseIfShown(shop != nullptr, [shop] { shop->ClosePressed(); }) ||

@@ -2,6 +2,7 @@
 
 #include "meta/common/SimpleDialog.h"
 #include "platform/base/Resettable.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 
 namespace pelto {
@@ -15,6 +16,11 @@ struct Told {
 Resettable<Told> notice;
 
 }  // namespace
+
+SimpleDialog* SaveFailureNotice::Dialog() {
+    const auto* notice = Scene::Find<SaveFailureNotice>();
+    return notice ? notice->dialog.Get() : nullptr;
+}
 
 void SaveFailureNotice::OnUpdate() {
     if (notice->told || !Preferences::IsFailing() || !dialog) {

@@ -13,6 +13,9 @@ public:
 
     void Describe(Fields& fields) override { fields("dialog", dialog); }
     void OnUpdate() override;
+
+    /// The notice's dialog of this screen, which stands over everything else; the back key closes it first.
+    static SimpleDialog* Dialog();
 };
 
 }  // namespace pelto

@@ -5,6 +5,7 @@
 #include "meta/chests/ChestStatusPanel.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/LoadingSceneTransition.h"
+#include "meta/common/SaveFailureNotice.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSEventManager.h"
@@ -37,6 +38,7 @@ void LSAndroidEscHandler::AndroidEsc() {
     SceneObject* gifts_notice = ls->lsTooltips->gifts_info_big;
     // The piggy bank's gem counter opens the shop over it, so the shop goes first.
     const bool closed =
+        BackKey::CloseIfShown(SaveFailureNotice::Dialog(), &SimpleDialog::CloseHandler) ||
         BackKey::CloseIfShown(ls->simpleDialog.Get(), &SimpleDialog::CloseHandler) ||
         BackKey::CloseIfShown(gifts_notice ? gifts_notice->Get<SimpleDialog>() : nullptr,
                               &SimpleDialog::CloseHandler) ||

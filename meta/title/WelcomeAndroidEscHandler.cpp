@@ -1,6 +1,8 @@
 #include "meta/title/WelcomeAndroidEscHandler.h"
 
+#include "core/interface/BackKey.h"
 #include "core/services/AdManager.h"
+#include "meta/common/SaveFailureNotice.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/title/WelcomeScreenPanel.h"
 
@@ -18,6 +20,9 @@ void WelcomeAndroidEscHandler::OnLateUpdate() {
 
 void WelcomeAndroidEscHandler::AndroidEsc() {
     if (!welcome || AdManager::AdActive()) {
+        return;
+    }
+    if (BackKey::CloseIfShown(SaveFailureNotice::Dialog(), &SimpleDialog::CloseHandler)) {
         return;
     }
     SimpleDialog& dialog = *welcome->dialog;

@@ -5,10 +5,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What every screen carries over its own interface.
-using OverEveryScreenTest = BattleTest;
-
 constexpr const char* Notice = "expect-text SaveNotice/Dialog/Panel/Ribbon Not Saved";
+
+/// What every screen carries over its own interface.
+class OverEveryScreenTest : public BattleTest {
+protected:
+    /// Shows the save notice over a screen and presses back. What stays as it was shows that the key went to the
+    /// notice.
+    void BackPutsTheNoticeAway(const std::string& screen, const std::string& stays) {
+        Play(screen + "\nwait 1");
+        const fs::path folder = runner.Settings().data;
+        const fs::path away = folder.string() + ".away";
+        fs::rename(folder, away);
+        std::ofstream(folder) << "not a folder";
+        {
+            const Log::Capture log;
+            Play(Concat("give coins 10\nwait 0.2\n", Notice, "\nback\nwait 0.5"));
+            EXPECT_THROW(runner.Execute(Notice), ScriptFailure) << "put away";
+            Play(stays);
+        }
+        fs::remove(folder);
+        fs::rename(away, folder);
+    }
+};
 
 TEST_F(OverEveryScreenTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntilItIs) {
     Play("skip-tutorials\npress Start\nuntil controls == Options\nwait 1");
@@ -28,6 +47,14 @@ TEST_F(OverEveryScreenTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntil
     fs::remove(folder);
     fs::rename(away, folder);
     Play("give coins 10\nrestart\nexpect coins == 30");
+}
+
+TEST_F(OverEveryScreenTest, TheBackKeyPutsTheSaveNoticeAwayInsteadOfLeavingTheMap) {
+    BackPutsTheNoticeAway("skip-tutorials\npress Start\nuntil controls == Options", "expect scene == LS");
+}
+
+TEST_F(OverEveryScreenTest, TheBackKeyPutsTheSaveNoticeAwayInsteadOfStartingTheBattleOver) {
+    BackPutsTheNoticeAway("skip-tutorials\nlevel Level_2\nshoot 1.5\nsettle", "expect shots == 1");
 }
 
 TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
