@@ -130,6 +130,30 @@ TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestores
     EXPECT_GT(Quality::AntiAliasing(), 0);
 }
 
+TEST_F(DrawingTest, AMachineFarTooSlowDropsAsManyLevelsAsItNeedsWithinASecondOrSo) {
+    struct Case {
+        float frameSeconds;
+        int drawnLevel;
+    };
+    for (const auto [frameSeconds, drawnLevel] : {Case{0.03f, 3}, Case{0.05f, 2}, Case{0.1f, 1}, Case{0.17f, 0}}) {
+        Quality::SetAutomatic(false);
+        Quality::SetAutomatic(true);
+        for (float played = 0; played < 1.2f; played += frameSeconds) {
+            Quality::NoteFrame(frameSeconds);
+        }
+        EXPECT_EQ(Quality::DrawnLevel(), drawnLevel) << frameSeconds;
+    }
+
+    Quality::SetAutomatic(false);
+    Quality::SetAutomatic(true);
+    Quality::NoteFrame(0.5f);
+    Quality::NoteFrame(0.5f);
+    for (int i = 0; i < 14; ++i) {
+        Quality::NoteFrame(0.06f);
+    }
+    EXPECT_EQ(Quality::DrawnLevel(), 2) << "a level load's long frames say nothing of the machine's drawing";
+}
+
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
     Cube({-4, 0, 0}, Vec3(3));
     Cube({4, 0, 0}, Vec3(3), R"({"color": "#000000", "emission": "#00ff00", "unlit": true})").Object().SetLayer(5);
