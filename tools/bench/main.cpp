@@ -203,19 +203,27 @@ double ScreenFrameMilliseconds(ScriptRunner& runner) {
     return Percentile(times, 0.5);
 }
 
-/// Each screen against an idle battle, at every quality, so that no screen is slower than the battle is a figure.
+/// Each screen against an idle battle, at every quality, so that no screen is slower than the battle is a figure. The
+/// screens take turns a few times and each keeps its cheapest figure, as a busy machine slows one turn or another.
 void MeasureScreens(ScriptRunner& runner) {
+    constexpr int Turns = 3;
     constexpr float SettleSeconds = 3;
+    constexpr float BattleSeconds = 8;
     const std::array<std::pair<const char*, const char*>, 3> screens{
         {{"title", "scene WelcomeScreen"}, {"map", "scene LS"}, {"idle_battle", "level Level_2"}}};
     std::array<std::array<double, Quality::LevelCount>, screens.size()> times{};
-    for (std::size_t screen = 0; screen < screens.size(); ++screen) {
-        runner.Execute(screens[screen].second);
-        runner.Wait(screen + 1 == screens.size() ? 8 : SettleSeconds);
-        for (int level = Quality::Highest; level >= 0; --level) {
-            Quality::SetLevel(level);
-            Graphics::Capture();
-            times[screen][level] = ScreenFrameMilliseconds(runner);
+    for (auto& levels : times) {
+        levels.fill(std::numeric_limits<double>::infinity());
+    }
+    for (int turn = 0; turn < Turns; ++turn) {
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            runner.Execute(screens[screen].second);
+            runner.Wait(screen + 1 == screens.size() ? BattleSeconds : SettleSeconds);
+            for (int level = Quality::Highest; level >= 0; --level) {
+                Quality::SetLevel(level);
+                Graphics::Capture();
+                times[screen][level] = std::min(times[screen][level], ScreenFrameMilliseconds(runner));
+            }
         }
     }
     const auto& battle = times.back();
