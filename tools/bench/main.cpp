@@ -217,6 +217,8 @@ void MeasureScreens(ScriptRunner& runner) {
     }
     for (int turn = 0; turn < Turns; ++turn) {
         for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            // A screen allows anti-aliasing as it opens only at the highest level, as the game's do.
+            Quality::SetLevel(Quality::Highest);
             runner.Execute(screens[screen].second);
             runner.Wait(screen + 1 == screens.size() ? BattleSeconds : SettleSeconds);
             for (int level = Quality::Highest; level >= 0; --level) {
