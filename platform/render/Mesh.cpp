@@ -227,6 +227,37 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     Changed();
 }
 
+// A mesh built of groups within groups is appended once at each level, so moving the first member of each saves copying
+// most of a large piece of scenery several times over.
+void Mesh::Append(Mesh&& other, const Mat4& transform) {
+    Restore();
+    const float volume = glm::determinant(glm::mat3(transform));
+    if (!_vertices.empty() || volume == 0) {
+        Append(std::as_const(other), transform);
+        return;
+    }
+    Edited();
+    other.Restore();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
+    _vertices = std::exchange(other._vertices, {});
+    for (MeshVertex& vertex : _vertices) {
+        vertex = Transformed(vertex, transform, normals);
+    }
+    _slots.resize(std::max(_slots.size(), other._slots.size()));
+    for (int slot = 0; slot < other.SlotCount(); ++slot) {
+        Indices from = std::exchange(other._slots[slot], {});
+        if (volume < 0) {
+            for (size_t i = 0; i < from.size(); i += 3) {
+                std::swap(from[i + 1], from[i + 2]);
+            }
+        }
+        _slots[slot].insert(_slots[slot].end(), from.begin(), from.end());
+    }
+    other._slots.clear();
+    other.Changed();
+    Changed();
+}
+
 void Mesh::ProjectPatterns() {
     const Bounds box = LocalBounds();
     for (MeshVertex& vertex : EditVertices()) {

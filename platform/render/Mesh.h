@@ -61,6 +61,8 @@ public:
 
     /// Adds another mesh under a transform, slot for slot.
     void Append(const Mesh& other, const Mat4& transform);
+    /// The same, but into an empty mesh it moves the other's triangles instead of copying them, and leaves it empty.
+    void Append(Mesh&& other, const Mat4& transform);
     /// Lays patterns on each vertex along the axis that its normal is nearest to.
     void ProjectPatterns();
 

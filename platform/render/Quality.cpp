@@ -1,5 +1,9 @@
 #include "platform/render/Quality.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/base/Resettable.h"
 
 namespace pelto {
@@ -14,9 +18,14 @@ constexpr std::array<Quality::Settings, Quality::LevelCount> Levels{{
 
 constexpr float SlowFrame = 1.0f / 26;
 /// Slow frames must outweigh quick ones by this long, and count for no more than `LongestFrame` each, so that loading
-/// a level does not cost the player the shadows.
-constexpr float Patience = 2;
+/// a level does not cost the player the shadows. A second of slow frames is as long as a player should look at them.
+constexpr float Patience = 1;
 constexpr float LongestFrame = 0.15f;
+/// Each level down roughly halves what a frame costs, so a machine that is four times too slow drops two levels at once
+/// instead of showing the first screen at a few frames a second for several seconds.
+constexpr float CostOfALevel = 2;
+/// The typical frame is the median of these last ones, which a hitch does not move.
+constexpr std::size_t TypicalOf = 7;
 
 struct QualityState {
     int level = Quality::Highest;
@@ -25,6 +34,7 @@ struct QualityState {
     bool automatic = true;
     int affordable = Quality::Highest;
     float slowSeconds = 0;
+    std::vector<float> recent;  ///< Seconds of the last frames, oldest first.
 };
 Resettable<QualityState> state;
 
@@ -39,8 +49,11 @@ void Quality::SetLevel(int level) {
     state->samples = Levels[state->level].samples;
 }
 
+int Quality::DrawnLevel() {
+    return std::min(state->level, state->affordable);
+}
 const Quality::Settings& Quality::Current() {
-    return Levels[std::min(state->level, state->affordable)];
+    return Levels[DrawnLevel()];
 }
 int Quality::AntiAliasing() {
     return state->affordable < state->level ? Current().samples : state->samples;
@@ -50,18 +63,41 @@ void Quality::SetAntiAliasing(int samples) {
 }
 void Quality::SetAutomatic(bool automatic) {
     state->slowSeconds = 0;
+    state->recent.clear();
     // Every battle says so again, and a slow machine should not have to prove itself in each.
     if (std::exchange(state->automatic, automatic) != automatic) {
         state->affordable = Highest;
     }
 }
 
+namespace {
+
+float TypicalFrame(std::vector<float> recent) {
+    const auto middle = recent.begin() + static_cast<std::ptrdiff_t>(recent.size() / 2);
+    std::ranges::nth_element(recent, middle);
+    return *middle;
+}
+
+/// How many levels down a frame of this length must go to be quick, one at least.
+int LevelsToDrop(float typicalSeconds) {
+    return std::max(1, static_cast<int>(std::ceil(std::log(typicalSeconds / SlowFrame) / std::log(CostOfALevel))));
+}
+
+}  // namespace
+
 void Quality::NoteFrame(float seconds) {
+    std::vector<float>& recent = state->recent;
+    recent.push_back(seconds);
+    if (recent.size() > TypicalOf) {
+        recent.erase(recent.begin());
+    }
     const bool slow = state->automatic && seconds > SlowFrame;
     state->slowSeconds = std::max(0.0f, state->slowSeconds + (slow ? std::min(seconds, LongestFrame) : -seconds));
     if (state->slowSeconds > Patience) {
         state->slowSeconds = 0;
-        state->affordable = std::max(0, std::min(state->level, state->affordable) - 1);
+        const int drop = LevelsToDrop(TypicalFrame(recent));
+        recent.clear();
+        state->affordable = std::max(0, std::min(state->level, state->affordable) - drop);
     }
 }
 

@@ -20,13 +20,16 @@ void SetLevel(int level);
 inline bool IsHighest() {
     return Level() == Highest;
 }
+/// The level whose settings `Current` gives: `Level`, or a lower one that the machine affords.
+int DrawnLevel();
 const Settings& Current();
 
 int AntiAliasing();
 void SetAntiAliasing(int samples);
 
-/// While automatic, which it is at first, a machine that cannot keep up draws with the settings of lower levels.
-/// `Level` stays as it was. Switch it off when the player picks a level by hand.
+/// While automatic, which it is at first, a machine that cannot keep up draws with the settings of lower levels: after
+/// a second of slow frames, as many levels lower as the typical frame is too slow for. `Level` stays as it was. Switch
+/// it off when the player picks a level by hand.
 void SetAutomatic(bool automatic);
 /// The window tells it how long each frame took.
 void NoteFrame(float seconds);

@@ -32,10 +32,19 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ThreadMilliseconds() {
+double ClockMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+double ThreadMilliseconds() {
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Counts the drawing threads of the software renderer too.
+double ProcessMilliseconds() {
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 /// The processor time of the work on this thread: what the game costs, whatever else the machine is doing.
@@ -181,6 +190,56 @@ void MeasureDrawing(ScriptRunner& runner, double frameMilliseconds) {
     Report("draw_over_blocks", lowest / DrawMilliseconds());
 }
 
+/// The processor time, on every thread of the process, of a frame that a player sees on that screen: the game's step
+/// and its drawing, the median of several.
+double ScreenFrameMilliseconds(ScriptRunner& runner) {
+    Samples times;
+    std::generate_n(std::back_inserter(times), DrawnFrames, [&] {
+        const double start = ProcessMilliseconds();
+        runner.Step();
+        Graphics::Capture();
+        return ProcessMilliseconds() - start;
+    });
+    return Percentile(times, 0.5);
+}
+
+/// Each screen against an idle battle, at every quality, so that no screen is slower than the battle is a figure. The
+/// screens take turns a few times and each keeps its cheapest figure, as a busy machine slows one turn or another.
+void MeasureScreens(ScriptRunner& runner) {
+    constexpr int Turns = 3;
+    constexpr float SettleSeconds = 3;
+    constexpr float BattleSeconds = 8;
+    const std::array<std::pair<const char*, const char*>, 3> screens{
+        {{"title", "scene WelcomeScreen"}, {"map", "scene LS"}, {"idle_battle", "level Level_2"}}};
+    std::array<std::array<double, Quality::LevelCount>, screens.size()> times{};
+    for (auto& levels : times) {
+        levels.fill(std::numeric_limits<double>::infinity());
+    }
+    for (int turn = 0; turn < Turns; ++turn) {
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            // A screen allows anti-aliasing as it opens only at the highest level, as the game's do.
+            Quality::SetLevel(Quality::Highest);
+            runner.Execute(screens[screen].second);
+            runner.Wait(screen + 1 == screens.size() ? BattleSeconds : SettleSeconds);
+            for (int level = Quality::Highest; level >= 0; --level) {
+                Quality::SetLevel(level);
+                Graphics::Capture();
+                times[screen][level] = std::min(times[screen][level], ScreenFrameMilliseconds(runner));
+            }
+        }
+    }
+    const auto& battle = times.back();
+    for (int level = Quality::Highest; level >= 0; --level) {
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            Report(Concat(screens[screen].first, "_frame_ms_quality_", level), times[screen][level]);
+        }
+        for (std::size_t screen = 0; screen + 1 < screens.size(); ++screen) {
+            Report(Concat(screens[screen].first, "_over_idle_battle_quality_", level),
+                   times[screen][level] / battle[level]);
+        }
+    }
+}
+
 void MeasureMemoryGrowth(ScriptRunner& runner) {
     double afterTwenty = 0;
     for (int battle = 1; battle <= 200; ++battle) {
@@ -211,6 +270,7 @@ void Measure() {
     Report("growth_600_to_1200",
            Mean(PlayCollapse(runner, "Double.castle", 2 * ChunkCap, 45.5f).frames) / Mean(PlayHeavy(runner).frames));
     MeasureMemoryGrowth(runner);
+    MeasureScreens(runner);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ SDL_Window* Create(const std::string& title, int width, int height, Uint32 flags
             SDL_GL_SetAttribute(channel, 8);
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | flags);
     }

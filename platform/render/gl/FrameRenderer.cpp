@@ -130,7 +130,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     BindTarget();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera.clear == CameraClear::Color) {
         ClearTo(camera.background);
     }
@@ -144,23 +144,43 @@ LampChoice& FrameRenderer::LampsOf(const Camera& camera) {
     return known != _lampChoices.end() ? known->second : _lampChoices.emplace_back(camera.Id(), LampChoice()).second;
 }
 
+void FrameRenderer::DrawBatches(const MeshBatches& batches, bool hides) {
+    glDepthMask(hides);
+    for (const MeshBatch& batch : batches.list) {
+        _shading.Draw(batch);
+    }
+}
+
 void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {
-    const auto draw = [this](const MeshBatches& batches, bool hides) {
-        glDepthMask(hides);
-        for (const MeshBatch& batch : batches.list) {
-            _shading.Draw(batch);
-        }
-    };
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     _shading.DrawTogether(list.smallSolids);
-    draw(list.solid, true);
+    DrawBatches(list.solid, true);
     if (camera.clear == CameraClear::Sky) {
         DrawSky();
     }
-    draw(list.rims, false);
-    draw(list.outlined, true);
+    DrawOutlined(list);
+}
+
+// Inside its outline a mesh covers its own rim, so the rim's copies are kept out of there by the stencil: on the map a
+// dozen castles would otherwise shade their whole area a dozen times over for nothing.
+void FrameRenderer::DrawOutlined(const DrawList& list) {
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits == 0) {
+        DrawBatches(list.rims, false);
+        DrawBatches(list.outlined, true);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawBatches(list.outlined, true);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    DrawBatches(list.rims, false);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void FrameRenderer::DrawSky() {

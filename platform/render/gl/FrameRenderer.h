@@ -24,7 +24,9 @@ private:
     void Draw(GLuint destination);
     void Resolve();
     void DrawCamera(const Camera& camera);
+    void DrawBatches(const MeshBatches& batches, bool hides);
     void DrawSolids(const DrawList& list, const Camera& camera);
+    void DrawOutlined(const DrawList& list);
     void DrawSky();
     void DrawBlended(DrawList& list);
     void DrawLayer(ScreenLayer& layer);

@@ -20,7 +20,7 @@ GLuint RenderTarget::Prepare(int width, int height, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     return _framebuffer;
 }
 

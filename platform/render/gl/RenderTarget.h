@@ -4,7 +4,7 @@
 
 namespace pelto {
 
-/// A framebuffer with colour and depth, remade whenever another size is asked of it.
+/// A framebuffer with colour, depth and stencil, remade whenever another size is asked of it.
 class RenderTarget {
 public:
     /// Gives the framebuffer.

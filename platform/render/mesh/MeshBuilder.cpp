@@ -31,7 +31,7 @@ void MeshBuilder::AddPart(Mesh& mesh, const Json& json, const MeshStyle& inherit
     ++_depth;
     AddMembers(original, part);
     --_depth;
-    AddCopies(mesh, original, part);
+    AddCopies(mesh, std::move(original), part);
 }
 
 MeshPart MeshBuilder::ReadPart(const Json& json, const MeshStyle& inherited) {
@@ -68,7 +68,7 @@ void MeshBuilder::AddMembers(Mesh& group, const MeshPart& part) {
     AddPart(group, *description, part.style);
 }
 
-void MeshBuilder::AddCopies(Mesh& mesh, const Mesh& original, const MeshPart& part) {
+void MeshBuilder::AddCopies(Mesh& mesh, Mesh&& original, const MeshPart& part) {
     const std::vector<Mat4> places = part.copies.Expand(Compose(part.position, part.rotation, part.scale));
     if (places.size() > MeshCopies::Most ||
         mesh.Vertices().size() + places.size() * original.Vertices().size() > MostVertices) {
@@ -77,9 +77,13 @@ void MeshBuilder::AddCopies(Mesh& mesh, const Mesh& original, const MeshPart& pa
         return;
     }
     const bool varies = part.style.vary > 0 && (places.size() > 1 || (part.mesh.empty() && part.parts.IsNull()));
-    for (const Mat4& place : places) {
+    for (size_t copy = 0; copy < places.size(); ++copy) {
         const size_t first = mesh.Vertices().size();
-        mesh.Append(original, place);
+        if (copy + 1 < places.size()) {
+            mesh.Append(std::as_const(original), places[copy]);
+        } else {
+            mesh.Append(std::move(original), places[copy]);
+        }
         const float brightness = varies ? 1 + _random.Range(-part.style.vary, part.style.vary) : 1;
         for (MeshVertex& vertex : std::span(mesh.EditVertices()).subspan(first)) {
             vertex.color *= brightness;

@@ -16,7 +16,7 @@ private:
     void AddPart(Mesh& mesh, const Json& json, const MeshStyle& inherited);
     MeshPart ReadPart(const Json& json, const MeshStyle& inherited);
     void AddMembers(Mesh& group, const MeshPart& part);
-    void AddCopies(Mesh& mesh, const Mesh& original, const MeshPart& part);
+    void AddCopies(Mesh& mesh, Mesh&& original, const MeshPart& part);
 
     ReadContext& _context;
     RandomStream _random;

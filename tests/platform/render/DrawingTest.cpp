@@ -130,6 +130,53 @@ TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestores
     EXPECT_GT(Quality::AntiAliasing(), 0);
 }
 
+TEST_F(DrawingTest, AMachineFarTooSlowDropsAsManyLevelsAsItNeedsWithinASecondOrSo) {
+    struct Case {
+        float frameSeconds;
+        int drawnLevel;
+    };
+    for (const auto [frameSeconds, drawnLevel] : {Case{0.03f, 3}, Case{0.05f, 2}, Case{0.1f, 1}, Case{0.17f, 0}}) {
+        Quality::SetAutomatic(false);
+        Quality::SetAutomatic(true);
+        for (float played = 0; played < 1.2f; played += frameSeconds) {
+            Quality::NoteFrame(frameSeconds);
+        }
+        EXPECT_EQ(Quality::DrawnLevel(), drawnLevel) << frameSeconds;
+    }
+
+    Quality::SetAutomatic(false);
+    Quality::SetAutomatic(true);
+    Quality::NoteFrame(0.5f);
+    Quality::NoteFrame(0.5f);
+    for (int i = 0; i < 14; ++i) {
+        Quality::NoteFrame(0.06f);
+    }
+    EXPECT_EQ(Quality::DrawnLevel(), 2) << "a level load's long frames say nothing of the machine's drawing";
+}
+
+TEST_F(DrawingTest, AnOutlineRingsItsMeshWithoutCoveringIt) {
+    SceneObject& tower = Build(R"({"components": {"Outline": {"color": "#00ff00", "width": 40},
+        "MeshRenderer": {"mesh": "Cube", "material": {"color": "#ff0000", "unlit": true}}}})");
+    tower.SetPosition({0, 2, 0});
+    tower.SetLocalScale(Vec3(4));
+    const Bitmap frame = Graphics::Capture();
+    const glm::ivec2 centre = camera.WorldToScreen({0, 2, 0});
+    const int row = Screen::Height() - 1 - centre.y;
+    // Edges are soft: a pixel is whatever colour is strongest in it.
+    const auto isRed = [](const Pixel& pixel) { return pixel.r >= pixel.g && pixel.r > pixel.b; };
+    const auto isRim = [](const Pixel& pixel) { return pixel.g > pixel.r && pixel.g >= pixel.b; };
+
+    int x = centre.x;
+    for (; x < Screen::Width() && isRed(frame.At(x, row)); ++x) {
+    }
+    EXPECT_GT(x - centre.x, 10) << "the mesh shows inside its outline";
+    int rim = 0;
+    for (; x < Screen::Width() && isRim(frame.At(x, row)); ++x, ++rim) {
+    }
+    EXPECT_GE(rim, 2);
+    EXPECT_EQ(frame.At(x + 2, row), Blue);
+}
+
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
     Cube({-4, 0, 0}, Vec3(3));
     Cube({4, 0, 0}, Vec3(3), R"({"color": "#000000", "emission": "#00ff00", "unlit": true})").Object().SetLayer(5);

@@ -43,6 +43,7 @@ TEST_F(MeshTest, ShapesAreClosedFaceOutwardsAndHaveTheirSize) {
         {R"({"rock": [2, 4, 2], "rough": 0, "flat": false, "sides": 32})", {2, 4, 2}, 8 * Pi / 3},
         {R"({"box": 1, "position": [2, 0, 1], "mirror": "xz"})", {5, 1, 3}, 4},
         {R"({"box": 1, "position": [2, 0, 0], "ring": {"count": 4}})", {5, 1, 5}, 4},
+        {R"({"parts": [{"parts": [{"box": [1, 2, 3], "scale": [-1, 1, 1], "position": [1, 0, 0]}]}]})", {1, 2, 3}, 6},
         {R"({"mesh": "Cube", "scale": 2, "repeat": [{"count": 3, "step": [2, 0, 0]}, {"count": 2, "step": [0, 3, 0]}]})",
          {6, 5, 2},
          47},
