@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# The platform checks its bookkeeping in Debug builds; the dev and sanitize presets ask for it too.
+add_compile_definitions($<$<CONFIG:Debug>:PELTO_ASSERTIONS>)
 include_directories(${CMAKE_SOURCE_DIR})
 
 find_program(CCACHE ccache)

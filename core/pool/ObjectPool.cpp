@@ -2,6 +2,7 @@
 
 #include "core/pool/Recycle.h"
 #include "core/utils/CommonUtils.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Resettable.h"
 
 namespace pelto {
@@ -148,12 +149,16 @@ Recycle* ObjectPool::PopObject(bool createIfNotFound) {
 }
 
 void ObjectPool::PushObject(Recycle& recycle) {
+    // Parked twice, it would be handed out twice; parked in another template's pool, it would be handed out for it.
+    PELTO_ASSERT(std::ranges::find(instance_pool, &recycle, &Ref<Recycle>::Get) == instance_pool.end());
+    PELTO_ASSERT(!recycle.Origin() || recycle.Origin() == prefab || recycle.Origin() == prefab->Origin());
     instance_pool.emplace_back(recycle);
 }
 
 Recycle* ObjectPool::CreateInstance() {
     ++InstanceCount;
     Recycle* instance = Scene::Instantiate<Recycle>(&prefab->Object());
+    instance->SetOrigin(*prefab);
     instance->Restart();
     return instance;
 }

@@ -19,12 +19,16 @@ public:
     void Shutdown();
     bool IsRecycled() const { return recycled; }
     void SetRecycled(bool value) { recycled = value; }
+    /// The template that its pool made it from; null for the template itself and for what was made otherwise.
+    const Ref<Recycle>& Origin() const { return origin; }
+    void SetOrigin(Recycle& value) { origin = value; }
 
 private:
     void DestroyInTime();
     void Tell(void (IRecyclable::*operation)());
 
     std::vector<Ref<IRecyclable>> recyclable_components;
+    Ref<Recycle> origin;
     bool recycled = false;
 };
 

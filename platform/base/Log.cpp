@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/Assert.h"
+
 namespace pelto::Log {
 namespace {
 
@@ -33,6 +35,10 @@ void Write(Severity severity, const std::string& line) {
 void Fatal(const char* line) {
     std::fprintf(stderr, "fatal: %s\n", line);
     std::abort();
+}
+
+void AssertionFailed(const char* condition, const char* file, int line) {
+    Fatal(Concat("assertion failed: ", condition, " (", file, ":", line, ")").c_str());
 }
 
 int ErrorCount() {

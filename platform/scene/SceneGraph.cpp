@@ -1,5 +1,6 @@
 #include "platform/scene/SceneGraph.h"
 
+#include "platform/base/Assert.h"
 #include "platform/base/Resettable.h"
 
 namespace pelto {
@@ -55,7 +56,9 @@ std::vector<SceneObject*>& SceneGraph::SiblingsOf(const SceneObject& object) {
 }
 
 void SceneGraph::SetParent(SceneObject& object, SceneObject* parent) {
-    std::erase(SiblingsOf(object), &object);
+    // Listed twice, or not at all, it would be walked twice, or never, and outlive its parent.
+    const std::size_t listed = std::erase(SiblingsOf(object), &object);
+    PELTO_ASSERT(listed == 1);
     object._parent = parent;
     SiblingsOf(object).push_back(&object);
 }
@@ -76,6 +79,7 @@ void SceneGraph::MarkActive(SceneObject& object, std::vector<Component*>& affect
     object._active = active;
     affected.insert(affected.end(), object._components.begin(), object._components.end());
     for (SceneObject* child : object._children) {
+        PELTO_ASSERT(child->IsAlive() && child->_parent == &object);
         MarkActive(*child, affected);
     }
 }
@@ -185,7 +189,8 @@ void SceneGraph::Finish(Component& component) {
 void SceneGraph::Destroy(Component& component) {
     Finish(component);
     if (component.IsAlive()) {
-        std::erase(component._object->_components, &component);
+        const std::size_t listed = std::erase(component._object->_components, &component);
+        PELTO_ASSERT(listed == 1);
         Bury(component);
     }
 }
@@ -201,22 +206,28 @@ void SceneGraph::Destroy(SceneObject& object) {
         }
     }
     if (object.IsAlive()) {
-        std::erase(SiblingsOf(object), &object);
+        const std::size_t listed = std::erase(SiblingsOf(object), &object);
+        PELTO_ASSERT(listed == 1);
         Bury(object);
     }
 }
 
 void SceneGraph::Bury(Component& component) {
+    // The graveyard would release it twice.
+    PELTO_ASSERT(component.IsAlive());
     component._dying = true;
     component.Retire();
     graph->graveyard.emplace_back(&component);
 }
 
 void SceneGraph::Bury(SceneObject& object) {
+    PELTO_ASSERT(object.IsAlive());
     for (SceneObject* child : object._children) {
+        PELTO_ASSERT(child->_parent == &object);
         Bury(*child);
     }
     for (Component* component : object._components) {
+        PELTO_ASSERT(component->_object == &object);
         Bury(*component);
     }
     object._dying = true;

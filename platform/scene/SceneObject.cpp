@@ -1,5 +1,6 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/base/Assert.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
 
@@ -159,6 +160,8 @@ std::vector<SceneObject*> SceneObject::Subtree(Search search) {
 void SceneObject::AppendSubtree(std::vector<SceneObject*>& objects, Search search) {
     objects.push_back(this);
     for (SceneObject* child : _children) {
+        // A freed object still listed here would be handed to the caller.
+        PELTO_ASSERT(child->IsAlive());
         if (child->IsIn(search)) {
             child->AppendSubtree(objects, search);
         }

@@ -2,6 +2,7 @@
 #include "core/events/EventManager.h"
 #include "core/interface/BackKey.h"
 #include "core/pool/ObjectPool.h"
+#include "core/pool/Recycle.h"
 #include "core/resources/ResourceFactory.h"
 #include "core/tweens/NumberTweener.h"
 #include "core/tweens/TweenController.h"
@@ -99,6 +100,32 @@ TEST_F(FoundationTest, CappedPoolHandsOutWhatWasReturnedOnce) {
     ObjectPool::Clear();
     EXPECT_EQ(ObjectPool::GetInstanceCount("Puff"), 0);
 }
+
+#ifdef PELTO_ASSERTIONS
+TEST_F(FoundationTest, PoolAbortsRatherThanParkAnInstanceWhereItWouldBeHandedOutWrongly) {
+    const Template puff = Pooled("{}");
+    const Template smoke = Template::FromJson(*Json::Parse(R"({"components": {"Recycle": {}}})"), "Smoke");
+    SceneObject* instance = ObjectPool::Create(puff);
+    Recycle& recycle = *instance->Get<Recycle>();
+
+    EXPECT_DEATH(
+        {
+            ObjectPool::Destroy(instance);
+            recycle.SetRecycled(false);
+            ObjectPool::Destroy(instance);
+        },
+        "instance_pool.end");
+    EXPECT_DEATH(
+        {
+            ObjectPool::Cache(smoke);
+            recycle.pool_name = "Smoke";
+            ObjectPool::Destroy(instance);
+        },
+        "Origin");
+    ObjectPool::Destroy(instance);
+    EXPECT_EQ(ObjectPool::Create(puff), instance) << "an instance parked once is handed out again";
+}
+#endif
 
 TEST_F(FoundationTest, TimedReturnCountsFromTheLatestTake) {
     const Template puff = Pooled(R"({"destroyDelay": 1.5})");

@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/PhysicsWorld.h"
 
+#include "platform/base/Assert.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/bullet/Actor.h"
@@ -128,14 +129,33 @@ std::vector<PhysicsComponent*> PhysicsWorld::Components() const {
     return components;
 }
 
+PhysicsWorld::~PhysicsWorld() {
+    // Whatever is left would go on pointing into this world.
+    PELTO_ASSERT(_movable.empty() && _fixed.empty() && _links.empty());
+}
+
 void PhysicsWorld::Add(Actor& actor, LayerMask layer, LayerMask collidesWith) {
+    // Listed twice, it would be stepped twice and stay listed once it is gone.
+    PELTO_ASSERT(!actor.Body().isInWorld());
     (actor.IsFixed() ? _fixed : _movable).push_back(&actor);
     _engine.addRigidBody(&actor.Body(), static_cast<int>(layer.bits), static_cast<int>(collidesWith.bits));
 }
 
 void PhysicsWorld::Remove(Actor& actor) {
-    std::erase(actor.IsFixed() ? _fixed : _movable, &actor);
+    // Not found where its kind is listed, it stays listed under the other kind after it is gone.
+    const std::size_t listed = std::erase(actor.IsFixed() ? _fixed : _movable, &actor);
+    PELTO_ASSERT(listed == 1 && actor.Body().isInWorld());
     _engine.removeRigidBody(&actor.Body());
+}
+
+void PhysicsWorld::Add(Link& link) {
+    PELTO_ASSERT(std::ranges::find(_links, &link) == _links.end());
+    _links.push_back(&link);
+}
+
+void PhysicsWorld::Remove(Link& link) {
+    const std::size_t listed = std::erase(_links, &link);
+    PELTO_ASSERT(listed == 1);
 }
 
 void PhysicsWorld::AddConstraint(btTypedConstraint& constraint, bool bodiesCollide) {

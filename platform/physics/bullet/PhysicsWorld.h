@@ -20,6 +20,9 @@ class Link;
 class PhysicsWorld {
 public:
     PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     const Vec3& Gravity() const { return _gravity; }
     void SetGravity(const Vec3& gravity);
@@ -42,8 +45,8 @@ public:
     std::uint64_t NextActorId() { return ++_lastActorId; }
     void Add(Actor& actor, LayerMask layer, LayerMask collidesWith);
     void Remove(Actor& actor);
-    void Add(Link& link) { _links.push_back(&link); }
-    void Remove(Link& link) { std::erase(_links, &link); }
+    void Add(Link& link);
+    void Remove(Link& link);
     void AddConstraint(btTypedConstraint& constraint, bool bodiesCollide);
     void NoteCut(Joint& joint);
     /// Wakes whatever could be resting on the body.

@@ -1,5 +1,6 @@
 #include "platform/physics/simulation/ColliderIndex.h"
 
+#include "platform/base/Assert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/bullet/Geometry.h"
@@ -17,6 +18,8 @@ bool Meet(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 void ColliderIndex::Add(Collider& collider) {
+    // Its first entry would be left behind, naming it after it is gone.
+    PELTO_ASSERT(collider._indexSlot < 0);
     collider._indexSlot = static_cast<int>(_entries.size());
     _entries.emplace_back().collider = &collider;
     _extents.emplace_back();
@@ -25,6 +28,7 @@ void ColliderIndex::Add(Collider& collider) {
 
 void ColliderIndex::Remove(Collider& collider) {
     const int slot = collider._indexSlot;
+    PELTO_ASSERT(slot >= 0 && slot < static_cast<int>(_entries.size()) && _entries[slot].collider == &collider);
     _entries.back().collider->_indexSlot = slot;
     std::swap(_entries[slot], _entries.back());
     std::swap(_extents[slot], _extents.back());
