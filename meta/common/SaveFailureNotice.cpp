@@ -17,6 +17,10 @@ Resettable<Told> notice;
 
 }  // namespace
 
+void SaveFailureNotice::Describe(Fields& fields) {
+    fields("dialog", dialog);
+}
+
 SimpleDialog* SaveFailureNotice::Dialog() {
     const auto* notice = Scene::Find<SaveFailureNotice>();
     return notice ? notice->dialog.Get() : nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "meta/common/SimpleDialog.h"
 #include "platform/scene/Component.h"
 
 namespace pelto {
+
+class SimpleDialog;
 
 /// Tells the player, once in the life of the program, that their progress cannot be saved, on whichever screen that is
 /// found out. The save is tried again at every change all the same, and a folder that comes back loses nothing.
@@ -11,7 +12,7 @@ class SaveFailureNotice final : public Component {
 public:
     Ref<SimpleDialog> dialog;
 
-    void Describe(Fields& fields) override { fields("dialog", dialog); }
+    void Describe(Fields& fields) override;
     void OnUpdate() override;
 
     /// The notice's dialog of this screen, which stands over everything else; the back key closes it first.
