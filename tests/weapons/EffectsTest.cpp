@@ -180,7 +180,7 @@ TEST_F(EffectsTest, OutsideABattleNothingIsShownButScoreStillCounts) {
     CastleBlock& block = PlaceBlock("Wood", {0, 10, 0}, Vec3(2));
     Engine::gameUIController = nullptr;
     const std::size_t bodies = Scene::FindAll<RigidBody>().size();
-    const EventLog scores(Events::ScoreReceived);
+    const EventLog<Events::ScoreReceived> scores;
 
     EXPECT_FALSE(EffectFactory::Create("Puff3", Vec3(0), false, -1));
     EffectFactory::GiveScore({0, 5, 0}, 500, nullptr, {}, BlockMaterial::Wood);
