@@ -16,6 +16,10 @@ Resettable<Told> notice;
 
 }  // namespace
 
+void SaveFailureNotice::Describe(Fields& fields) {
+    fields("dialog", dialog);
+}
+
 void SaveFailureNotice::OnUpdate() {
     if (notice->told || !Preferences::IsFailing() || !dialog) {
         return;

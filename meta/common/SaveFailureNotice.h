@@ -12,7 +12,7 @@ class SaveFailureNotice final : public Component {
 public:
     Ref<SimpleDialog> dialog;
 
-    void Describe(Fields& fields) override { fields("dialog", dialog); }
+    void Describe(Fields& fields) override;
     void OnUpdate() override;
 };
 
