@@ -15,6 +15,10 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
     return !picture.IsEmpty() && picture.SavePng(file);
 }
 
+void Graphics::KeepStillPictures(bool keep) {
+    FrameRenderer::keepStillPictures = keep;
+}
+
 void Graphics::ReleaseMeshes() {
     MeshBuffers::ReleaseAll();
 }

@@ -11,6 +11,10 @@ namespace pelto::Graphics {
 Bitmap Capture();
 bool SaveScreenshot(const std::filesystem::path& file);
 
+/// Whether the first camera keeps a picture of the solid things that stand still and draws only what moves over it, as
+/// it does at first. Off, every frame is drawn afresh, which looks the same.
+void KeepStillPictures(bool keep);
+
 /// Frees what the graphics card holds of meshes. Called between scenes.
 void ReleaseMeshes();
 

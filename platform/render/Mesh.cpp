@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <atomic>
 #include <ranges>
 
 #include "platform/render/JsonResource.h"
@@ -82,6 +83,12 @@ void Mesh::Changed() {
     _bounds.reset();
     _sections.clear();
     _buffers.reset();
+    _revision = NextRevision();
+}
+
+std::uint64_t Mesh::NextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 // A part appended to a mesh has vertices of its own, after those of the parts before it; its triangles stay together,

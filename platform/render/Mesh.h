@@ -81,6 +81,8 @@ public:
 
     /// Its copy on the graphics card, which is dropped at every change.
     std::shared_ptr<MeshBuffers>& Buffers() const { return _buffers; }
+    /// Different after every change, and for every mesh.
+    std::uint64_t Revision() const { return _revision; }
 
     /// Lets go of the triangles of every large mesh read from a description that none of `drawn` is, to be built again
     /// from the description when next asked for, and builds again those of `drawn` that it let go of before. Scenery of
@@ -110,6 +112,9 @@ private:
     mutable std::optional<Bounds> _bounds;
     mutable std::vector<std::vector<Section>> _sections;
     mutable std::shared_ptr<MeshBuffers> _buffers;
+    std::uint64_t _revision = NextRevision();
+
+    static std::uint64_t NextRevision();
 };
 
 }  // namespace pelto

@@ -1,3 +1,4 @@
+#include "platform/render/Graphics.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -66,6 +67,29 @@ TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
     EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
     Play("wait 1");
     EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
+}
+
+TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
+    // Shadows are off at the lowest quality, so that the picture is not drawn anew for every character's moving shadow.
+    for (const char* screen : {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2"}) {
+        Play(Concat(screen, "\nwait 3\nquality 0"));
+        for (int frame = 0; frame < 3; ++frame) {
+            Play("wait 0.02");
+            Graphics::Capture();
+        }
+        Play("wait 0.02");
+        const Bitmap kept = Graphics::Capture();
+        const int keptTriangles = Graphics::LastFrame().triangles;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        EXPECT_LT(keptTriangles, Graphics::LastFrame().triangles) << screen << ": the picture was drawn from";
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i) {
+            differ += kept.pixels[i] != fresh.pixels[i];
+        }
+        EXPECT_EQ(differ, 0u) << screen;
+    }
 }
 
 }  // namespace

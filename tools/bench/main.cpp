@@ -252,7 +252,7 @@ void MeasureMemoryGrowth(ScriptRunner& runner) {
     Report("rss_growth", Memory("VmRSS") / afterTwenty);
 }
 
-void Measure() {
+void Measure(bool onlyScreens) {
     std::optional<ScriptRunner> started;
     Report("start_ms", Milliseconds([&] {
                started.emplace(ScriptRunner::Options());
@@ -262,6 +262,10 @@ void Measure() {
     runner.Execute("skip-tutorials");
     runner.Execute("scene LS");
     Graphics::Capture();
+    if (onlyScreens) {
+        MeasureScreens(runner);
+        return;
+    }
     Report("level_load_ms", Milliseconds([&] { runner.Execute("level Level_2"); }));
 
     const double heavyFrame = MeasureSimulation(runner);
@@ -277,9 +281,10 @@ void Measure() {
 }  // namespace pelto
 
 /// Prints one figure a line. Each ratio is taken within this one run, so it holds on a slower or a faster machine.
-int main() try {
+/// `pelto-bench screens` measures only the screens against an idle battle.
+int main(int argc, char** argv) try {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    pelto::Measure();
+    pelto::Measure(argc > 1 && std::string_view(argv[1]) == "screens");
 } catch (const std::exception& failure) {
     pelto::Log::Error(failure.what());
     return 1;

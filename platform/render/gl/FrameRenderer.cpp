@@ -1,5 +1,6 @@
 #include "platform/render/gl/FrameRenderer.h"
 
+#include "platform/base/Resettable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Painter.h"
@@ -11,6 +12,8 @@
 
 namespace pelto {
 namespace {
+
+const ResetHook keepStillPictures([] { FrameRenderer::keepStillPictures = true; });
 
 void Blit(GLuint from, GLuint to) {
     const int width = Screen::Width();
@@ -83,7 +86,14 @@ void FrameRenderer::Draw(GLuint destination) {
 
     const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
     _destination = destination;
-    _target = samples > 1 ? _multisampled.Prepare(Screen::Width(), Screen::Height(), samples) : destination;
+    _samples = samples > 1 ? samples : 0;
+    if (_samples > 0) {
+        _target = _multisampled.Prepare(Screen::Width(), Screen::Height(), samples);
+    } else {
+        _target =
+            destination == 0 && _stillWanted ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
+    }
+    _stillConsidered = false;
     BindTarget();
     ClearTo(Color::Black());
 
@@ -99,6 +109,10 @@ void FrameRenderer::Draw(GLuint destination) {
     for (; layer != layers.end(); ++layer) {
         DrawLayer(**layer);
     }
+    if (!_stillConsidered) {
+        _still.Drop();
+        _stillWanted = false;
+    }
 }
 
 void FrameRenderer::BindTarget() const {
@@ -111,12 +125,16 @@ void FrameRenderer::Resolve() {
     if (_target == _destination) {
         return;
     }
-    const GLuint resolved = _plain.Prepare(Screen::Width(), Screen::Height(), 0);
-    Blit(_target, resolved);
-    if (resolved != _destination) {
-        Blit(resolved, _destination);
+    GLuint from = _target;
+    if (_samples > 0) {
+        from = _plain.Prepare(Screen::Width(), Screen::Height(), 0);
+        Blit(_target, from);
+    }
+    if (from != _destination) {
+        Blit(from, _destination);
     }
     _target = _destination;
+    _samples = 0;
     BindTarget();
 }
 
@@ -124,18 +142,62 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     DrawList list = Gather(camera);
     const Sunlight sun = Sunlight::Current();
     const int shadowSize = sun.shadows ? Quality::Current().shadowMapSize : 0;
-    _shading.Begin(list.view, sun,
-                   shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt,
-                   LampsOf(camera));
+    const std::optional<ShadowMap::Fit> shadow =
+        shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt;
+    _shading.Begin(list.view, sun, shadow, LampsOf(camera));
 
     BindTarget();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (camera.clear == CameraClear::Color) {
-        ClearTo(camera.background);
+    if (!LayStillPicture(camera, list, shadow.has_value())) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (camera.clear == CameraClear::Color) {
+            ClearTo(camera.background);
+        }
     }
     DrawSolids(list, camera);
     DrawBlended(list);
+}
+
+// In place of clearing the target, lays there the picture of what stood still, and leaves in the list only what moves.
+// The first camera of a frame that starts afresh keeps one. The sun's casters count when there are shadows, as one that
+// moves changes the shadows on what stands still.
+bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, bool shadowed) {
+    if (!keepStillPictures || camera.clear == CameraClear::Depth || std::exchange(_stillConsidered, true)) {
+        return false;
+    }
+    Fingerprint setting;
+    setting.Add(camera.Id()).Add(camera.clear).Add(camera.background).Add(_shading.Setting()).Add(Screen::Size());
+    setting.Add(_samples);
+    for (const DrawList::Caster& caster : shadowed ? list.casters : std::vector<DrawList::Caster>()) {
+        setting.Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance);
+    }
+    _stillWanted = _still.Consider(list, setting.Value());
+    // Samples cannot be laid into another buffer, nor depths into a window's.
+    if (!_stillWanted || _samples > 0 || _target == 0) {
+        return false;
+    }
+    const StillPicture::Still still = _still.TakeStill(list);
+    const GLuint picture = _still.Framebuffer(Screen::Width(), Screen::Height());
+    if (!_still.IsDrawn()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, picture);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (camera.clear == CameraClear::Color) {
+            ClearTo(camera.background);
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        _shading.DrawTogether(still.small);
+        DrawBatches(still.solid, true);
+        DrawOutlined(still.outlined, still.rims);
+        _still.Drawn();
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target);
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, Screen::Width(), Screen::Height(),
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    BindTarget();
+    return true;
 }
 
 LampChoice& FrameRenderer::LampsOf(const Camera& camera) {
@@ -160,26 +222,26 @@ void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {
     if (camera.clear == CameraClear::Sky) {
         DrawSky();
     }
-    DrawOutlined(list);
+    DrawOutlined(list.outlined, list.rims);
 }
 
 // Inside its outline a mesh covers its own rim, so the rim's copies are kept out of there by the stencil: on the map a
 // dozen castles would otherwise shade their whole area a dozen times over for nothing.
-void FrameRenderer::DrawOutlined(const DrawList& list) {
+void FrameRenderer::DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims) {
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits == 0) {
-        DrawBatches(list.rims, false);
-        DrawBatches(list.outlined, true);
+        DrawBatches(rims, false);
+        DrawBatches(outlined, true);
         return;
     }
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    DrawBatches(list.outlined, true);
+    DrawBatches(outlined, true);
     glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    DrawBatches(list.rims, false);
+    DrawBatches(rims, false);
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/MeshShading.h"
 #include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/StillPicture.h"
 
 namespace pelto {
 
@@ -14,6 +15,7 @@ class FrameRenderer {
 public:
     /// The first call compiles all shaders and bakes the patterns. The context must exist.
     static FrameRenderer& Instance();
+    static inline bool keepStillPictures = true;
 
     void DrawToWindow();
     Bitmap DrawToBitmap();
@@ -24,9 +26,10 @@ private:
     void Draw(GLuint destination);
     void Resolve();
     void DrawCamera(const Camera& camera);
+    bool LayStillPicture(const Camera& camera, DrawList& list, bool shadowed);
     void DrawBatches(const MeshBatches& batches, bool hides);
     void DrawSolids(const DrawList& list, const Camera& camera);
-    void DrawOutlined(const DrawList& list);
+    void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);
     void DrawSky();
     void DrawBlended(DrawList& list);
     void DrawLayer(ScreenLayer& layer);
@@ -39,8 +42,13 @@ private:
     std::vector<std::pair<EntityId, LampChoice>> _lampChoices;  ///< By camera.
     RenderTarget _multisampled;
     RenderTarget _plain;
+    RenderTarget _offscreen;  ///< On the way to a window, whose depth a picture cannot be laid into.
+    StillPicture _still;
+    bool _stillWanted = false;      ///< The last frame could have used the picture.
+    bool _stillConsidered = false;  ///< By a camera of this frame.
     GLuint _destination = 0;
-    GLuint _target = 0;  ///< What is being drawn into: the destination, or the multisampled buffer on the way to it.
+    GLuint _target = 0;  ///< What is being drawn into: the destination, or a buffer on the way to it.
+    int _samples = 0;    ///< Of `_target`.
 };
 
 }  // namespace pelto

@@ -1,5 +1,6 @@
 #include "platform/render/gl/MeshShading.h"
 
+#include "platform/base/Fingerprint.h"
 #include "platform/render/Light.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Quality.h"
@@ -108,6 +109,7 @@ void MeshShading::Begin(const View& view, const Sunlight& sun, const std::option
     Gl::BindTexture(Gl::PatternUnit, GL_TEXTURE_2D_ARRAY, _patterns);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                     quality.blendMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    _setting = Fingerprint().Add(scene).Add(_shadowKind).Add(quality.blendMipmaps).Value();
 }
 
 void MeshShading::DrawTogether(std::span<const MeshBatch> batches) const {

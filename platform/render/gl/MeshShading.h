@@ -23,6 +23,8 @@ public:
     void Begin(const View& view, const Sunlight& sun, const std::optional<ShadowMap::Fit>& shadow, LampChoice& lamps);
     void Draw(const MeshBatch& batch) const;
     void DrawTogether(std::span<const MeshBatch> batches) const;
+    /// Of all that `Begin` set, which the same batches are drawn with.
+    std::uint64_t Setting() const { return _setting; }
 
 private:
     static constexpr std::array ShadowTaps{0, 1, 4};
@@ -35,6 +37,7 @@ private:
     GLuint _uniforms = 0;
     size_t _shadowKind = 0;
     std::vector<Bounds> _lampReaches;
+    std::uint64_t _setting = 0;
 };
 
 }  // namespace pelto

@@ -2,6 +2,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
@@ -175,6 +176,79 @@ TEST_F(DrawingTest, AnOutlineRingsItsMeshWithoutCoveringIt) {
     }
     EXPECT_GE(rim, 2);
     EXPECT_EQ(frame.At(x + 2, row), Blue);
+}
+
+TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
+    // Without shadows, which every thing that moves would change.
+    Quality::SetLevel(0);
+    SceneObject& sun =
+        Build(R"({"rotation": [45, 60, 0], "components": {"Light": {"type": "Sun", "intensity": 0.5}}})");
+    MeshRenderer& ground = Cube({0, -1, 0}, {40, 2, 40}, R"({"pattern": "grass"})");
+    ground.castShadows = false;
+    MeshRenderer& tower = Cube({-4, 2, 0}, {2, 4, 2}, R"({"pattern": "stone"})");
+    SceneObject& keep = Build(R"({"position": [5, 1.5, 3], "components": {"Outline": {"color": "#00ff00", "width": 8},
+        "MeshRenderer": {"mesh": "Cube", "material": {"color": "#ffcc00"}}}})");
+    keep.SetLocalScale(Vec3(3));
+    SceneObject& ball =
+        Build(R"({"components": {"MeshRenderer": {"mesh": "Sphere", "material": {"color": "#ff0000"}}}})");
+
+    // The ball rolls on in every frame, so that it is never part of the picture.
+    float x = -6;
+    const auto roll = [&] { ball.SetPosition({x += 0.5f, 1, -3}); };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            roll();
+            Graphics::Capture();
+        }
+    };
+    // True when the kept picture was drawn from: fewer triangles are drawn. Drawing afresh lets go of the picture.
+    const auto drawnAlike = [&](std::string_view what) {
+        roll();
+        const Bitmap kept = Graphics::Capture();
+        const int keptTriangles = Graphics::LastFrame().triangles;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        const int freshTriangles = Graphics::LastFrame().triangles;
+        Graphics::KeepStillPictures(true);
+        EXPECT_TRUE(kept.pixels == fresh.pixels) << what;
+        return keptTriangles < freshTriangles;
+    };
+    settle();
+    EXPECT_TRUE(drawnAlike("while a ball rolls by")) << "what stands still comes from the picture";
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a thing that stood still takes another colour", [&] { tower.SetTint(Color(0.3f, 0.3f, 1)); }},
+        {"it moves",
+         [&] {
+             tower.Object().SetPosition({-3, 2, 1});
+         }},
+        {"the ground's mesh changes",
+         [&] {
+             for (MeshVertex& vertex : ground.OwnMesh().EditVertices()) {
+                 vertex.color = {1, 0.6f, 0.4f};
+             }
+         }},
+        {"it is hidden", [&] { tower.SetEnabled(false); }},
+        {"an outline takes another colour", [&] { keep.Get<Outline>()->color = Color(1, 0, 1); }},
+        {"the camera moves",
+         [&] {
+             camera.Object().SetPosition({1, 8, -15});
+         }},
+        {"the background changes", [&] { camera.background = Color(0, 0.5f, 0); }},
+        {"the sun turns",
+         [&] {
+             sun.SetRotation(FromEuler({50, 20, 0}));
+         }},
+        {"the screen grows", [&] { Screen::SetSize(300, 150); }},
+    };
+    ground.OwnMesh();
+    for (const auto& [what, change] : changes) {
+        settle();
+        change();
+        drawnAlike(what);
+        settle();
+        EXPECT_TRUE(drawnAlike(what)) << "the picture is kept again once all stands still";
+    }
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
