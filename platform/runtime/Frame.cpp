@@ -30,6 +30,21 @@ void ForgetUnusedMeshes() {
     Mesh::ForgetUnused(drawn);
 }
 
+/// Builds one of the large meshes that the incoming scene draws and that is not built, so that the loading screen's
+/// frames share them out and the change itself builds none. False when all are built.
+bool BuildAnIncomingMesh(std::span<const Template> incoming) {
+    for (const Template& part : incoming) {
+        for (const MeshRenderer* renderer :
+             part ? part->FindAll<MeshRenderer>(Search::All) : std::vector<MeshRenderer*>()) {
+            if (const Mesh* mesh = renderer->SharedMesh().get(); mesh && mesh->IsForgotten()) {
+                mesh->Recall();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Runtime::Tick(float realSeconds) {
@@ -52,7 +67,7 @@ void Runtime::Tick(float realSeconds) {
     Audio::Advance(Clock::RealDelta());
     SceneGraph::EndFrame();
     Canvas::ArrangeAll();
-    if (SceneChange::Begin()) {
+    if (SceneChange::Begin(BuildAnIncomingMesh)) {
         Physics::StartFreshWorld();
         Graphics::ReleaseMeshes();
         SceneChange::Complete();
