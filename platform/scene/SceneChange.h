@@ -1,11 +1,11 @@
 #pragma once
 
-/// The two halves of a change of scene, between which the main loop renews what belongs to one scene alone.
 #include <functional>
 #include <span>
 
 #include "platform/scene/Template.h"
 
+/// The two halves of a change of scene, between which the main loop renews what belongs to one scene alone.
 namespace pelto::SceneChange {
 
 /// Does a share of the work that the incoming scene would otherwise do as it comes in, given its tree and the templates
