@@ -15,8 +15,16 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
     return !picture.IsEmpty() && picture.SavePng(file);
 }
 
-void Graphics::ReleaseMeshes() {
-    MeshBuffers::ReleaseAll();
+void Graphics::ReleaseMeshes(std::span<const Mesh* const> kept) {
+    MeshBuffers::ReleaseAll(kept);
+}
+
+bool Graphics::IsUploaded(const Mesh& mesh) {
+    return MeshBuffers::IsUploaded(mesh);
+}
+
+bool Graphics::UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes) {
+    return MeshBuffers::UploadAhead(meshes);
 }
 
 Graphics::Statistics Graphics::LastFrame() {

@@ -1,23 +1,36 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <span>
 
 #include "platform/render/Bitmap.h"
 
 /// Draws the scene. OpenGL is started by the first picture asked for, so a run that takes none never needs it.
+namespace pelto {
+class Mesh;
+}
+
 namespace pelto::Graphics {
 
 /// The frame at the size of `Screen`. Empty, with an error in the log, when there is no OpenGL.
 Bitmap Capture();
 bool SaveScreenshot(const std::filesystem::path& file);
 
-/// Frees what the graphics card holds of meshes. Called between scenes.
-void ReleaseMeshes();
+/// Frees what the graphics card holds of meshes, but for those of `kept`. Called between scenes; it also forgets what
+/// `UploadAhead` was asked for.
+void ReleaseMeshes(std::span<const Mesh* const> kept = {});
+/// Has the meshes that are built copied to the graphics card over the next frames drawn, a share a frame, so that the
+/// frame that first draws them need not. True while there is work left that a frame drawn may do.
+bool UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes);
+/// Whether the mesh has its copy on the graphics card.
+bool IsUploaded(const Mesh& mesh);
 
 /// What the last frame took.
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    int uploads = 0;  ///< Meshes copied to the graphics card.
 };
 Statistics LastFrame();
 

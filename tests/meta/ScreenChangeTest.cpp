@@ -7,6 +7,7 @@
 #include "meta/screens/ScreenManager.h"
 #include "meta/screens/ScreenState.h"
 #include "meta/screens/TopUIController.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -32,8 +33,9 @@ TEST_F(ScreenChangeTest, ChangeGoesByTheLoadingScreenAndIgnoresASecondRequest) {
     EXPECT_EQ(Scene::Name(), "CastleStage");
 }
 
-// Building a landscape's large meshes takes several frames' time, so the frame that brought the battle in stood still.
-TEST_F(BattleLoadTest, TheLoadingScreenBuildsTheLandscapeAMeshAFrameBeforeTheBattleComesIn) {
+// Building a landscape's large meshes and uploading them took several frames' time, so the frame that brought the
+// battle in stood still.
+TEST_F(BattleLoadTest, TheLoadingScreenBuildsAndUploadsTheLandscapeBeforeTheBattleComesIn) {
     // The map lets go of the meshes of a landscape that it has been shown.
     Play("skip-tutorials\nlevel Level_2\nscene LS");
     const Template landscape =
@@ -41,12 +43,12 @@ TEST_F(BattleLoadTest, TheLoadingScreenBuildsTheLandscapeAMeshAFrameBeforeTheBat
     ASSERT_TRUE(landscape);
     std::vector<const Mesh*> meshes;
     for (const MeshRenderer* renderer : landscape->FindAll<MeshRenderer>(Search::All)) {
-        if (renderer->SharedMesh() && renderer->SharedMesh()->IsForgotten()) {
+        if (renderer->SharedMesh()) {
             meshes.push_back(renderer->SharedMesh().get());
         }
     }
-    ASSERT_GE(meshes.size(), 2u);
     const auto unbuilt = [&] { return std::ranges::count_if(meshes, &Mesh::IsForgotten); };
+    ASSERT_GE(unbuilt(), 2);
 
     Engine::SetTargetLevelName("Level_2");
     LoadingSceneTransition::LoadSceneWithTransition(Consts::LevelScene);
@@ -55,9 +57,12 @@ TEST_F(BattleLoadTest, TheLoadingScreenBuildsTheLandscapeAMeshAFrameBeforeTheBat
         runner.Step();
         if (Scene::Name() == Consts::LevelScene) {
             EXPECT_EQ(before, 0) << "the frame that brings the battle in builds none of them";
+            EXPECT_TRUE(std::ranges::all_of(meshes, [](const Mesh* mesh) { return Graphics::IsUploaded(*mesh); }))
+                << "nor does its drawing upload them";
         } else {
             EXPECT_LE(before - unbuilt(), 1) << "a frame of the loading screen builds one at most";
         }
+        Graphics::Capture();
     }
     EXPECT_EQ(Scene::Name(), Consts::LevelScene);
     EXPECT_EQ(unbuilt(), 0);
