@@ -6,11 +6,11 @@
 
 #include "platform/render/Bitmap.h"
 
-/// Draws the scene. OpenGL is started by the first picture asked for, so a run that takes none never needs it.
 namespace pelto {
 class Mesh;
 }
 
+/// Draws the scene. OpenGL is started by the first picture asked for, so a run that takes none never needs it.
 namespace pelto::Graphics {
 
 /// The frame at the size of `Screen`. Empty, with an error in the log, when there is no OpenGL.
@@ -30,7 +30,6 @@ bool IsUploaded(const Mesh& mesh);
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
-    int uploads = 0;  ///< Meshes copied to the graphics card.
 };
 Statistics LastFrame();
 

@@ -121,7 +121,6 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) : _vertices(Gl::MakeBuffer()), _indic
     DescribeVertex();
     DescribeInstance(1);
     Uploaded().insert(this);
-    ++Context::Statistics().uploads;
 }
 
 MeshBuffers::~MeshBuffers() {
