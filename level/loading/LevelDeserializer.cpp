@@ -113,6 +113,16 @@ Template LevelDeserializer::BackgroundTemplate(LevelBGType bg) {
     return Template::Named(NameOf(LevelBGType::BlueSkyBG));
 }
 
+Template LevelDeserializer::OpeningBackground(const SerializedLevelData& level) {
+    const auto first = std::ranges::find(level.levels, false, &SublevelJsonData::disabled);
+    if (first == level.levels.end()) {
+        return nullptr;
+    }
+    SublevelSettings settings;
+    ReadRecord(first->sublevelJson, settings);
+    return BackgroundTemplate(settings.bg);
+}
+
 Sublevel& LevelDeserializer::DeserializeSublevel(SceneObject& parent, const SublevelJsonData& data) {
     auto& sublevel = parent.Add<Sublevel>();
     ReadRecord(data.sublevelJson, sublevel);

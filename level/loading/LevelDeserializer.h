@@ -15,6 +15,7 @@ namespace pelto {
 class BlockMaterialInfo;
 class Level;
 class RigidBody;
+struct SerializedLevelData;
 
 /// Builds a level's castles from its file. It works from its own template, "LevelDeserializer", and is never placed in
 /// a scene.
@@ -33,6 +34,8 @@ public:
     /// Null when "Blocks" has none of that name.
     static Template BlockTemplate(const std::string& name);
     static Template BackgroundTemplate(LevelBGType bg);
+    /// The background that a battle of that level opens on; null for a level with no castle.
+    static Template OpeningBackground(const SerializedLevelData& level);
     /// Destroys the background and everything under `levels_object`, at once.
     static void ClearScene(SceneObject* levels_object);
 

@@ -1,10 +1,28 @@
 #include "meta/common/LoadingSceneTransition.h"
 
+#include "core/Consts.h"
+#include "core/Engine.h"
+#include "core/data/info/DataGameInfo.h"
 #include "core/pool/ObjectPool.h"
 #include "core/resources/ResourceFactory.h"
+#include "level/file/DataInfoLevel.h"
+#include "level/loading/LevelDeserializer.h"
 #include "platform/scene/Scene.h"
 
 namespace pelto {
+namespace {
+
+/// What the scene copies as it wakes besides its own tree, and draws: a battle's landscape.
+std::vector<Template> PartsOf(const std::string& scene_name) {
+    if (scene_name != Consts::LevelScene || Engine::TargetLevelName().empty()) {
+        return {};
+    }
+    const std::shared_ptr<const DataInfoLevel> info = Engine::GameInfo().levels.GetItem(Engine::TargetLevelName());
+    const Template background = info ? LevelDeserializer::OpeningBackground(info->levelData) : nullptr;
+    return background ? std::vector{background} : std::vector<Template>();
+}
+
+}  // namespace
 
 void LoadingSceneTransition::LoadSceneWithTransition(const std::string& scene_name) {
     if (IsUnderWay()) {
@@ -39,7 +57,12 @@ Routine LoadingSceneTransition::LoadYourAsyncScene(std::string scene_name, Actio
     while (Scene::IsLoading()) {
         co_await NextFrame();
     }
-    Scene::LoadAsync(scene_name);
+    std::vector<Template> parts = PartsOf(scene_name);
+    if (!parts.empty()) {
+        // Reading them the first time builds their meshes, which is this frame's share of the work.
+        co_await NextFrame();
+    }
+    Scene::LoadAsync(scene_name, std::move(parts));
     while (Scene::IsLoading()) {
         co_await NextFrame();
     }

@@ -19,8 +19,16 @@ void Graphics::KeepStillPictures(bool keep) {
     FrameRenderer::keepStillPictures = keep;
 }
 
-void Graphics::ReleaseMeshes() {
-    MeshBuffers::ReleaseAll();
+void Graphics::ReleaseMeshes(std::span<const Mesh* const> kept) {
+    MeshBuffers::ReleaseAll(kept);
+}
+
+bool Graphics::IsUploaded(const Mesh& mesh) {
+    return MeshBuffers::IsUploaded(mesh);
+}
+
+bool Graphics::UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes) {
+    return MeshBuffers::UploadAhead(meshes);
 }
 
 Graphics::Statistics Graphics::LastFrame() {

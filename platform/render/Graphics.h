@@ -1,8 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <span>
 
 #include "platform/render/Bitmap.h"
+
+namespace pelto {
+class Mesh;
+}
 
 /// Draws the scene. OpenGL is started by the first picture asked for, so a run that takes none never needs it.
 namespace pelto::Graphics {
@@ -15,8 +21,14 @@ bool SaveScreenshot(const std::filesystem::path& file);
 /// it does at first. Off, every frame is drawn afresh, which looks the same.
 void KeepStillPictures(bool keep);
 
-/// Frees what the graphics card holds of meshes. Called between scenes.
-void ReleaseMeshes();
+/// Frees what the graphics card holds of meshes, but for those of `kept`. Called between scenes; it also forgets what
+/// `UploadAhead` was asked for.
+void ReleaseMeshes(std::span<const Mesh* const> kept = {});
+/// Has the meshes that are built copied to the graphics card over the next frames drawn, a share a frame, so that the
+/// frame that first draws them need not. True while there is work left that a frame drawn may do.
+bool UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes);
+/// Whether the mesh has its copy on the graphics card.
+bool IsUploaded(const Mesh& mesh);
 
 /// What the last frame took.
 struct Statistics {

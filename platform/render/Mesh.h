@@ -89,6 +89,8 @@ public:
     /// a scene that has closed would otherwise stay in memory.
     static void ForgetUnused(std::span<const Mesh* const> drawn);
     bool IsForgotten() const { return _forgotten; }
+    /// Builds again, now, what `ForgetUnused` let go of.
+    void Recall() const { Restore(); }
 
 private:
     void Changed();

@@ -21,13 +21,35 @@ namespace {
 /// A longer frame is cut to this, so that a slow machine slows the game down instead of falling ever further behind.
 constexpr float LongestFrame = 0.1f;
 
-/// The scenery of the scene that has closed is built again if it is ever shown again.
+/// What the new scene draws keeps its copy on the graphics card; the rest lets go of it, and the scenery of the scene
+/// that has closed is built again if it is ever shown again.
 void ForgetUnusedMeshes() {
     std::vector<const Mesh*> drawn;
     for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Search::All)) {
         drawn.push_back(renderer->SharedMesh().get());
     }
+    Graphics::ReleaseMeshes(drawn);
     Mesh::ForgetUnused(drawn);
+}
+
+/// Builds one of the large meshes that the incoming scene draws and that is not built, and has those that are built
+/// uploaded by the frames drawn meanwhile, so that the loading screen's frames share the work out and the change itself
+/// does little of it. False when nothing was left to start.
+bool PrepareIncomingMeshes(std::span<const Template> incoming) {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const Template& part : incoming) {
+        for (const MeshRenderer* renderer :
+             part ? part->FindAll<MeshRenderer>(Search::All) : std::vector<MeshRenderer*>()) {
+            if (const std::shared_ptr<Mesh>& mesh = renderer->SharedMesh()) {
+                meshes.push_back(mesh);
+            }
+        }
+    }
+    const auto unbuilt = std::ranges::find_if(meshes, &Mesh::IsForgotten);
+    if (unbuilt != meshes.end()) {
+        (*unbuilt)->Recall();
+    }
+    return Graphics::UploadAhead(meshes) || unbuilt != meshes.end();
 }
 
 }  // namespace
@@ -52,9 +74,8 @@ void Runtime::Tick(float realSeconds) {
     Audio::Advance(Clock::RealDelta());
     SceneGraph::EndFrame();
     Canvas::ArrangeAll();
-    if (SceneChange::Begin()) {
+    if (SceneChange::Begin(PrepareIncomingMeshes)) {
         Physics::StartFreshWorld();
-        Graphics::ReleaseMeshes();
         SceneChange::Complete();
         ForgetUnusedMeshes();
         // Building a scene's meshes leaves tens of megabytes free, which the allocator would otherwise keep.

@@ -12,6 +12,10 @@ struct SceneState {
     std::string name;
     std::optional<std::string> requested;
     int framesToWait = 0;
+    /// An asynchronous load is prepared for before it comes in.
+    bool prepared = false;
+    /// What an asynchronous load copies as it wakes, besides its tree.
+    std::vector<Template> parts;
     int loads = 0;
     /// Each scene file is read once, into a tree whose children are the scene's roots.
     std::map<std::string, Template> trees;
@@ -95,11 +99,15 @@ int Scene::Loads() {
 void Scene::Load(std::string name) {
     state->requested = std::move(name);
     state->framesToWait = 0;
+    state->prepared = false;
+    state->parts.clear();
 }
 
-void Scene::LoadAsync(std::string name) {
+void Scene::LoadAsync(std::string name, std::vector<Template> parts) {
     Load(std::move(name));
     state->framesToWait = 1;
+    state->prepared = true;
+    state->parts = std::move(parts);
 }
 
 bool Scene::IsLoading() {
@@ -110,17 +118,27 @@ void Scene::Run(Phase phase) {
     SceneGraph::Run(phase);
 }
 
-bool SceneChange::Begin() {
+bool SceneChange::Begin(const Preparation& prepare) {
     if (!state->requested) {
         return false;
     }
-    if (!TreeOf(*state->requested)) {
+    const Template tree = TreeOf(*state->requested);
+    if (!tree) {
         state->requested.reset();
         return false;
     }
-    if (state->framesToWait-- > 0) {
+    if (state->framesToWait > 0) {
+        --state->framesToWait;
         return false;
     }
+    if (state->prepared && prepare) {
+        std::vector<Template> incoming{tree};
+        incoming.insert(incoming.end(), state->parts.begin(), state->parts.end());
+        if (prepare(incoming)) {
+            return false;
+        }
+    }
+    state->parts.clear();
     SceneGraph::ClearScene();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
 
 namespace pelto {
 
@@ -59,8 +60,10 @@ const std::string& Name();
 int Loads();
 /// Replaces the scene between this frame and the next. `name` is one of "Scenes", or the path of a ".json" file.
 void Load(std::string name);
-/// Reads the scene during one frame and changes to it after the next.
-void LoadAsync(std::string name);
+/// Reads the scene during one frame and changes to it after the next, or, where it draws large meshes that are not
+/// built, once the frames between have built them one a frame. `parts` are templates that it copies as it wakes, whose
+/// meshes are built with its own.
+void LoadAsync(std::string name, std::vector<Template> parts = {});
 bool IsLoading();
 
 /// Calls that phase of every running component, starting first any that has not started.

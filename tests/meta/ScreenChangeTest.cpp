@@ -1,16 +1,24 @@
+#include "core/Consts.h"
+#include "core/data/info/DataGameInfo.h"
+#include "level/file/DataInfoLevel.h"
+#include "level/loading/LevelDeserializer.h"
 #include "meta/common/LoadingSceneTransition.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/screens/ScreenManager.h"
 #include "meta/screens/ScreenState.h"
 #include "meta/screens/TopUIController.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "tests/support/BattleTest.h"
 #include "tests/support/GameTest.h"
 
 namespace pelto {
 namespace {
 
 using ScreenChangeTest = GameTest;
+using BattleLoadTest = BattleTest;
 
 TEST_F(ScreenChangeTest, ChangeGoesByTheLoadingScreenAndIgnoresASecondRequest) {
     LoadingSceneTransition::LoadSceneWithTransition("WelcomeScreen");
@@ -23,6 +31,41 @@ TEST_F(ScreenChangeTest, ChangeGoesByTheLoadingScreenAndIgnoresASecondRequest) {
     LoadingSceneTransition::LoadSceneWithTransition("CastleStage");
     Run(1);
     EXPECT_EQ(Scene::Name(), "CastleStage");
+}
+
+// Building a landscape's large meshes and uploading them took several frames' time, so the frame that brought the
+// battle in stood still.
+TEST_F(BattleLoadTest, TheLoadingScreenBuildsAndUploadsTheLandscapeBeforeTheBattleComesIn) {
+    // The map lets go of the meshes of a landscape that it has been shown.
+    Play("skip-tutorials\nlevel Level_2\nscene LS");
+    const Template landscape =
+        LevelDeserializer::OpeningBackground(Engine::GameInfo().levels.GetItem("Level_2")->levelData);
+    ASSERT_TRUE(landscape);
+    std::vector<const Mesh*> meshes;
+    for (const MeshRenderer* renderer : landscape->FindAll<MeshRenderer>(Search::All)) {
+        if (renderer->SharedMesh()) {
+            meshes.push_back(renderer->SharedMesh().get());
+        }
+    }
+    const auto unbuilt = [&] { return std::ranges::count_if(meshes, &Mesh::IsForgotten); };
+    ASSERT_GE(unbuilt(), 2);
+
+    Engine::SetTargetLevelName("Level_2");
+    LoadingSceneTransition::LoadSceneWithTransition(Consts::LevelScene);
+    for (int frame = 0; frame < 60 && Scene::Name() != Consts::LevelScene; ++frame) {
+        const auto before = unbuilt();
+        runner.Step();
+        if (Scene::Name() == Consts::LevelScene) {
+            EXPECT_EQ(before, 0) << "the frame that brings the battle in builds none of them";
+            EXPECT_TRUE(std::ranges::all_of(meshes, [](const Mesh* mesh) { return Graphics::IsUploaded(*mesh); }))
+                << "nor does its drawing upload them";
+        } else {
+            EXPECT_LE(before - unbuilt(), 1) << "a frame of the loading screen builds one at most";
+        }
+        Graphics::Capture();
+    }
+    EXPECT_EQ(Scene::Name(), Consts::LevelScene);
+    EXPECT_EQ(unbuilt(), 0);
 }
 
 TEST_F(ScreenChangeTest, DialogRunsOnlyItsLatestActionAndMayBeShownAgainByIt) {

@@ -77,6 +77,7 @@ Bitmap FrameRenderer::DrawToBitmap() {
 void FrameRenderer::Draw(GLuint destination) {
     Context::Statistics() = {};
     MeshBuffers::ReleaseQueued();
+    MeshBuffers::UploadWaiting();
     _flat.atlas.Trim();
 
     std::vector<Camera*> cameras = Roster<Camera>::All();

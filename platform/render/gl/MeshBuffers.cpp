@@ -6,6 +6,8 @@ namespace pelto {
 namespace {
 
 constexpr GLuint FirstInstanceAttribute = 9;
+/// Vertices uploaded ahead in one frame: a few milliseconds' work for a software renderer.
+constexpr size_t UploadedAheadPerFrame = 40'000;
 
 struct Queue {
     std::vector<GLuint> layouts;
@@ -22,6 +24,14 @@ std::set<MeshBuffers*>& Uploaded() {
     static auto* const uploaded = new std::set<MeshBuffers*>();
     return *uploaded;
 }
+
+std::vector<std::weak_ptr<const Mesh>>& Waiting() {
+    static auto* const waiting = new std::vector<std::weak_ptr<const Mesh>>();
+    return *waiting;
+}
+
+/// Whether a frame has been drawn since meshes were last asked to be uploaded ahead. Where none is, nothing waits.
+bool drawnSinceAsked = false;
 
 GLuint InstanceBuffer() {
     static const GLuint buffer = Gl::MakeBuffer();
@@ -117,10 +127,59 @@ MeshBuffers::~MeshBuffers() {
     Release();
 }
 
-void MeshBuffers::ReleaseAll() {
-    while (!Uploaded().empty()) {
-        (*Uploaded().begin())->Release();
+void MeshBuffers::ReleaseAll(std::span<const Mesh* const> kept) {
+    std::set<const MeshBuffers*> spared;
+    for (const Mesh* mesh : kept) {
+        if (mesh) {
+            spared.insert(mesh->Buffers().get());
+        }
     }
+    std::vector<MeshBuffers*> released;
+    std::ranges::copy_if(Uploaded(), std::back_inserter(released),
+                         [&spared](const MeshBuffers* buffers) { return !spared.contains(buffers); });
+    for (MeshBuffers* buffers : released) {
+        buffers->Release();
+    }
+    Waiting().clear();
+}
+
+bool MeshBuffers::UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes) {
+    bool queued = std::exchange(drawnSinceAsked, false) && !Waiting().empty();
+    for (const std::shared_ptr<Mesh>& mesh : meshes) {
+        const bool waiting = std::ranges::any_of(
+            Waiting(), [&mesh](const std::weak_ptr<const Mesh>& entry) { return entry.lock() == mesh; });
+        if (mesh && !mesh->IsForgotten() && !IsUploaded(*mesh) && !waiting) {
+            Waiting().push_back(mesh);
+            queued = true;
+        }
+    }
+    return queued;
+}
+
+void MeshBuffers::UploadWaiting() {
+    drawnSinceAsked = true;
+    size_t vertices = 0;
+    auto entry = Waiting().begin();
+    for (; entry != Waiting().end() && vertices < UploadedAheadPerFrame; ++entry) {
+        // One that was let go of since is not built again for this.
+        if (const std::shared_ptr<const Mesh> mesh = entry->lock(); mesh && !mesh->IsForgotten()) {
+            vertices += IsUploaded(*mesh) ? 0 : mesh->Vertices().size();
+            Of(*mesh);
+        }
+    }
+    Waiting().erase(Waiting().begin(), entry);
+}
+
+bool MeshBuffers::IsUploaded(const Mesh& mesh) {
+    return mesh.Buffers() && Uploaded().contains(mesh.Buffers().get());
+}
+
+MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
+    std::shared_ptr<MeshBuffers>& buffers = mesh.Buffers();
+    if (!buffers || buffers->_layout == 0) {
+        buffers = std::make_shared<MeshBuffers>(mesh);
+    }
+    return *buffers;
 }
 
 void MeshBuffers::Release() {
@@ -156,10 +215,7 @@ void MeshBuffers::DrawTogether(std::span<const MeshBatch> batches) {
 }
 
 void MeshBuffers::Draw(const MeshBatch& batch) {
-    std::shared_ptr<MeshBuffers>& buffers = batch.mesh->Buffers();
-    if (!buffers || buffers->_layout == 0) {
-        buffers = std::make_shared<MeshBuffers>(*batch.mesh);
-    }
+    const MeshBuffers* buffers = &Of(*batch.mesh);
     const std::vector<size_t>& starts = buffers->_slotStarts;
     const bool whole = batch.slot == MeshBatch::AllSlots;
     size_t first = whole ? 0 : starts[batch.slot];

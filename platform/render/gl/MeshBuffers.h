@@ -16,12 +16,21 @@ struct MeshBuffers {
     static void Draw(const MeshBatch& batch);
     /// Draws many small batches in one call, by copying their triangles together. For a heap of pieces that all differ.
     static void DrawTogether(std::span<const MeshBatch> batches);
-    /// Gives up every mesh's copy, for what the next scene draws to take their place.
-    static void ReleaseAll();
+    /// Gives up every mesh's copy but those of `kept`, for what the next scene draws to take their place, and forgets
+    /// what was to be uploaded ahead.
+    static void ReleaseAll(std::span<const Mesh* const> kept = {});
+    /// Queues the built meshes among these that have no copy; true when it queued any, or when the frames drawn are
+    /// still at the queue.
+    static bool UploadAhead(std::span<const std::shared_ptr<Mesh>> meshes);
+    /// Uploads from the queue, a frame's share. Called as a frame begins to be drawn.
+    static void UploadWaiting();
+    static bool IsUploaded(const Mesh& mesh);
     static void ReleaseQueued();
 
 private:
     void Release();
+    /// The mesh's copy, made now if it has none.
+    static MeshBuffers& Of(const Mesh& mesh);
 
     GLuint _layout = 0;
     GLuint _vertices = 0;
