@@ -149,7 +149,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     BindTarget();
     glDepthMask(GL_TRUE);
-    if (!LayStillPicture(camera, list, shadow.has_value())) {
+    if (!LayStillPicture(camera, list, shadow)) {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (camera.clear == CameraClear::Color) {
             ClearTo(camera.background);
@@ -160,18 +160,15 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 }
 
 // In place of clearing the target, lays there the picture of what stood still, and leaves in the list only what moves.
-// The first camera of a frame that starts afresh keeps one. The sun's casters count when there are shadows, as one that
-// moves changes the shadows on what stands still.
-bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, bool shadowed) {
+// The first camera of a frame that starts afresh keeps one. The casters of the shadows count, as one that moves changes
+// the shadows on what stands still.
+bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow) {
     if (!keepStillPictures || camera.clear == CameraClear::Depth || std::exchange(_stillConsidered, true)) {
         return false;
     }
     Fingerprint setting;
     setting.Add(camera.Id()).Add(camera.clear).Add(camera.background).Add(_shading.Setting()).Add(Screen::Size());
-    setting.Add(_samples);
-    for (const DrawList::Caster& caster : shadowed ? list.casters : std::vector<DrawList::Caster>()) {
-        setting.Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance);
-    }
+    setting.Add(_samples).Add(shadow ? shadow->casters : 0);
     _stillWanted = _still.Consider(list, setting.Value());
     // Samples cannot be laid into another buffer, nor depths into a window's.
     if (!_stillWanted || _samples > 0 || _target == 0) {

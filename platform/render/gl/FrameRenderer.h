@@ -26,7 +26,7 @@ private:
     void Draw(GLuint destination);
     void Resolve();
     void DrawCamera(const Camera& camera);
-    bool LayStillPicture(const Camera& camera, DrawList& list, bool shadowed);
+    bool LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow);
     void DrawBatches(const MeshBatches& batches, bool hides);
     void DrawSolids(const DrawList& list, const Camera& camera);
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);

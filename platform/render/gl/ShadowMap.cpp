@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/base/Fingerprint.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/gl/MeshBuffers.h"
@@ -59,12 +60,14 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
 
     MeshBatches casters;
     std::optional<Bounds> used;
+    Fingerprint drawn;
     for (const DrawList::Caster& caster : list.casters) {
         const Bounds box = caster.bounds.Transformed(toSun);
         const bool near = list.view.DepthOf(caster.bounds.ClosestPoint(list.view.position)) < reach;
         if (near && box.Intersects(seen)) {
             casters.Add(*caster.mesh, MeshBatch::AllSlots, caster.instance, box);
             (used ? *used : used.emplace(box)).Include(box);
+            drawn.Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance);
         }
     }
     if (!used) {
@@ -82,7 +85,7 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
         Resize(size);
     }
     Draw(casters, viewProjection);
-    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, std::max(texel.x, texel.y), reach};
+    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, std::max(texel.x, texel.y), reach, drawn.Value()};
 }
 
 void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection) {

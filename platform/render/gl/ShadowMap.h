@@ -11,9 +11,10 @@ class Camera;
 class ShadowMap {
 public:
     struct Fit {
-        Mat4 toMap;       ///< From the world to the map's coordinates and depth.
-        float texelSize;  ///< World units.
-        float reach;      ///< The distance from the camera at which shadows end.
+        Mat4 toMap;             ///< From the world to the map's coordinates and depth.
+        float texelSize;        ///< World units.
+        float reach;            ///< The distance from the camera at which shadows end.
+        std::uint64_t casters;  ///< A fingerprint of the casters drawn into it.
     };
 
     ShadowMap();

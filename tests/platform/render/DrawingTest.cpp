@@ -179,7 +179,6 @@ TEST_F(DrawingTest, AnOutlineRingsItsMeshWithoutCoveringIt) {
 }
 
 TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
-    // Without shadows, which every thing that moves would change.
     Quality::SetLevel(0);
     SceneObject& sun =
         Build(R"({"rotation": [45, 60, 0], "components": {"Light": {"type": "Sun", "intensity": 0.5}}})");
@@ -189,10 +188,11 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
     SceneObject& keep = Build(R"({"position": [5, 1.5, 3], "components": {"Outline": {"color": "#00ff00", "width": 8},
         "MeshRenderer": {"mesh": "Cube", "material": {"color": "#ffcc00"}}}})");
     keep.SetLocalScale(Vec3(3));
-    SceneObject& ball =
-        Build(R"({"components": {"MeshRenderer": {"mesh": "Sphere", "material": {"color": "#ff0000"}}}})");
+    SceneObject& ball = Build(R"({"components": {"MeshRenderer": {"mesh": "Sphere", "castShadows": false,
+        "material": {"color": "#ff0000"}}}})");
 
-    // The ball rolls on in every frame, so that it is never part of the picture.
+    // The ball rolls on in every frame, so that it is never part of the picture. It casts no shadow, which would change
+    // the shadows on what stands still at every move.
     float x = -6;
     const auto roll = [&] { ball.SetPosition({x += 0.5f, 1, -3}); };
     const auto settle = [&] {
@@ -240,6 +240,11 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
              sun.SetRotation(FromEuler({50, 20, 0}));
          }},
         {"the screen grows", [&] { Screen::SetSize(300, 150); }},
+        {"shadows fall", [&] { Quality::SetLevel(1); }},
+        {"a shadow moves",
+         [&] {
+             keep.SetPosition({5, 1.5, 5});
+         }},
     };
     ground.OwnMesh();
     for (const auto& [what, change] : changes) {
