@@ -34,6 +34,7 @@ bool IsUploaded(const Mesh& mesh);
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    int keptPixels = 0;  ///< Laid from the picture of what stands still, not drawn anew.
 };
 Statistics LastFrame();
 

@@ -70,25 +70,31 @@ TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
 }
 
 TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
-    // Shadows are off at the lowest quality, so that the picture is not drawn anew for every character's moving shadow.
+    // Without shadows, and with them: the characters' shadows move in every frame, and where that covers much of the
+    // screen the frame is drawn afresh.
     for (const char* screen : {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2"}) {
-        Play(Concat(screen, "\nwait 3\nquality 0"));
-        for (int frame = 0; frame < 3; ++frame) {
+        Play(Concat(screen, "\nwait 3"));
+        for (const int quality : {0, 1}) {
+            Play(Concat("quality ", quality));
+            for (int frame = 0; frame < 3; ++frame) {
+                Play("wait 0.02");
+                Graphics::Capture();
+            }
             Play("wait 0.02");
-            Graphics::Capture();
+            const Bitmap kept = Graphics::Capture();
+            const int keptPixels = Graphics::LastFrame().keptPixels;
+            Graphics::KeepStillPictures(false);
+            const Bitmap fresh = Graphics::Capture();
+            Graphics::KeepStillPictures(true);
+            if (quality == 0) {
+                EXPECT_GT(keptPixels, 0) << screen << ": the picture was drawn from";
+            }
+            size_t differ = 0;
+            for (size_t i = 0; i < kept.pixels.size(); ++i) {
+                differ += kept.pixels[i] != fresh.pixels[i];
+            }
+            EXPECT_EQ(differ, 0u) << screen << " at quality " << quality;
         }
-        Play("wait 0.02");
-        const Bitmap kept = Graphics::Capture();
-        const int keptTriangles = Graphics::LastFrame().triangles;
-        Graphics::KeepStillPictures(false);
-        const Bitmap fresh = Graphics::Capture();
-        Graphics::KeepStillPictures(true);
-        EXPECT_LT(keptTriangles, Graphics::LastFrame().triangles) << screen << ": the picture was drawn from";
-        size_t differ = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i) {
-            differ += kept.pixels[i] != fresh.pixels[i];
-        }
-        EXPECT_EQ(differ, 0u) << screen;
     }
 }
 

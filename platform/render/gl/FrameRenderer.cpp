@@ -160,42 +160,61 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 }
 
 // In place of clearing the target, lays there the picture of what stood still, and leaves in the list only what moves.
-// The first camera of a frame that starts afresh keeps one. The casters of the shadows count, as one that moves changes
-// the shadows on what stands still.
+// The first camera of a frame that starts afresh keeps one. Where a shadow has moved, what stands still is drawn anew.
 bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow) {
     if (!keepStillPictures || camera.clear == CameraClear::Depth || std::exchange(_stillConsidered, true)) {
         return false;
     }
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
     Fingerprint setting;
-    setting.Add(camera.Id()).Add(camera.clear).Add(camera.background).Add(_shading.Setting()).Add(Screen::Size());
-    setting.Add(_samples).Add(shadow ? shadow->casters : 0);
+    setting.Add(camera.Id()).Add(camera.clear).Add(camera.background).Add(_shading.Setting()).Add(screen);
+    setting.Add(_samples);
     _stillWanted = _still.Consider(list, setting.Value());
+    _still.NoteShadows(shadow, list.view.viewProjection, screen);
     // Samples cannot be laid into another buffer, nor depths into a window's.
     if (!_stillWanted || _samples > 0 || _target == 0) {
         return false;
     }
-    const StillPicture::Still still = _still.TakeStill(list);
-    const GLuint picture = _still.Framebuffer(Screen::Width(), Screen::Height());
+    if (_still.ShadowsMovedWidely(screen)) {
+        _still.Spoil();
+        return false;
+    }
+    StillPicture::Still still = _still.TakeStill(list);
+    const GLuint picture = _still.Framebuffer(screen.x, screen.y);
+    int& kept = Context::Statistics().keptPixels;
+    kept = screen.x * screen.y;
     if (!_still.IsDrawn()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, picture);
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (camera.clear == CameraClear::Color) {
-            ClearTo(camera.background);
-        }
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        _shading.DrawTogether(still.small);
-        DrawBatches(still.solid, true);
-        DrawOutlined(still.outlined, still.rims);
+        DrawStill(camera, still, picture);
         _still.Drawn();
+        kept = 0;
+    }
+    for (const StillPicture::Area& area : _still.TakeShaded()) {
+        kept -= area.Pixels();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
+        DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), picture);
+        glDisable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target);
-    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, Screen::Width(), Screen::Height(),
+    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
     BindTarget();
     return true;
+}
+
+void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, GLuint picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (camera.clear == CameraClear::Color) {
+        ClearTo(camera.background);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    _shading.DrawTogether(still.small);
+    DrawBatches(still.solid, true);
+    DrawOutlined(still.outlined, still.rims);
 }
 
 LampChoice& FrameRenderer::LampsOf(const Camera& camera) {

@@ -27,6 +27,7 @@ private:
     void Resolve();
     void DrawCamera(const Camera& camera);
     bool LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow);
+    void DrawStill(const Camera& camera, const StillPicture::Still& still, GLuint picture);
     void DrawBatches(const MeshBatches& batches, bool hides);
     void DrawSolids(const DrawList& list, const Camera& camera);
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);

@@ -16,6 +16,9 @@ constexpr float SpanStep = 1.2f;
 constexpr float SmallestSpan = 4;
 /// Texels left clear all round, so that whatever lies outside the map is lit.
 constexpr int Margin = 2;
+/// How far from a caster, in texels, the shading of a receiver may tell that it is there: the four taps, the linear
+/// filter and the offset along the receiver's normal, with one to spare.
+constexpr float ShadeBlurTexels = 5;
 
 float ReachOf(const View& view) {
     constexpr float SteepestLook = 0.4f;
@@ -31,6 +34,19 @@ Bounds SeenBox(const Camera& camera, float reach, const Mat4& transform) {
         box.Include(Vec3(transform * Vec4(point, 1)));
     }
     return box;
+}
+
+float LowestReceiver(const DrawList& list) {
+    float lowest = std::numeric_limits<float>::max();
+    const auto include = [&](std::span<const MeshBatch> batches) {
+        for (const MeshBatch& batch : batches) {
+            lowest = std::min(lowest, batch.bounds.min.y);
+        }
+    };
+    include(list.smallSolids);
+    include(list.solid.list);
+    include(list.outlined.list);
+    return lowest;
 }
 
 }  // namespace
@@ -60,14 +76,21 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
 
     MeshBatches casters;
     std::optional<Bounds> used;
-    Fingerprint drawn;
+    std::vector<Shade> shades;
+    const Vec3 sunward = sunRotation * Vec3(0, 0, -1);
+    const float lowest = LowestReceiver(list);
     for (const DrawList::Caster& caster : list.casters) {
         const Bounds box = caster.bounds.Transformed(toSun);
         const bool near = list.view.DepthOf(caster.bounds.ClosestPoint(list.view.position)) < reach;
         if (near && box.Intersects(seen)) {
             casters.Add(*caster.mesh, MeshBatch::AllSlots, caster.instance, box);
             (used ? *used : used.emplace(box)).Include(box);
-            drawn.Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance);
+            // A shadow falls away from the sun, no lower than the lowest thing that could receive it.
+            const float drop = std::max(caster.bounds.max.y - lowest, 0.0f);
+            const float fall = sunward.y > 0.05f ? drop / sunward.y : std::numeric_limits<float>::max();
+            const Bounds room{box.min, {box.max.x, box.max.y, box.max.z + fall}};
+            shades.push_back(
+                {Fingerprint().Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance).Value(), room});
         }
     }
     if (!used) {
@@ -85,7 +108,15 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
         Resize(size);
     }
     Draw(casters, viewProjection);
-    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, std::max(texel.x, texel.y), reach, drawn.Value()};
+    const float texelSize = std::max(texel.x, texel.y);
+    // A receiver samples the map a few texels about it, and a little off its surface.
+    const float blur = ShadeBlurTexels * texelSize;
+    for (Shade& shade : shades) {
+        shade.room = {shade.room.min - blur,
+                      Vec3(Vec2(shade.room.max) + blur, std::min(shade.room.max.z, seen.max.z) + blur)};
+    }
+    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, texelSize, reach, glm::mat4_cast(sunRotation),
+               std::move(shades)};
 }
 
 void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection) {

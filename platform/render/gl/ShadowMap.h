@@ -10,11 +10,18 @@ class Camera;
 /// The sun's view of the casters, spent on no more than the camera can see of their shadows.
 class ShadowMap {
 public:
+    /// A caster drawn into the map, and the room in the sun's space that its shadow may darken.
+    struct Shade {
+        std::uint64_t caster;  ///< A fingerprint of its mesh and where it stands.
+        Bounds room;
+    };
+
     struct Fit {
-        Mat4 toMap;             ///< From the world to the map's coordinates and depth.
-        float texelSize;        ///< World units.
-        float reach;            ///< The distance from the camera at which shadows end.
-        std::uint64_t casters;  ///< A fingerprint of the casters drawn into it.
+        Mat4 toMap;       ///< From the world to the map's coordinates and depth.
+        float texelSize;  ///< World units.
+        float reach;      ///< The distance from the camera at which shadows end.
+        Mat4 fromSun;     ///< From the sun's space to the world.
+        std::vector<Shade> shades;
     };
 
     ShadowMap();

@@ -1,6 +1,43 @@
 #include "platform/render/gl/StillPicture.h"
 
 namespace pelto {
+namespace {
+
+/// The pixels that a box, in the space from which `toClip` leads, may cover: all of them where part of it lies behind
+/// the eye, and none when it is out of sight.
+std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip, glm::ivec2 screen) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w < 1e-4f) {
+            return StillPicture::Area{{0, 0}, screen};
+        }
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    // A pixel to spare on each side, for the rounding of edges.
+    const Vec2 size(screen);
+    const auto toPixels = [&](const Vec2& at) { return glm::clamp((at * 0.5f + 0.5f) * size, Vec2(-1), size + 1.0f); };
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(toPixels(low))) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(toPixels(high))) + 1, screen);
+    if (to.x <= from.x || to.y <= from.y) {
+        return std::nullopt;
+    }
+    return StillPicture::Area{from, to};
+}
+
+}  // namespace
+
+bool StillPicture::Area::Overlaps(const Area& other) const {
+    return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+}
+
+StillPicture::Area StillPicture::Area::With(const Area& other) const {
+    return {glm::min(low, other.low), glm::max(high, other.high)};
+}
 
 StillPicture::Compared StillPicture::Compare(std::span<const MeshBatch> batches, int kind,
                                              std::unordered_map<std::uint64_t, std::uint64_t>& contents,
@@ -61,6 +98,77 @@ StillPicture::Still StillPicture::TakeStill(DrawList& list) const {
         std::swap(still.rims.list, list.rims.list);
     }
     return still;
+}
+
+}  // namespace pelto
+
+namespace pelto {
+
+void StillPicture::NoteShadows(const std::optional<ShadowMap::Fit>& shadow, const Mat4& viewProjection,
+                               glm::ivec2 screen) {
+    std::unordered_map<std::uint64_t, Bounds> shades;
+    if (shadow) {
+        for (const ShadowMap::Shade& shade : shadow->shades) {
+            shades.emplace(shade.caster, shade.room);
+        }
+    }
+    std::vector<Area> moved;
+    const auto changed = [&](const std::unordered_map<std::uint64_t, Bounds>& these,
+                             const std::unordered_map<std::uint64_t, Bounds>& others) {
+        for (const auto& [caster, room] : these) {
+            if (!others.contains(caster)) {
+                const std::optional<Area> area =
+                    shadow ? Covered(room, viewProjection * shadow->fromSun, screen) : Area{{0, 0}, screen};
+                if (area) {
+                    Include(moved, *area);
+                }
+            }
+        }
+    };
+    changed(shades, _lastShades);
+    changed(_lastShades, shades);
+    _lastShades = std::move(shades);
+    _movedPixels = 0;
+    for (const Area& area : moved) {
+        _movedPixels += area.Pixels();
+        Include(_shaded, area);
+    }
+}
+
+// Areas that overlap, or lie so near that drawing both as one costs little more, are drawn as one.
+void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
+    constexpr size_t MostAreas = 6;
+    areas.push_back(area);
+    for (bool merged = true; merged && areas.size() > 1;) {
+        size_t first = 0;
+        size_t second = 1;
+        int waste = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int extra = areas[i].With(areas[j]).Pixels() - areas[i].Pixels() - areas[j].Pixels();
+                if (extra < waste) {
+                    std::tie(first, second, waste) = std::tuple(i, j, extra);
+                }
+            }
+        }
+        merged = areas[first].Overlaps(areas[second]) || waste < 0 || areas.size() > MostAreas;
+        if (merged) {
+            areas[first] = areas[first].With(areas[second]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        }
+    }
+}
+
+StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, const Mat4& viewProjection,
+                                          glm::ivec2 screen) {
+    const auto shown = [&](const MeshBatch& batch) {
+        const std::optional<Area> covered = Covered(batch.bounds, viewProjection, screen);
+        return covered && covered->Overlaps(area);
+    };
+    Still within{.outlined = still.outlined, .rims = still.rims};
+    std::ranges::copy_if(still.small, std::back_inserter(within.small), shown);
+    std::ranges::copy_if(still.solid.list, std::back_inserter(within.solid.list), shown);
+    return within;
 }
 
 }  // namespace pelto

@@ -194,24 +194,25 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
     // The ball rolls on in every frame, so that it is never part of the picture. It casts no shadow, which would change
     // the shadows on what stands still at every move.
     float x = -6;
-    const auto roll = [&] { ball.SetPosition({x += 0.5f, 1, -3}); };
+    float height = 1;
+    const auto roll = [&] { ball.SetPosition({x += 0.5f, height, -3}); };
     const auto settle = [&] {
         for (int frame = 0; frame < 3; ++frame) {
             roll();
             Graphics::Capture();
         }
     };
-    // True when the kept picture was drawn from: fewer triangles are drawn. Drawing afresh lets go of the picture.
+    // True when the kept picture was drawn from. Drawing afresh lets go of the picture.
     const auto drawnAlike = [&](std::string_view what) {
         roll();
         const Bitmap kept = Graphics::Capture();
-        const int keptTriangles = Graphics::LastFrame().triangles;
+        const int keptPixels = Graphics::LastFrame().keptPixels;
         Graphics::KeepStillPictures(false);
         const Bitmap fresh = Graphics::Capture();
-        const int freshTriangles = Graphics::LastFrame().triangles;
+        EXPECT_EQ(Graphics::LastFrame().keptPixels, 0);
         Graphics::KeepStillPictures(true);
         EXPECT_TRUE(kept.pixels == fresh.pixels) << what;
-        return keptTriangles < freshTriangles;
+        return keptPixels > 0;
     };
     settle();
     EXPECT_TRUE(drawnAlike("while a ball rolls by")) << "what stands still comes from the picture";
@@ -254,6 +255,21 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
         settle();
         EXPECT_TRUE(drawnAlike(what)) << "the picture is kept again once all stands still";
     }
+
+    // Now the ball casts a shadow as it flies past the tower: the picture is kept, and drawn anew only where the shadow
+    // was and is, and where it was when the ball is gone. The ground's own shadow holds the shadows' map in place.
+    tower.SetEnabled(true);
+    ground.castShadows = true;
+    ball.Get<MeshRenderer>()->castShadows = true;
+    x = -9;
+    height = 4;
+    for (int turn = 0; turn < 4; ++turn) {
+        settle();
+        EXPECT_TRUE(drawnAlike("a shadow passes")) << turn;
+    }
+    settle();
+    ball.Get<MeshRenderer>()->SetEnabled(false);
+    EXPECT_TRUE(drawnAlike("the shadow is gone"));
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
