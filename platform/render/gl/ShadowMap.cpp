@@ -36,11 +36,15 @@ Bounds SeenBox(const Camera& camera, float reach, const Mat4& transform) {
     return box;
 }
 
+/// The lowest height of the solid things that take shadows.
 float LowestReceiver(const DrawList& list) {
     float lowest = std::numeric_limits<float>::max();
     const auto include = [&](std::span<const MeshBatch> batches) {
         for (const MeshBatch& batch : batches) {
-            lowest = std::min(lowest, batch.bounds.min.y);
+            if (std::ranges::any_of(batch.instances,
+                                    [](const MeshInstance& instance) { return instance.shadowed > 0; })) {
+                lowest = std::min(lowest, batch.bounds.min.y);
+            }
         }
     };
     include(list.smallSolids);
