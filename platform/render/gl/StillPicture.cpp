@@ -100,10 +100,6 @@ StillPicture::Still StillPicture::TakeStill(DrawList& list) const {
     return still;
 }
 
-}  // namespace pelto
-
-namespace pelto {
-
 void StillPicture::NoteShadows(const std::optional<ShadowMap::Fit>& shadow, const Mat4& viewProjection,
                                glm::ivec2 screen) {
     std::unordered_map<std::uint64_t, Bounds> shades;
