@@ -64,7 +64,20 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, const Color& co
         return;
     }
     const Atlas::Region whole = RegionOf(_batch, sprite, rect.Size() / part.Size() * PixelsPerUnit({rect.Center(), 0}));
-    AddRect(_batch, _toClip, rect, {whole.texture, PartOf(whole, part)}, Premultiplied(color, _additive));
+    const bool wholeSprite = glm::all(glm::equal(glm::abs(part.Size()), Vec2(1))) &&
+                             glm::all(glm::equal(glm::min(part.min, part.max), Vec2(0)));
+    if (!sprite || sprite->Cover().empty() || !wholeSprite) {
+        AddRect(_batch, _toClip, rect, {whole.texture, PartOf(whole, part)}, Premultiplied(color, _additive));
+        return;
+    }
+    const auto corner = [&](const Vec2& share) -> FlatBatch::Vertex {
+        const Vec2 at = glm::mix(rect.min, rect.max, (share - part.min) / part.Size());
+        return {_toClip * Vec4(at, 0, 1), whole.At(share), {}, Premultiplied(color, _additive)};
+    };
+    const std::vector<Vec2>& cover = sprite->Cover();
+    for (size_t i = 0; i + 2 < cover.size(); i += 3) {
+        _batch.AddTriangle(whole.texture, corner(cover[i]), corner(cover[i + 1]), corner(cover[i + 2]));
+    }
 }
 
 void Painter::DrawSliced(const Sprite* sprite, const Rect& rect, const Color& color, float borderScale) {

@@ -112,6 +112,13 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg) {
     if (const std::vector<float> pivot = NumbersIn(root, "data-pivot"); pivot.size() == 2) {
         sprite->_pivot = {pivot[0], pivot[1]};
     }
+    if (const std::vector<float> cover = NumbersIn(root, "data-cover"); cover.size() % 6 == 0) {
+        for (size_t i = 0; i < cover.size(); i += 2) {
+            sprite->_cover.emplace_back(cover[i] / sprite->_size.x, 1 - cover[i + 1] / sprite->_size.y);
+        }
+    } else {
+        Log::Error("A sprite's data-cover holds ", cover.size(), " numbers, not six a triangle; it is drawn whole");
+    }
     sprite->_source = std::move(svg);
     return sprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/data/Resource.h"
 #include "platform/math/Math.h"
@@ -10,8 +11,10 @@ namespace pelto {
 struct Bitmap;
 
 /// A picture from "Textures". An SVG is drawn afresh for the size at which it appears, so it is sharp on any screen.
-/// Its root element may carry `data-slice="left top right bottom"` in its own units, and `data-pivot="x y"` as shares
-/// of its size from the bottom left.
+/// Its root element may carry `data-slice="left top right bottom"` in its own units, `data-pivot="x y"` as shares of
+/// its size from the bottom left, and `data-cover="x y x y x y ..."`: triangles in its own units from the top left,
+/// which may not overlap, outside which it is clear, so that a large sprite that is mostly clear is drawn only where it
+/// is not.
 class Sprite final : public Resource {
 public:
     static constexpr std::string_view Folder = "Textures";
@@ -34,6 +37,8 @@ public:
     const Border& Borders() const { return _borders; }
     bool HasBorders() const { return _borders.left + _borders.top + _borders.right + _borders.bottom > 0; }
     Vec2 Pivot() const { return _pivot; }
+    /// Three corners a triangle, as shares of its size from the bottom left; empty when all of it may show.
+    const std::vector<Vec2>& Cover() const { return _cover; }
 
     /// With premultiplied alpha. Empty when the file is damaged.
     Bitmap Rasterize(int width, int height) const;
@@ -50,6 +55,7 @@ private:
     Vec2 _size;
     Border _borders;
     Vec2 _pivot{0.5f};
+    std::vector<Vec2> _cover;
 };
 
 }  // namespace pelto

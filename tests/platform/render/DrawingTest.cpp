@@ -302,6 +302,32 @@ TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
     EXPECT_EQ(picture.At(150, 99), Blue);
 }
 
+TEST_F(DrawingTest, ASpriteThatSaysWhereItIsClearIsDrawnOnlyWhereItIsNot) {
+    // A red triangle with soft edges, drawn stretched, as it is and flipped.
+    const auto sprite = [](std::string_view cover) {
+        return Sprite::FromSvg(
+            Concat(R"(<svg width="40" height="40" )", cover, R"(><path d="M10,6 34,34 6,34Z" fill="#ff0000"/></svg>)"));
+    };
+    const auto drawn = [](const std::shared_ptr<Sprite>& sprite, bool flipped) {
+        const PaintedLayer layer([&](Painter& painter) {
+            painter.DrawSprite(sprite.get(), {{20, 10}, {180, 90}}, {1, 1, 1},
+                               flipped ? Rect{{1, 0}, {0, 1}} : Rect{{0, 0}, {1, 1}});
+        });
+        return Graphics::Capture().pixels;
+    };
+    const auto plain = sprite("");
+    const auto covered = sprite(R"(data-cover="10 0 40 40 0 40")");
+    const auto cut = sprite(R"(data-cover="0 0 20 0 0 40")");
+    for (const bool flipped : {false, true}) {
+        EXPECT_TRUE(drawn(plain, flipped) == drawn(covered, flipped)) << flipped;
+        EXPECT_FALSE(drawn(plain, flipped) == drawn(cut, flipped)) << flipped << ": the cover is drawn by";
+    }
+
+    const Log::Capture log;
+    EXPECT_TRUE(drawn(plain, false) == drawn(sprite(R"(data-cover="10 0 40 40 0")"), false));
+    EXPECT_TRUE(log.Contains("drawn whole"));
+}
+
 TEST_F(DrawingTest, OfAWideMeshOnlyTheSectionsInSightAreDrawn) {
     // Scattered, so that the spheres are built in no order along the row.
     SceneObject& row = Build(R"({"components": {"MeshRenderer": {"castShadows": false, "material": {"unlit": true},
