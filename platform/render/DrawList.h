@@ -28,6 +28,7 @@ struct MeshInstance {
 
     MeshInstance(const Mat4& matrix, const Material& material, const Color& tint);
 
+    Mat4 Matrix() const { return Mat4(glm::transpose(toWorld)); }
     bool IsSeeThrough() const { return color.a < 1 || coverage < 1; }
     bool NeedsBothSides() const { return doubleSided > 0 || glm::determinant(glm::mat3(toWorld)) < 0; }
 };

@@ -84,7 +84,9 @@ void FlatBatch::Flush() {
     Gl::BindTexture(Gl::AtlasUnit, GL_TEXTURE_2D, _texture);
     Gl::Upload<Vertex>(GL_ARRAY_BUFFER, _buffer, _vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    glDisable(GL_SCISSOR_TEST);
+    if (_scissor) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     Context::CountDraw(_vertices.size() / 3);
     _vertices.clear();
 }

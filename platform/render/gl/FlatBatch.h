@@ -23,7 +23,8 @@ public:
     void AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
     void AddQuad(GLuint texture, const std::array<Vertex, 4>& corners);
     void SetScissor(const std::optional<Rect>& pixels);
-    /// Draws what has been gathered, with the depth and blending state as it now is.
+    /// Draws what has been gathered, with the depth, blending and clipping state as it now is; its own clipping, when
+    /// it has some, in place of the last.
     void Flush();
 
 private:

@@ -149,13 +149,15 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
     BindTarget();
     glDepthMask(GL_TRUE);
-    if (!LayStillPicture(camera, list, shadow)) {
+    const bool laid = LayStillPicture(camera, list, shadow);
+    if (!laid) {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (camera.clear == CameraClear::Color) {
             ClearTo(camera.background);
         }
     }
-    DrawSolids(list, camera);
+    // A laid picture holds the sky, blended with the edges of what stands before it.
+    DrawSolids(list, !laid && camera.clear == CameraClear::Sky);
     DrawBlended(list);
 }
 
@@ -171,8 +173,8 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     setting.Add(_samples);
     _stillWanted = _still.Consider(list, setting.Value());
     _still.NoteShadows(shadow, list.view.viewProjection, screen);
-    // Samples cannot be laid into another buffer, nor depths into a window's.
-    if (!_stillWanted || _samples > 0 || _target == 0) {
+    // Depths cannot be laid into a window's buffer.
+    if (!_stillWanted || _target == 0) {
         return false;
     }
     if (_still.ShadowsMovedWidely(screen)) {
@@ -184,27 +186,32 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     int& kept = Context::Statistics().keptPixels;
     kept = screen.x * screen.y;
     if (!_still.IsDrawn()) {
-        DrawStill(camera, still, picture);
+        DrawStill(camera, still, {{0, 0}, screen});
         _still.Drawn();
         kept = 0;
     }
     for (const StillPicture::Area& area : _still.TakeShaded()) {
         kept -= area.Pixels();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
-        DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), picture);
-        glDisable(GL_SCISSOR_TEST);
+        DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target);
-    glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
     BindTarget();
+    if (_samples > 0) {
+        _pictureCopy.Draw(_still.Target());
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+        glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+        BindTarget();
+    }
     return true;
 }
 
-void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, GLuint picture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+// Samples are drawn where they are kept, in the target, and the picture keeps only their blend.
+void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area) {
+    const GLuint picture = _still.Framebuffer(Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _target : picture);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera.clear == CameraClear::Color) {
         ClearTo(camera.background);
@@ -214,7 +221,17 @@ void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& s
     glDepthMask(GL_TRUE);
     _shading.DrawTogether(still.small);
     DrawBatches(still.solid, true);
+    if (camera.clear == CameraClear::Sky) {
+        DrawSky();
+    }
     DrawOutlined(still.outlined, still.rims);
+    if (_samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
+        glBlitFramebuffer(area.low.x, area.low.y, area.high.x, area.high.y, area.low.x, area.low.y, area.high.x,
+                          area.high.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 LampChoice& FrameRenderer::LampsOf(const Camera& camera) {
@@ -230,13 +247,13 @@ void FrameRenderer::DrawBatches(const MeshBatches& batches, bool hides) {
     }
 }
 
-void FrameRenderer::DrawSolids(const DrawList& list, const Camera& camera) {
+void FrameRenderer::DrawSolids(const DrawList& list, bool sky) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     _shading.DrawTogether(list.smallSolids);
     DrawBatches(list.solid, true);
-    if (camera.clear == CameraClear::Sky) {
+    if (sky) {
         DrawSky();
     }
     DrawOutlined(list.outlined, list.rims);

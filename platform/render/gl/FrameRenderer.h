@@ -3,6 +3,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/MeshShading.h"
+#include "platform/render/gl/PictureCopy.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/StillPicture.h"
 
@@ -27,9 +28,9 @@ private:
     void Resolve();
     void DrawCamera(const Camera& camera);
     bool LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow);
-    void DrawStill(const Camera& camera, const StillPicture::Still& still, GLuint picture);
+    void DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area);
     void DrawBatches(const MeshBatches& batches, bool hides);
-    void DrawSolids(const DrawList& list, const Camera& camera);
+    void DrawSolids(const DrawList& list, bool sky);
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);
     void DrawSky();
     void DrawBlended(DrawList& list);
@@ -45,6 +46,7 @@ private:
     RenderTarget _plain;
     RenderTarget _offscreen;  ///< On the way to a window, whose depth a picture cannot be laid into.
     StillPicture _still;
+    PictureCopy _pictureCopy;
     bool _stillWanted = false;      ///< The last frame could have used the picture.
     bool _stillConsidered = false;  ///< By a camera of this frame.
     GLuint _destination = 0;

@@ -42,6 +42,8 @@ GLuint Gl::MakeProgram(std::string_view prelude, std::string_view vertex, std::s
     glUniform1i(glGetUniformLocation(program, "uAtlas"), AtlasUnit);
     glUniform1i(glGetUniformLocation(program, "uPatterns"), PatternUnit);
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), ShadowUnit);
+    glUniform1i(glGetUniformLocation(program, "uPicture"), PictureUnit);
+    glUniform1i(glGetUniformLocation(program, "uPictureDepth"), PictureDepthUnit);
     return program;
 }
 

@@ -8,8 +8,8 @@
 /// Small helpers over OpenGL.
 namespace pelto::Gl {
 
-/// What each texture unit is kept for. Shaders name them uAtlas, uPatterns and uShadowMap.
-enum Unit { AtlasUnit, PatternUnit, ShadowUnit };
+/// What each texture unit is kept for. Shaders name them uAtlas, uPatterns, uShadowMap, uPicture and uPictureDepth.
+enum Unit { AtlasUnit, PatternUnit, ShadowUnit, PictureUnit, PictureDepthUnit };
 
 /// `prelude` goes before both sources. A fault in them is logged as an error.
 GLuint MakeProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment);

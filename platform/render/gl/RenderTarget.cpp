@@ -3,17 +3,48 @@
 namespace pelto {
 
 GLuint RenderTarget::Prepare(int width, int height, int samples) {
+    if (_readable) {
+        samples = 0;
+    }
     if (_shape == std::array{width, height, samples}) {
         return _framebuffer;
     }
     _shape = {width, height, samples};
     if (!_framebuffer) {
         glGenFramebuffers(1, &_framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (_readable) {
+        AttachTextures(width, height);
+    } else {
+        AttachRenderbuffers(width, height, samples);
+    }
+    return _framebuffer;
+}
+
+// Textures of a fixed size, as those that shaders read must be, so that another size needs new ones.
+void RenderTarget::AttachTextures(int width, int height) {
+    if (_buffers[0]) {
+        glDeleteTextures(2, _buffers.data());
+    }
+    glGenTextures(2, _buffers.data());
+    const auto attach = [&](GLuint texture, GLenum format, GLenum attachment) {
+        Gl::BindTexture(Gl::PictureUnit, GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    };
+    attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void RenderTarget::AttachRenderbuffers(int width, int height, int samples) {
+    if (!_buffers[0]) {
         glGenRenderbuffers(2, _buffers.data());
     }
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, width, height);
@@ -21,7 +52,6 @@ GLuint RenderTarget::Prepare(int width, int height, int samples) {
     };
     attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-    return _framebuffer;
 }
 
 }  // namespace pelto

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <unordered_set>
+
 #include "platform/base/Fingerprint.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
@@ -36,20 +38,93 @@ Bounds SeenBox(const Camera& camera, float reach, const Mat4& transform) {
     return box;
 }
 
-/// The lowest height of the solid things that take shadows.
-float LowestReceiver(const DrawList& list) {
-    float lowest = std::numeric_limits<float>::max();
+/// A solid thing that takes shadows, or a part of a wide one: where the sun sees it, and its lowest height.
+struct Receiver {
+    Vec2 low;
+    Vec2 high;
+    float lowest;
+};
+
+/// A wide mesh's slot in cells across its own x and z, each the box round the triangles over it, so that a shadow is
+/// not thought to fall as deep as the lowest point of the whole of a landscape.
+std::vector<Bounds> Cells(const Mesh& mesh, int slot) {
+    constexpr int Across = 16;
+    const Bounds whole = mesh.LocalBounds();
+    const Vec3 size = glm::max(whole.Size(), Vec3(1e-6f));
+    const auto cellOf = [&](float value, int axis) {
+        return std::clamp(static_cast<int>((value - whole.min[axis]) / size[axis] * Across), 0, Across - 1);
+    };
+    std::vector<std::optional<Bounds>> cells(Across * Across);
+    const Mesh::Indices& indices = mesh.Triangles(slot);
+    const std::vector<MeshVertex>& vertices = mesh.Vertices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Bounds triangle = Bounds::Around(vertices[indices[i]].position, {});
+        triangle.Include(vertices[indices[i + 1]].position);
+        triangle.Include(vertices[indices[i + 2]].position);
+        for (int z = cellOf(triangle.min.z, 2); z <= cellOf(triangle.max.z, 2); ++z) {
+            for (int x = cellOf(triangle.min.x, 0); x <= cellOf(triangle.max.x, 0); ++x) {
+                std::optional<Bounds>& cell = cells[z * Across + x];
+                cell ? cell->Include(triangle) : void(cell.emplace(triangle));
+            }
+        }
+    }
+    std::vector<Bounds> filled;
+    for (const std::optional<Bounds>& cell : cells) {
+        if (cell) {
+            filled.push_back(*cell);
+        }
+    }
+    return filled;
+}
+
+std::vector<Receiver> Receivers(const DrawList& list, const Mat4& toSun,
+                                std::unordered_map<std::uint64_t, std::vector<Bounds>>& cells) {
+    std::vector<Receiver> receivers;
+    std::unordered_set<std::uint64_t> used;
+    const auto add = [&](const Bounds& world) {
+        const Bounds box = world.Transformed(toSun);
+        receivers.push_back({Vec2(box.min), Vec2(box.max), world.min.y});
+    };
     const auto include = [&](std::span<const MeshBatch> batches) {
         for (const MeshBatch& batch : batches) {
-            if (std::ranges::any_of(batch.instances,
-                                    [](const MeshInstance& instance) { return instance.shadowed > 0; })) {
-                lowest = std::min(lowest, batch.bounds.min.y);
+            const bool wide = batch.slot != MeshBatch::AllSlots && batch.mesh->Sections(batch.slot).size() > 1;
+            for (const MeshInstance& instance : batch.instances) {
+                if (instance.shadowed <= 0) {
+                    continue;
+                }
+                if (!wide) {
+                    add(batch.instances.size() == 1 ? batch.bounds
+                                                    : batch.mesh->LocalBounds().Transformed(instance.Matrix()));
+                    continue;
+                }
+                const std::uint64_t key = Fingerprint().Add(batch.mesh->Revision()).Add(batch.slot).Value();
+                auto known = cells.find(key);
+                if (known == cells.end()) {
+                    known = cells.emplace(key, Cells(*batch.mesh, batch.slot)).first;
+                }
+                for (const Bounds& cell : known->second) {
+                    add(cell.Transformed(instance.Matrix()));
+                }
+                used.insert(key);
             }
         }
     };
     include(list.smallSolids);
     include(list.solid.list);
     include(list.outlined.list);
+    std::erase_if(cells, [&](const auto& cell) { return !used.contains(cell.first); });
+    return receivers;
+}
+
+/// The lowest height of what could take the shadow of a caster that the sun sees in `box`, or none.
+std::optional<float> LowestUnder(std::span<const Receiver> receivers, const Bounds& box) {
+    std::optional<float> lowest;
+    for (const Receiver& receiver : receivers) {
+        if (glm::all(glm::lessThanEqual(receiver.low, Vec2(box.max))) &&
+            glm::all(glm::lessThanEqual(Vec2(box.min), receiver.high))) {
+            lowest = std::min(lowest.value_or(receiver.lowest), receiver.lowest);
+        }
+    }
     return lowest;
 }
 
@@ -81,20 +156,16 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     MeshBatches casters;
     std::optional<Bounds> used;
     std::vector<Shade> shades;
-    const Vec3 sunward = sunRotation * Vec3(0, 0, -1);
-    const float lowest = LowestReceiver(list);
+    std::vector<Bounds> sunBoxes;  ///< Of the shades' casters.
     for (const DrawList::Caster& caster : list.casters) {
         const Bounds box = caster.bounds.Transformed(toSun);
         const bool near = list.view.DepthOf(caster.bounds.ClosestPoint(list.view.position)) < reach;
         if (near && box.Intersects(seen)) {
             casters.Add(*caster.mesh, MeshBatch::AllSlots, caster.instance, box);
             (used ? *used : used.emplace(box)).Include(box);
-            // A shadow falls away from the sun, no lower than the lowest thing that could receive it.
-            const float drop = std::max(caster.bounds.max.y - lowest, 0.0f);
-            const float fall = sunward.y > 0.05f ? drop / sunward.y : std::numeric_limits<float>::max();
-            const Bounds room{box.min, {box.max.x, box.max.y, box.max.z + fall}};
-            shades.push_back(
-                {Fingerprint().Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance).Value(), room});
+            shades.push_back({Fingerprint().Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance).Value(),
+                              caster.bounds});
+            sunBoxes.push_back(box);
         }
     }
     if (!used) {
@@ -115,12 +186,21 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     const float texelSize = std::max(texel.x, texel.y);
     // A receiver samples the map a few texels about it, and a little off its surface.
     const float blur = ShadeBlurTexels * texelSize;
-    for (Shade& shade : shades) {
-        shade.room = {shade.room.min - blur,
-                      Vec3(Vec2(shade.room.max) + blur, std::min(shade.room.max.z, seen.max.z) + blur)};
+    const Vec3 sunward = sunRotation * Vec3(0, 0, -1);
+    const std::vector<Receiver> receivers = Receivers(list, toSun, _cells);
+    for (size_t i = 0; i < shades.size(); ++i) {
+        // A shadow falls away from the sun, no lower than the lowest thing that could take it, nor further than the
+        // camera sees.
+        Bounds& box = shades[i].box;
+        const Bounds& sunBox = sunBoxes[i];
+        const float top = box.max.y;
+        const float drop =
+            std::max(top - LowestUnder(receivers, {sunBox.min - blur, sunBox.max + blur}).value_or(top), 0.0f);
+        const float fall = sunward.y > 0.05f ? drop / sunward.y : std::numeric_limits<float>::max();
+        shades[i].fall = -sunward * std::clamp(seen.max.z - sunBox.max.z, 0.0f, fall);
+        box = {box.min - blur, box.max + blur};
     }
-    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, texelSize, reach, glm::mat4_cast(sunRotation),
-               std::move(shades)};
+    return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, texelSize, reach, std::move(shades)};
 }
 
 void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection) {

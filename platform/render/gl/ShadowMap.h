@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/Gl.h"
 
@@ -10,17 +12,17 @@ class Camera;
 /// The sun's view of the casters, spent on no more than the camera can see of their shadows.
 class ShadowMap {
 public:
-    /// A caster drawn into the map, and the room in the sun's space that its shadow may darken.
+    /// A caster drawn into the map, and the room that its shadow may darken: its box swept along its shadow's fall.
     struct Shade {
         std::uint64_t caster;  ///< A fingerprint of its mesh and where it stands.
-        Bounds room;
+        Bounds box;            ///< In the world, grown by as far as shading may tell that it is there.
+        Vec3 fall;
     };
 
     struct Fit {
         Mat4 toMap;       ///< From the world to the map's coordinates and depth.
         float texelSize;  ///< World units.
         float reach;      ///< The distance from the camera at which shadows end.
-        Mat4 fromSun;     ///< From the sun's space to the world.
         std::vector<Shade> shades;
     };
 
@@ -37,6 +39,7 @@ private:
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
     int _size = 0;
+    std::unordered_map<std::uint64_t, std::vector<Bounds>> _cells;  ///< Of the wide meshes that take shadows.
 };
 
 }  // namespace pelto

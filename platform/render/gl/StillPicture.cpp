@@ -3,14 +3,16 @@
 namespace pelto {
 namespace {
 
-/// The pixels that a box, in the space from which `toClip` leads, may cover: all of them where part of it lies behind
-/// the eye, and none when it is out of sight.
-std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip, glm::ivec2 screen) {
+/// The pixels that a box, in the space from which `toClip` leads, may cover as it is swept along `sweep`: all of them
+/// where part of it lies behind the eye, and none when it is out of sight.
+std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip, glm::ivec2 screen,
+                                          const Vec3& sweep = {}) {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
+    for (int corner = 0; corner < 16; ++corner) {
+        const Vec3 point = Vec3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                corner & 4 ? box.max.z : box.min.z} +
+                           (corner & 8 ? sweep : Vec3());
         const Vec4 clip = toClip * Vec4(point, 1);
         if (clip.w < 1e-4f) {
             return StillPicture::Area{{0, 0}, screen};
@@ -102,19 +104,19 @@ StillPicture::Still StillPicture::TakeStill(DrawList& list) const {
 
 void StillPicture::NoteShadows(const std::optional<ShadowMap::Fit>& shadow, const Mat4& viewProjection,
                                glm::ivec2 screen) {
-    std::unordered_map<std::uint64_t, Bounds> shades;
+    std::unordered_map<std::uint64_t, ShadowMap::Shade> shades;
     if (shadow) {
         for (const ShadowMap::Shade& shade : shadow->shades) {
-            shades.emplace(shade.caster, shade.room);
+            shades.emplace(shade.caster, shade);
         }
     }
     std::vector<Area> moved;
-    const auto changed = [&](const std::unordered_map<std::uint64_t, Bounds>& these,
-                             const std::unordered_map<std::uint64_t, Bounds>& others) {
-        for (const auto& [caster, room] : these) {
+    const auto changed = [&](const std::unordered_map<std::uint64_t, ShadowMap::Shade>& these,
+                             const std::unordered_map<std::uint64_t, ShadowMap::Shade>& others) {
+        for (const auto& [caster, shade] : these) {
             if (!others.contains(caster)) {
                 const std::optional<Area> area =
-                    shadow ? Covered(room, viewProjection * shadow->fromSun, screen) : Area{{0, 0}, screen};
+                    shadow ? Covered(shade.box, viewProjection, screen, shade.fall) : Area{{0, 0}, screen};
                 if (area) {
                     Include(moved, *area);
                 }

@@ -64,6 +64,7 @@ public:
     /// What of `still` shows in `area`.
     static Still ShownIn(const Still& still, const Area& area, const Mat4& viewProjection, glm::ivec2 screen);
     GLuint Framebuffer(int width, int height) { return _target.Prepare(width, height, 0); }
+    const RenderTarget& Target() const { return _target; }
     /// Forgets it, as when no camera could use it in a frame.
     void Drop() {
         _drawn = _current = 0;
@@ -83,16 +84,16 @@ private:
     static std::vector<MeshBatch> Take(std::vector<MeshBatch>& batches, const Compared& compared);
     static void Include(std::vector<Area>& areas, const Area& area);
 
-    RenderTarget _target;
+    RenderTarget _target{true};
     std::unordered_map<std::uint64_t, std::uint64_t> _lastContents;  ///< Of the last frame's batches, by identity.
     Compared _small;
     Compared _solid;
     bool _outlinesStill = false;
-    std::uint64_t _current = 0;                             ///< The fingerprint of what the picture should show.
-    std::uint64_t _drawn = 0;                               ///< Of what it shows.
-    std::unordered_map<std::uint64_t, Bounds> _lastShades;  ///< The last frame's casters and their shadows' rooms.
-    std::vector<Area> _shaded;                              ///< Where the picture is out of date.
-    int _movedPixels = 0;                                   ///< Under the shadows that moved in the last frame.
+    std::uint64_t _current = 0;  ///< The fingerprint of what the picture should show.
+    std::uint64_t _drawn = 0;    ///< Of what it shows.
+    std::unordered_map<std::uint64_t, ShadowMap::Shade> _lastShades;  ///< The last frame's, by caster.
+    std::vector<Area> _shaded;                                        ///< Where the picture is out of date.
+    int _movedPixels = 0;  ///< Under the shadows that moved in the last frame.
 };
 
 }  // namespace pelto

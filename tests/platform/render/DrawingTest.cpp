@@ -272,6 +272,48 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
     EXPECT_TRUE(drawnAlike("the shadow is gone"));
 }
 
+// With samples the picture keeps only their blend, so that along the edges of what moves a pixel may come out a shade
+// apart from a fresh one; everywhere else it must be the same. The ball, and its shadow, pass behind the tower, which
+// must hide them as the picture's depths tell; and the sky meets the far edge of the ground.
+TEST_F(DrawingTest, WithSamplesThePictureOfWhatStandsStillIsKeptToo) {
+    Quality::SetLevel(Quality::Highest);
+    ASSERT_GT(Quality::AntiAliasing(), 0);
+    camera.clear = CameraClear::Sky;
+    Build(R"({"rotation": [45, 60, 0], "components": {"Light": {"type": "Sun", "intensity": 0.5}}})");
+    Cube({0, -1, 0}, {40, 2, 40}, R"({"pattern": "grass"})");
+    Cube({-4, 2, 0}, {2, 4, 2}, R"({"pattern": "stone"})");
+    SceneObject& ball =
+        Build(R"({"components": {"MeshRenderer": {"mesh": "Sphere", "material": {"color": "#ff0000"}}}})");
+    float x = -6;
+    for (int turn = 0; turn < 3; ++turn) {
+        // Drawing afresh lets go of the picture, which takes a few frames to be kept again.
+        for (int frame = 0; frame < 3; ++frame) {
+            ball.SetPosition({x += 0.5f, 3, 2});
+            Graphics::Capture();
+        }
+        ball.SetPosition({x += 0.5f, 3, 2});
+        const Bitmap kept = Graphics::Capture();
+        const int keptPixels = Graphics::LastFrame().keptPixels;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        EXPECT_GT(keptPixels, 0) << turn;
+        const Vec3 middle = camera.WorldToScreen(ball.Position());
+        const Vec3 rim = camera.WorldToScreen(ball.Position() + Vec3(1, 0, 0));
+        const float reach = glm::distance(Vec2(middle), Vec2(rim)) + 2;
+        int apart = 0;
+        for (int py = 0; py < kept.height; ++py) {
+            for (int px = 0; px < kept.width; ++px) {
+                const glm::ivec4 difference = glm::abs(glm::ivec4(kept.At(px, py)) - glm::ivec4(fresh.At(px, py)));
+                const int most = std::max({difference.r, difference.g, difference.b});
+                const bool nearBall = glm::distance(Vec2(px, kept.height - 1 - py), Vec2(middle)) < reach;
+                apart += most > (nearBall ? 48 : 2);
+            }
+        }
+        EXPECT_EQ(apart, 0) << turn;
+    }
+}
+
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
     Cube({-4, 0, 0}, Vec3(3));
     Cube({4, 0, 0}, Vec3(3), R"({"color": "#000000", "emission": "#00ff00", "unlit": true})").Object().SetLayer(5);
