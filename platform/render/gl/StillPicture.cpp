@@ -159,13 +159,40 @@ void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
 
 StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, const Mat4& viewProjection,
                                           glm::ivec2 screen) {
-    const auto shown = [&](const MeshBatch& batch) {
-        const std::optional<Area> covered = Covered(batch.bounds, viewProjection, screen);
+    const auto shows = [&](const Bounds& bounds) {
+        const std::optional<Area> covered = Covered(bounds, viewProjection, screen);
         return covered && covered->Overlaps(area);
     };
+    const auto shown = [&](const MeshBatch& batch) { return shows(batch.bounds); };
     Still within{.outlined = still.outlined, .rims = still.rims};
     std::ranges::copy_if(still.small, std::back_inserter(within.small), shown);
-    std::ranges::copy_if(still.solid.list, std::back_inserter(within.solid.list), shown);
+    for (const MeshBatch& batch : still.solid.list) {
+        if (!shown(batch)) {
+            continue;
+        }
+        MeshBatch& kept = within.solid.list.emplace_back(batch);
+        // Of a wide mesh of scenery, only the run of its sections that shows there, which may be a small part.
+        const std::vector<Mesh::Section>* sections =
+            batch.slot == MeshBatch::AllSlots ? nullptr : &batch.mesh->Sections(batch.slot);
+        if (!sections || sections->size() < 2 || batch.instances.size() != 1) {
+            continue;
+        }
+        const Mat4 matrix = batch.instances.front().Matrix();
+        const int first = batch.sections.first;
+        const int end = batch.sections.count == SectionRange::All ? static_cast<int>(sections->size())
+                                                                  : first + batch.sections.count;
+        std::optional<SectionRange> run;
+        for (int i = first; i < end; ++i) {
+            if (shows((*sections)[i].bounds.Transformed(matrix))) {
+                run = SectionRange{run ? run->first : i, i - (run ? run->first : i) + 1};
+            }
+        }
+        if (run) {
+            kept.sections = *run;
+        } else {
+            within.solid.list.pop_back();
+        }
+    }
     return within;
 }
 
