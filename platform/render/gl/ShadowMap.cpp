@@ -77,6 +77,8 @@ std::vector<Bounds> Cells(const Mesh& mesh, int slot) {
     return filled;
 }
 
+/// Every solid thing that takes shadows; a wide mesh by its cells, which `cells` keeps by the mesh's revision while it
+/// is drawn.
 std::vector<Receiver> Receivers(const DrawList& list, const Mat4& toSun,
                                 std::unordered_map<std::uint64_t, std::vector<Bounds>>& cells) {
     std::vector<Receiver> receivers;
