@@ -193,14 +193,14 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     for (size_t i = 0; i < shades.size(); ++i) {
         // A shadow falls away from the sun, no lower than the lowest thing that could take it, nor further than the
         // camera sees.
-        Bounds& box = shades[i].box;
+        Shade& shade = shades[i];
         const Bounds& sunBox = sunBoxes[i];
-        const float top = box.max.y;
-        const float drop =
-            std::max(top - LowestUnder(receivers, {sunBox.min - blur, sunBox.max + blur}).value_or(top), 0.0f);
-        const float fall = sunward.y > 0.05f ? drop / sunward.y : std::numeric_limits<float>::max();
-        shades[i].fall = -sunward * std::clamp(seen.max.z - sunBox.max.z, 0.0f, fall);
-        box = {box.min - blur, box.max + blur};
+        shade.box = {shade.box.min - blur, shade.box.max + blur};
+        const float top = shade.box.max.y;
+        const std::optional<float> lowest = LowestUnder(receivers, {sunBox.min - blur, sunBox.max + blur});
+        shade.floor = lowest ? std::min(*lowest - blur, top) : top;
+        const float fall = sunward.y > 0.05f ? (top - shade.floor) / sunward.y : std::numeric_limits<float>::max();
+        shade.fall = -sunward * std::clamp(seen.max.z - sunBox.max.z, 0.0f, fall);
     }
     return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, texelSize, reach, std::move(shades)};
 }

@@ -12,11 +12,13 @@ class Camera;
 /// The sun's view of the casters, spent on no more than the camera can see of their shadows.
 class ShadowMap {
 public:
-    /// A caster drawn into the map, and the room that its shadow may darken: its box swept along its shadow's fall.
+    /// A caster drawn into the map, and the room that its shadow may darken: its box swept along its shadow's fall,
+    /// each point of it no lower than `floor`.
     struct Shade {
         std::uint64_t caster;  ///< A fingerprint of its mesh and where it stands.
         Bounds box;            ///< In the world, grown by as far as shading may tell that it is there.
-        Vec3 fall;
+        Vec3 fall;             ///< That takes the top of the box down to `floor`, or as far as the camera sees.
+        float floor = 0;       ///< The height under which nothing could take the shadow.
     };
 
     struct Fit {

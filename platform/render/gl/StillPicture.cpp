@@ -1,24 +1,40 @@
 #include "platform/render/gl/StillPicture.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pelto {
 namespace {
 
-/// The pixels that a box, in the space from which `toClip` leads, may cover as it is swept along `sweep`: all of them
-/// where part of it lies behind the eye, and none when it is out of sight.
+/// The pixels that a box, in the space from which `toClip` leads, may cover as it is swept along `sweep`, each point of
+/// it no further down than `floor`: all of them where part of it lies behind the eye, and none when it is out of sight.
 std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip, glm::ivec2 screen,
-                                          const Vec3& sweep = {}) {
+                                          const Vec3& sweep = {}, float floor = 0) {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 16; ++corner) {
-        const Vec3 point = Vec3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                corner & 4 ? box.max.z : box.min.z} +
-                           (corner & 8 ? sweep : Vec3());
+    const auto include = [&](const Vec3& point) {
         const Vec4 clip = toClip * Vec4(point, 1);
         if (clip.w < 1e-4f) {
-            return StillPicture::Area{{0, 0}, screen};
+            return false;
         }
         low = glm::min(low, Vec2(clip) / clip.w);
         high = glm::max(high, Vec2(clip) / clip.w);
+        return true;
+    };
+    // The room is the box and its shadow on the floor: a point goes down along the sweep until it meets the floor.
+    // Above the height whose point meets it at the sweep's end, every point goes the whole way.
+    const auto swept = [&](float height) {
+        return sweep.y < 0 ? std::clamp((height - floor) / -sweep.y, 0.0f, 1.0f) : 1.0f;
+    };
+    const std::array heights{box.min.y, box.max.y, std::clamp(floor - sweep.y, box.min.y, box.max.y)};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = corner & 1 ? box.max.x : box.min.x;
+        const float z = corner & 2 ? box.max.z : box.min.z;
+        for (const float y : heights) {
+            if (!include({x, y, z}) || !include(Vec3{x, y, z} + sweep * swept(y))) {
+                return StillPicture::Area{{0, 0}, screen};
+            }
+        }
     }
     // A pixel to spare on each side, for the rounding of edges.
     const Vec2 size(screen);
@@ -116,7 +132,7 @@ void StillPicture::NoteShadows(const std::optional<ShadowMap::Fit>& shadow, cons
         for (const auto& [caster, shade] : these) {
             if (!others.contains(caster)) {
                 const std::optional<Area> area =
-                    shadow ? Covered(shade.box, viewProjection, screen, shade.fall) : Area{{0, 0}, screen};
+                    shadow ? Covered(shade.box, viewProjection, screen, shade.fall, shade.floor) : Area{{0, 0}, screen};
                 if (area) {
                     Include(moved, *area);
                 }

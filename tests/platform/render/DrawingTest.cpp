@@ -272,6 +272,52 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
     EXPECT_TRUE(drawnAlike("the shadow is gone"));
 }
 
+// A tree that sways where it stands changes the pixels of itself and of its shadow on the ground, and no others: the
+// ground under its foot, which no shadow of it can reach, is kept.
+TEST_F(DrawingTest, AThingThatSwaysWhereItStandsRenewsOnlyItselfAndItsShadow) {
+    Quality::SetLevel(1);
+    Screen::SetSize(400, 200);
+    camera.Object().SetPosition({0, 3, -14});
+    camera.Object().SetRotation(FromEuler({5, 0, 0}));
+    const SceneObject& sun =
+        Build(R"({"rotation": [50, 30, 0], "components": {"Light": {"type": "Sun", "intensity": 0.5}}})");
+    // The ground casts a shadow too, which holds the sun's map in place while the pole sways.
+    Cube({0, -0.05f, 0}, {60, 0.1f, 60}, R"({"pattern": "grass"})");
+    // Not a cube, which would share a batch with the ground and keep the ground from standing still.
+    SceneObject& pole = Build(R"({"components": {"MeshRenderer": {"mesh": "Cylinder"}}})");
+    pole.SetLocalScale({0.6f, 6, 0.6f});
+    float lean = 0;
+    const auto sway = [&] {
+        pole.SetPosition({-2 + (lean = 0.05f - lean), 3, 2});
+        return Graphics::Capture();
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        sway();
+    }
+    const Bitmap kept = sway();
+    const int renewed = Screen::Width() * Screen::Height() - Graphics::LastFrame().keptPixels;
+    ASSERT_GT(Graphics::LastFrame().keptPixels, 0);
+    Graphics::KeepStillPictures(false);
+    EXPECT_TRUE(Graphics::Capture().pixels == kept.pixels) << "all that changed was drawn anew";
+    Graphics::KeepStillPictures(true);
+
+    // The box on the screen round the pole, where it leans either way, and its shadow on the ground.
+    glm::ivec2 low(Screen::Width(), Screen::Height());
+    glm::ivec2 high(0);
+    const Vec3 fall = sun.Forward() / -sun.Forward().y;
+    for (int corner = 0; corner < 16; ++corner) {
+        const Vec3 at{corner & 1 ? -1.65f : -2.3f, corner & 2 ? 6.0f : 0.0f, corner & 4 ? 2.3f : 1.7f};
+        const glm::ivec2 pixel(camera.WorldToScreen(corner & 8 ? at + fall * at.y : at));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    const glm::ivec2 size = high - low;
+    // The shadow is told from the sun's map, whose blur reaches a few pixels further.
+    const int margin = 10;
+    EXPECT_GT(renewed, size.x * size.y / 2);
+    EXPECT_LT(renewed, (size.x + 2 * margin) * (size.y + 2 * margin)) << size.x << " x " << size.y;
+}
+
 // With samples the picture keeps only their blend, so that along the edges of what moves a pixel may come out a shade
 // apart from a fresh one; everywhere else it must be the same. The ball, and its shadow, pass behind the tower, which
 // must hide them as the picture's depths tell; and the sky meets the far edge of the ground.
