@@ -273,9 +273,9 @@ TEST_F(DrawingTest, WhatStandsStillIsDrawnFromAPictureThatEveryChangeRenews) {
 }
 
 // A tree that sways where it stands changes the pixels of itself and of its shadow on the ground, and no others: the
-// ground under its foot, which no shadow of it can reach, is kept.
+// ground under its foot, which no shadow of it can reach, is kept. With soft shadows the shadow's edge reaches a little
+// further, and is drawn anew too.
 TEST_F(DrawingTest, AThingThatSwaysWhereItStandsRenewsOnlyItselfAndItsShadow) {
-    Quality::SetLevel(1);
     Screen::SetSize(400, 200);
     camera.Object().SetPosition({0, 3, -14});
     camera.Object().SetRotation(FromEuler({5, 0, 0}));
@@ -291,15 +291,6 @@ TEST_F(DrawingTest, AThingThatSwaysWhereItStandsRenewsOnlyItselfAndItsShadow) {
         pole.SetPosition({-2 + (lean = 0.05f - lean), 3, 2});
         return Graphics::Capture();
     };
-    for (int frame = 0; frame < 4; ++frame) {
-        sway();
-    }
-    const Bitmap kept = sway();
-    const int renewed = Screen::Width() * Screen::Height() - Graphics::LastFrame().keptPixels;
-    ASSERT_GT(Graphics::LastFrame().keptPixels, 0);
-    Graphics::KeepStillPictures(false);
-    EXPECT_TRUE(Graphics::Capture().pixels == kept.pixels) << "all that changed was drawn anew";
-    Graphics::KeepStillPictures(true);
 
     // The box on the screen round the pole, where it leans either way, and its shadow on the ground.
     glm::ivec2 low(Screen::Width(), Screen::Height());
@@ -314,8 +305,21 @@ TEST_F(DrawingTest, AThingThatSwaysWhereItStandsRenewsOnlyItselfAndItsShadow) {
     const glm::ivec2 size = high - low;
     // The shadow is told from the sun's map, whose blur reaches a few pixels further.
     const int margin = 10;
-    EXPECT_GT(renewed, size.x * size.y / 2);
-    EXPECT_LT(renewed, (size.x + 2 * margin) * (size.y + 2 * margin)) << size.x << " x " << size.y;
+
+    for (const int level : {1, 2}) {
+        Quality::SetLevel(level);
+        for (int frame = 0; frame < 4; ++frame) {
+            sway();
+        }
+        const Bitmap kept = sway();
+        const int renewed = Screen::Width() * Screen::Height() - Graphics::LastFrame().keptPixels;
+        ASSERT_GT(Graphics::LastFrame().keptPixels, 0) << level;
+        Graphics::KeepStillPictures(false);
+        EXPECT_TRUE(Graphics::Capture().pixels == kept.pixels) << "all that changed was drawn anew at " << level;
+        Graphics::KeepStillPictures(true);
+        EXPECT_GT(renewed, size.x * size.y / 2) << level;
+        EXPECT_LT(renewed, (size.x + 2 * margin) * (size.y + 2 * margin)) << level << ": " << size.x << " x " << size.y;
+    }
 }
 
 // With samples the picture keeps only their blend, so that along the edges of what moves a pixel may come out a shade
