@@ -35,6 +35,7 @@ struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
     int keptPixels = 0;  ///< Laid from the picture of what stands still, not drawn anew.
+    int keptLayers = 0;  ///< Screen layers laid from a picture of what they drew in the last frame.
 };
 Statistics LastFrame();
 

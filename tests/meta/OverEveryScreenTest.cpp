@@ -71,8 +71,11 @@ TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
 
 TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
     // Without shadows, and with them: the characters' shadows move in every frame, and where that covers much of the
-    // screen the frame is drawn afresh.
-    for (const char* screen : {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2"}) {
+    // screen the frame is drawn afresh. The shop's window is laid from a picture of itself, which may round a colour a
+    // level apart; beneath it the map shows only its sky.
+    for (const char* screen :
+         {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2", "scene LS\nwait 3\npress Shop"}) {
+        const bool shop = std::string_view(screen).ends_with("Shop");
         Play(Concat(screen, "\nwait 3"));
         for (const int quality : {0, 1}) {
             Play(Concat("quality ", quality));
@@ -82,16 +85,18 @@ TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
             }
             Play("wait 0.02");
             const Bitmap kept = Graphics::Capture();
-            const int keptPixels = Graphics::LastFrame().keptPixels;
+            const Graphics::Statistics drawn = Graphics::LastFrame();
             Graphics::KeepStillPictures(false);
             const Bitmap fresh = Graphics::Capture();
             Graphics::KeepStillPictures(true);
             if (quality == 0) {
-                EXPECT_GT(keptPixels, 0) << screen << ": the picture was drawn from";
+                EXPECT_GT(drawn.keptPixels, 0) << screen << ": the picture was drawn from";
             }
+            EXPECT_EQ(drawn.keptLayers > 0, shop) << screen;
             size_t differ = 0;
             for (size_t i = 0; i < kept.pixels.size(); ++i) {
-                differ += kept.pixels[i] != fresh.pixels[i];
+                const glm::ivec4 difference = glm::abs(glm::ivec4(kept.pixels[i]) - glm::ivec4(fresh.pixels[i]));
+                differ += std::max({difference.r, difference.g, difference.b}) > (shop ? 1 : 0);
             }
             EXPECT_EQ(differ, 0u) << screen << " at quality " << quality;
         }

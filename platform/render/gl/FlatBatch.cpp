@@ -70,8 +70,33 @@ void FlatBatch::SetScissor(const std::optional<Rect>& pixels) {
     }
 }
 
+void FlatBatch::StartTally(const Vec2& size) {
+    Flush();
+    _tally.emplace();
+    _tallied = size;
+    _scissorBeforeTally = _scissor;
+}
+
+FlatBatch::Tally FlatBatch::EndTally() {
+    Flush();
+    _scissor = _scissorBeforeTally;
+    return *std::exchange(_tally, std::nullopt);
+}
+
 void FlatBatch::Flush() {
     if (_vertices.empty()) {
+        return;
+    }
+    if (_tally) {
+        _tally->drawn.Add(_texture).Add(_scissor.value_or(glm::ivec4(-1))).AddAll(std::span<const Vertex>(_vertices));
+        const auto pixel = [&](const Vertex& vertex) { return Vec2(vertex.clip) / vertex.clip.w * _tallied * 0.5f; };
+        for (size_t i = 0; i + 2 < _vertices.size(); i += 3) {
+            const Vec2 a = pixel(_vertices[i]);
+            const Vec2 b = pixel(_vertices[i + 1]) - a;
+            const Vec2 c = pixel(_vertices[i + 2]) - a;
+            _tally->pixels += std::abs(b.x * c.y - b.y * c.x) / 2;
+        }
+        _vertices.clear();
         return;
     }
     if (_scissor) {

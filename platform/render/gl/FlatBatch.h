@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Fingerprint.h"
 #include "platform/render/gl/Atlas.h"
 
 namespace pelto {
@@ -27,6 +28,16 @@ public:
     /// it has some, in place of the last.
     void Flush();
 
+    /// What a run of drawing would have drawn.
+    struct Tally {
+        Fingerprint drawn;
+        double pixels = 0;  ///< Covered by its triangles, each counted in full, as many times as they overlap.
+    };
+    /// Until `EndTally`, only tells what it is asked to draw on a screen of `size`, and draws nothing.
+    void StartTally(const Vec2& size);
+    /// Leaves the clipping as it was at the start.
+    Tally EndTally();
+
 private:
     GLuint _program = 0;
     GLuint _layout = 0;
@@ -34,6 +45,9 @@ private:
     GLuint _texture = 0;
     std::optional<glm::ivec4> _scissor;
     std::vector<Vertex> _vertices;
+    std::optional<Tally> _tally;
+    Vec2 _tallied;  ///< The size of the screen of the tally.
+    std::optional<glm::ivec4> _scissorBeforeTally;
 };
 
 }  // namespace pelto

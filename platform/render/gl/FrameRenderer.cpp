@@ -114,6 +114,9 @@ void FrameRenderer::Draw(GLuint destination) {
         _still.Drop();
         _stillWanted = false;
     }
+    for (auto entry = _layerPictures.begin(); keepStillPictures && entry != _layerPictures.end();) {
+        entry = std::exchange(entry->second.used, false) ? std::next(entry) : _layerPictures.erase(entry);
+    }
 }
 
 void FrameRenderer::BindTarget() const {
@@ -171,7 +174,7 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     Fingerprint setting;
     setting.Add(camera.Id()).Add(camera.clear).Add(camera.background).Add(_shading.Setting()).Add(screen);
     setting.Add(_samples);
-    _stillWanted = _still.Consider(list, setting.Value());
+    _stillWanted = _still.Consider(list, setting.Value(), camera.clear == CameraClear::Sky);
     _still.NoteShadows(shadow, list.view.viewProjection, screen);
     // Depths cannot be laid into a window's buffer.
     if (!_stillWanted || _target == 0) {
@@ -320,6 +323,8 @@ void FrameRenderer::DrawBlended(DrawList& list) {
     _flat.Flush();
 }
 
+// A layer is painted first only to tell what it draws, which costs little beside drawing it. Laying its picture costs
+// about as much as covering the screen once, so only a layer that covers it twice over is kept.
 void FrameRenderer::DrawLayer(ScreenLayer& layer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -327,8 +332,46 @@ void FrameRenderer::DrawLayer(ScreenLayer& layer) {
     // Without depth, so that a layer's elements may lie at any z.
     const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.0f / size, 0});
     Painter painter(_flat, toClip, size);
+    if (keepStillPictures) {
+        _flat.StartTally(size);
+        layer.Draw(painter);
+        const FlatBatch::Tally tally = _flat.EndTally();
+        LayerPicture& picture = _layerPictures[&layer];
+        picture.used = true;
+        const std::uint64_t drawn = Fingerprint().Add(tally.drawn.Value()).Add(size).Value();
+        const bool steady = std::exchange(picture.last, drawn) == drawn;
+        if (steady && tally.pixels > 2 * size.x * size.y) {
+            LayLayerPicture(layer, picture, drawn);
+            return;
+        }
+        picture.shown = 0;
+    }
     layer.Draw(painter);
     _flat.Flush();
+}
+
+// Blending is the same drawn into a clear picture and the picture then laid over the frame as drawn straight into it,
+// as its colours are premultiplied.
+void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn) {
+    const Vec2 size = Screen::Size();
+    if (picture.shown != drawn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.target.Prepare(Screen::Width(), Screen::Height(), 0));
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Painter painter(_flat, Compose({-1, -1, 0}, {}, {2.0f / size, 0}), size);
+        layer.Draw(painter);
+        _flat.Flush();
+        picture.shown = drawn;
+        BindTarget();
+    }
+    const glm::u8vec4 white(255);
+    _flat.AddQuad(
+        picture.target.Color(),
+        {FlatBatch::Vertex{{-1, -1, 0, 1}, {0, 0}, {}, white}, FlatBatch::Vertex{{1, -1, 0, 1}, {1, 0}, {}, white},
+         FlatBatch::Vertex{{1, 1, 0, 1}, {1, 1}, {}, white}, FlatBatch::Vertex{{-1, 1, 0, 1}, {0, 1}, {}, white}});
+    _flat.Flush();
+    ++Context::Statistics().keptLayers;
     _flat.SetScissor(std::nullopt);
 }
 

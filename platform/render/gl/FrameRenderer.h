@@ -35,6 +35,8 @@ private:
     void DrawSky();
     void DrawBlended(DrawList& list);
     void DrawLayer(ScreenLayer& layer);
+    struct LayerPicture;
+    void LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn);
     void BindTarget() const;
     LampChoice& LampsOf(const Camera& camera);
 
@@ -46,6 +48,14 @@ private:
     RenderTarget _plain;
     RenderTarget _offscreen;  ///< On the way to a window, whose depth a picture cannot be laid into.
     StillPicture _still;
+    /// A layer's picture, laid in place of drawing it while it draws the same over much of the screen: a shop's window.
+    struct LayerPicture {
+        RenderTarget target{true};
+        std::uint64_t last = 0;   ///< What the layer drew in the last frame.
+        std::uint64_t shown = 0;  ///< What the picture holds.
+        bool used = false;        ///< In this frame.
+    };
+    std::unordered_map<const ScreenLayer*, LayerPicture> _layerPictures;
     PictureCopy _pictureCopy;
     bool _stillWanted = false;      ///< The last frame could have used the picture.
     bool _stillConsidered = false;  ///< By a camera of this frame.

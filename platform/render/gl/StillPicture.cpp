@@ -78,7 +78,7 @@ StillPicture::Compared StillPicture::Compare(std::span<const MeshBatch> batches,
     return compared;
 }
 
-bool StillPicture::Consider(const DrawList& list, std::uint64_t setting) {
+bool StillPicture::Consider(const DrawList& list, std::uint64_t setting, bool sky) {
     std::unordered_map<std::uint64_t, std::uint64_t> contents;
     Fingerprint picture;
     picture.Add(setting);
@@ -93,7 +93,7 @@ bool StillPicture::Consider(const DrawList& list, std::uint64_t setting) {
 
     const bool steady = picture.Value() == _current;
     _current = picture.Value();
-    return steady && (_outlinesStill || std::ranges::find(_solid.still, true) != _solid.still.end() ||
+    return steady && (sky || _outlinesStill || std::ranges::find(_solid.still, true) != _solid.still.end() ||
                       std::ranges::find(_small.still, true) != _small.still.end());
 }
 

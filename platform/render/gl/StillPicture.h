@@ -38,8 +38,9 @@ public:
 
     /// Compares `list`'s solid batches with the last frame's. True when the picture may be used for it: the batches
     /// that stand still, and all else that `setting` holds, were the same in the last frame too. Outlines are drawn
-    /// over the solids without hiding what lies behind them, so a thing that moves behind one is drawn over it.
-    bool Consider(const DrawList& list, std::uint64_t setting);
+    /// over the solids without hiding what lies behind them, so a thing that moves behind one is drawn over it. A
+    /// picture of nothing but the `sky` is worth keeping too, as laying it costs less than drawing the sky.
+    bool Consider(const DrawList& list, std::uint64_t setting, bool sky);
     /// Notes where the shadows on the screen may have changed since the last frame: about every caster that came, went
     /// or moved. To be called for every frame that `Consider` is.
     void NoteShadows(const std::optional<ShadowMap::Fit>& shadow, const Mat4& viewProjection, glm::ivec2 screen);
