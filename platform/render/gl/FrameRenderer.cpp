@@ -147,7 +147,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     const Sunlight sun = Sunlight::Current();
     const int shadowSize = sun.shadows ? Quality::Current().shadowMapSize : 0;
     const std::optional<ShadowMap::Fit> shadow =
-        shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize) : std::nullopt;
+        shadowSize > 0 ? _shadowMap.Render(list, camera, sun.rotation, shadowSize, keepStillPictures) : std::nullopt;
     _shading.Begin(list.view, sun, shadow, LampsOf(camera));
 
     BindTarget();

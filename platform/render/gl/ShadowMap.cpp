@@ -136,10 +136,18 @@ ShadowMap::ShadowMap()
     : _program(
           Gl::MakeProgram("", Concat(MeshShaders::Placement, MeshShaders::DepthVertex), MeshShaders::DepthFragment)) {
     glGenFramebuffers(1, &_framebuffer);
+    glGenFramebuffers(1, &_stillFramebuffer);
 }
 
 void ShadowMap::Resize(int size) {
     _size = size;
+    _stillDrawn = 0;
+    glDeleteTextures(1, &_stillTexture);
+    _stillTexture = Gl::MakeTexture(Gl::ShadowUnit, GL_TEXTURE_2D, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, _stillFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _stillTexture, 0);
+    // The map itself is bound last, where the shading looks for it.
     glDeleteTextures(1, &_texture);
     _texture = Gl::MakeTexture(Gl::ShadowUnit, GL_TEXTURE_2D, GL_CLAMP_TO_EDGE);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
@@ -149,13 +157,16 @@ void ShadowMap::Resize(int size) {
 }
 
 std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Camera& camera, const Quat& sunRotation,
-                                                int size) {
+                                                int size, bool keep) {
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(sunRotation));
     const float reach = ReachOf(list.view);
     Bounds seen = SeenBox(camera, reach, toSun);
     seen.min.z = std::numeric_limits<float>::lowest();
 
-    MeshBatches casters;
+    MeshBatches stillCasters;
+    MeshBatches movingCasters;
+    Fingerprint still;
+    std::unordered_set<std::uint64_t> casters;
     std::optional<Bounds> used;
     std::vector<Shade> shades;
     std::vector<Bounds> sunBoxes;  ///< Of the shades' casters.
@@ -163,13 +174,20 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
         const Bounds box = caster.bounds.Transformed(toSun);
         const bool near = list.view.DepthOf(caster.bounds.ClosestPoint(list.view.position)) < reach;
         if (near && box.Intersects(seen)) {
-            casters.Add(*caster.mesh, MeshBatch::AllSlots, caster.instance, box);
+            const std::uint64_t print =
+                Fingerprint().Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance).Value();
+            const bool stood = keep && _lastCasters.contains(print);
+            (stood ? stillCasters : movingCasters).Add(*caster.mesh, MeshBatch::AllSlots, caster.instance, box);
+            if (stood) {
+                still.Add(print);
+            }
+            casters.insert(print);
             (used ? *used : used.emplace(box)).Include(box);
-            shades.push_back({Fingerprint().Add(caster.mesh).Add(caster.mesh->Revision()).Add(caster.instance).Value(),
-                              caster.bounds});
+            shades.push_back({print, caster.bounds});
             sunBoxes.push_back(box);
         }
     }
+    _lastCasters = std::move(casters);
     if (!used) {
         return std::nullopt;
     }
@@ -184,7 +202,21 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     if (size != _size) {
         Resize(size);
     }
-    Draw(casters, viewProjection);
+    // The depths of what stood still are drawn only when they change, and those of what moves over a copy of them.
+    const std::uint64_t stillDrawn = still.Add(viewProjection).Value();
+    if (!keep) {
+        _stillDrawn = 0;
+    } else if (stillDrawn != _stillDrawn) {
+        Draw(stillCasters, viewProjection, _stillFramebuffer, true);
+        _stillDrawn = stillDrawn;
+    }
+    if (keep) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+        glBlitFramebuffer(0, 0, _size, _size, 0, 0, _size, _size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    Draw(movingCasters, viewProjection, _framebuffer, !keep);
     const float texelSize = std::max(texel.x, texel.y);
     // A receiver samples the map a few texels about it, and a little off its surface.
     const float blur = ShadeBlurTexels * texelSize;
@@ -205,11 +237,13 @@ std::optional<ShadowMap::Fit> ShadowMap::Render(const DrawList& list, const Came
     return Fit{Compose(Vec3(0.5f), {}, Vec3(0.5f)) * viewProjection, texelSize, reach, std::move(shades)};
 }
 
-void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+void ShadowMap::Draw(MeshBatches& casters, const Mat4& viewProjection, GLuint framebuffer, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, _size, _size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
     glScissor(Margin, Margin, _size - 2 * Margin, _size - 2 * Margin);

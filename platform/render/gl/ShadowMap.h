@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/Gl.h"
@@ -30,17 +31,22 @@ public:
 
     ShadowMap();
 
-    /// Nothing when no shadow falls in view. Leaves another framebuffer bound.
-    std::optional<Fit> Render(const DrawList& list, const Camera& camera, const Quat& sunRotation, int size);
+    /// Nothing when no shadow falls in view. Leaves another framebuffer bound. With `keep`, the depths of the casters
+    /// that stood still in the last frame are kept, and only those that move are drawn over them.
+    std::optional<Fit> Render(const DrawList& list, const Camera& camera, const Quat& sunRotation, int size, bool keep);
 
 private:
     void Resize(int size);
-    void Draw(MeshBatches& casters, const Mat4& viewProjection);
+    void Draw(MeshBatches& casters, const Mat4& viewProjection, GLuint framebuffer, bool clear);
 
     GLuint _program = 0;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
     int _size = 0;
+    GLuint _stillTexture = 0;  ///< The depths of the casters that stood still.
+    GLuint _stillFramebuffer = 0;
+    std::uint64_t _stillDrawn = 0;                                  ///< What it holds.
+    std::unordered_set<std::uint64_t> _lastCasters;                 ///< Of the last frame, as `Shade::caster`.
     std::unordered_map<std::uint64_t, std::vector<Bounds>> _cells;  ///< Of the wide meshes that take shadows.
 };
 
