@@ -31,7 +31,7 @@ public:
     /// What a run of drawing would have drawn.
     struct Tally {
         Fingerprint drawn;
-        double pixels = 0;  ///< Covered by its triangles, each counted in full, as many times as they overlap.
+        double pixels = 0;  ///< Covered by its triangles, as many times as they overlap, less about what is clipped.
     };
     /// Until `EndTally`, only tells what it is asked to draw on a screen of `size`, and draws nothing.
     void StartTally(const Vec2& size);

@@ -348,6 +348,7 @@ void FrameRenderer::DrawLayer(ScreenLayer& layer) {
     }
     layer.Draw(painter);
     _flat.Flush();
+    _flat.SetScissor(std::nullopt);
 }
 
 // Blending is the same drawn into a clear picture and the picture then laid over the frame as drawn straight into it,
@@ -362,6 +363,7 @@ void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, s
         Painter painter(_flat, Compose({-1, -1, 0}, {}, {2.0f / size, 0}), size);
         layer.Draw(painter);
         _flat.Flush();
+        _flat.SetScissor(std::nullopt);
         picture.shown = drawn;
         BindTarget();
     }
@@ -372,7 +374,6 @@ void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, s
          FlatBatch::Vertex{{1, 1, 0, 1}, {1, 1}, {}, white}, FlatBatch::Vertex{{-1, 1, 0, 1}, {0, 1}, {}, white}});
     _flat.Flush();
     ++Context::Statistics().keptLayers;
-    _flat.SetScissor(std::nullopt);
 }
 
 }  // namespace pelto

@@ -388,6 +388,9 @@ TEST_F(DrawingTest, ALayerThatDrawsTheSameOverMuchOfTheScreenIsLaidFromItsPictur
         for (int sheet = 0; sheet < 3; ++sheet) {
             painter.FillRect({Vec2(0, 10 * sheet), Screen::Size() * Vec2(1, height)}, tint);
         }
+        // Left clipped at the end, which must clip nothing after the layer.
+        painter.SetScissor(Rect{{0, 0}, {60, 40}});
+        painter.FillRect({{}, Screen::Size()}, {0, 0, 0, 0.5f});
     });
     // The frame drawn with what was kept, against one drawn afresh: a level apart at most, from rounding.
     const auto alike = [](const Bitmap& kept) {
