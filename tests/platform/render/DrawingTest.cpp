@@ -422,6 +422,8 @@ TEST_F(DrawingTest, ALayerThatDrawsTheSameOverMuchOfTheScreenIsLaidFromItsPictur
             const Bitmap kept = Graphics::Capture();
             EXPECT_EQ(Graphics::LastFrame().keptLayers, test.kept[frame]) << test.what << ", frame " << frame;
             EXPECT_EQ(alike(kept), 0) << test.what << ", frame " << frame;
+            // The sheets dim the blue background at the bottom right, beyond the clipping that the layer left.
+            EXPECT_LT(kept.At(kept.width - 1, kept.height - 1).b, 200) << test.what << ", frame " << frame;
         }
     }
 }
