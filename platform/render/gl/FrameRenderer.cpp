@@ -13,6 +13,11 @@
 namespace pelto {
 namespace {
 
+/// From a screen layer's pixels to the clip space. Without depth, so that a layer's elements may lie at any z.
+Mat4 LayerToClip(const Vec2& size) {
+    return Compose({-1, -1, 0}, {}, {2.0f / size, 0});
+}
+
 const ResetHook keepStillPictures([] { FrameRenderer::keepStillPictures = true; });
 
 void Blit(GLuint from, GLuint to) {
@@ -329,9 +334,7 @@ void FrameRenderer::DrawLayer(ScreenLayer& layer) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     const Vec2 size = Screen::Size();
-    // Without depth, so that a layer's elements may lie at any z.
-    const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.0f / size, 0});
-    Painter painter(_flat, toClip, size);
+    Painter painter(_flat, LayerToClip(size), size);
     if (keepStillPictures) {
         _flat.StartTally(size);
         layer.Draw(painter);
@@ -360,7 +363,7 @@ void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, s
         glViewport(0, 0, Screen::Width(), Screen::Height());
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        Painter painter(_flat, Compose({-1, -1, 0}, {}, {2.0f / size, 0}), size);
+        Painter painter(_flat, LayerToClip(size), size);
         layer.Draw(painter);
         _flat.Flush();
         _flat.SetScissor(std::nullopt);
