@@ -59,6 +59,10 @@ void Painter::SetScissor(const std::optional<Rect>& pixels) {
     _batch.SetScissor(pixels);
 }
 
+void Painter::MarkBackdrop() {
+    _batch.MarkBackdrop();
+}
+
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, const Color& color, const Rect& part) {
     if (color.a <= 0 || part.Size().x == 0 || part.Size().y == 0) {
         return;

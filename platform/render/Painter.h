@@ -35,6 +35,9 @@ public:
     void SetTransform(const Mat4& transform);
     /// Clips to a rectangle of pixels. Each change costs a draw call.
     void SetScissor(const std::optional<Rect>& pixels);
+    /// Says that what has been drawn so far lies under a backdrop. While the backdrop and what lies under it in its own
+    /// layer stay as they are, a frame may show what lay under it when it settled, still.
+    void MarkBackdrop();
     /// 0 covers what is behind, 1 adds light to it.
     void SetAdditive(float additive) { _additive = additive; }
 

@@ -62,6 +62,7 @@ void Image::Describe(Fields& fields) {
     fields("borderScale", borderScale);
     fields("fill", fill);
     fields("fillAmount", fillAmount);
+    fields("backdrop", backdrop);
 }
 
 void Image::Draw(Painter& painter, const Rect& rect, const Color& shade) {
@@ -78,6 +79,9 @@ void Image::Draw(Painter& painter, const Rect& rect, const Color& shade) {
     } else {
         const Rect source = flipX ? PartOf({{1, 0}, {0, 1}}, share) : share;
         painter.DrawSprite(sprite.get(), PartOf(area, share), color * shade, source);
+    }
+    if (backdrop) {
+        painter.MarkBackdrop();
     }
 }
 

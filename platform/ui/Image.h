@@ -22,6 +22,8 @@ public:
     float borderScale = 1;  ///< Canvas units for each unit of the borders of a sliced sprite.
     Fill fill = Fill::None;
     float fillAmount = 1;  ///< Drawn as if limited to the range from 0 to 1.
+    /// It covers the screen behind a popup: while it stays as it is, what lies under it may be shown as it was.
+    bool backdrop = false;
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const Rect& rect, const Color& shade) override;

@@ -103,5 +103,26 @@ TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
     }
 }
 
+// Once a popup has settled, what lies under its backdrop is laid from a picture, and once it has gone the screen is
+// drawn as ever.
+TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture) {
+    for (const auto& [screen, open, close] : {std::tuple{"skip-tutorials\nscene LS", "press Options", "press Close"},
+                                              std::tuple{"level Level_2", "press Pause", "press Resume"}}) {
+        Play(Concat(screen, "\nwait 3\n", open, "\nwait 1"));
+        for (int frame = 0; frame < 3; ++frame) {
+            Play("wait 0.02");
+            Graphics::Capture();
+        }
+        EXPECT_TRUE(Graphics::LastFrame().keptBackdrop) << open;
+        Play(Concat(close, "\nwait 1"));
+        const Bitmap kept = Graphics::Capture();
+        EXPECT_FALSE(Graphics::LastFrame().keptBackdrop) << close;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        EXPECT_TRUE(kept.pixels == fresh.pixels) << close;
+    }
+}
+
 }  // namespace
 }  // namespace pelto

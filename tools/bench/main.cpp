@@ -209,8 +209,15 @@ void MeasureScreens(ScriptRunner& runner) {
     constexpr int Turns = 3;
     constexpr float SettleSeconds = 3;
     constexpr float BattleSeconds = 8;
-    const std::array<std::pair<const char*, const char*>, 3> screens{
-        {{"title", "scene WelcomeScreen"}, {"map", "scene LS"}, {"idle_battle", "level Level_2"}}};
+    struct Shown {
+        const char* name;
+        const char* scene;
+        const char* then = nullptr;  ///< Once the scene has settled.
+    };
+    const std::array<Shown, 4> screens{{{"title", "scene WelcomeScreen"},
+                                        {"map", "scene LS"},
+                                        {"options_over_map", "scene LS", "press Options"},
+                                        {"idle_battle", "level Level_2"}}};
     std::array<std::array<double, Quality::LevelCount>, screens.size()> times{};
     for (auto& levels : times) {
         levels.fill(std::numeric_limits<double>::infinity());
@@ -219,8 +226,12 @@ void MeasureScreens(ScriptRunner& runner) {
         for (std::size_t screen = 0; screen < screens.size(); ++screen) {
             // A screen allows anti-aliasing as it opens only at the highest level, as the game's do.
             Quality::SetLevel(Quality::Highest);
-            runner.Execute(screens[screen].second);
+            runner.Execute(screens[screen].scene);
             runner.Wait(screen + 1 == screens.size() ? BattleSeconds : SettleSeconds);
+            if (screens[screen].then) {
+                runner.Execute(screens[screen].then);
+                runner.Wait(SettleSeconds);
+            }
             for (int level = Quality::Highest; level >= 0; --level) {
                 Quality::SetLevel(level);
                 Graphics::Capture();
@@ -231,10 +242,10 @@ void MeasureScreens(ScriptRunner& runner) {
     const auto& battle = times.back();
     for (int level = Quality::Highest; level >= 0; --level) {
         for (std::size_t screen = 0; screen < screens.size(); ++screen) {
-            Report(Concat(screens[screen].first, "_frame_ms_quality_", level), times[screen][level]);
+            Report(Concat(screens[screen].name, "_frame_ms_quality_", level), times[screen][level]);
         }
         for (std::size_t screen = 0; screen + 1 < screens.size(); ++screen) {
-            Report(Concat(screens[screen].first, "_over_idle_battle_quality_", level),
+            Report(Concat(screens[screen].name, "_over_idle_battle_quality_", level),
                    times[screen][level] / battle[level]);
         }
     }

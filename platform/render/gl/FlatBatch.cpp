@@ -46,6 +46,9 @@ FlatBatch::FlatBatch() : _program(Gl::MakeProgram("", VertexShader, FragmentShad
 }
 
 void FlatBatch::AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (_skipping) {
+        return;
+    }
     if (texture != _texture) {
         Flush();
         _texture = texture;
@@ -81,6 +84,35 @@ FlatBatch::Tally FlatBatch::EndTally() {
     Flush();
     _scissor = _scissorBeforeTally;
     return *std::exchange(_tally, std::nullopt);
+}
+
+void FlatBatch::MarkBackdrop() {
+    Flush();
+    if (_tally) {
+        ++_tally->backdrops;
+        _tally->beneathBackdrop = _tally->drawn.Value();
+        _tally->pixelsBeneathBackdrop = _tally->pixels;
+        return;
+    }
+    if (_backdropsAhead > 0 && --_backdropsAhead == 0) {
+        _skipping = false;
+        if (const std::function<void()> reached = std::exchange(_atBackdrop, nullptr)) {
+            reached();
+        }
+    }
+}
+
+void FlatBatch::SkipBackdrops(int backdrops) {
+    Flush();
+    _backdropsAhead = backdrops;
+    _skipping = backdrops > 0;
+    _atBackdrop = nullptr;
+}
+
+void FlatBatch::AtBackdrop(int backdrops, std::function<void()> reached) {
+    _backdropsAhead = backdrops;
+    _skipping = false;
+    _atBackdrop = std::move(reached);
 }
 
 void FlatBatch::Flush() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/Fingerprint.h"
 #include "platform/render/gl/Atlas.h"
 
@@ -32,11 +34,21 @@ public:
     struct Tally {
         Fingerprint drawn;
         double pixels = 0;  ///< Covered by its triangles, as many times as they overlap, less about what is clipped.
+        int backdrops = 0;  ///< Marked.
+        std::uint64_t beneathBackdrop = 0;  ///< What had been drawn when the last backdrop was marked.
+        double pixelsBeneathBackdrop = 0;
     };
     /// Until `EndTally`, only tells what it is asked to draw on a screen of `size`, and draws nothing.
     void StartTally(const Vec2& size);
     /// Leaves the clipping as it was at the start.
     Tally EndTally();
+
+    /// A painter marks where a backdrop ends, which hides what was drawn before it.
+    void MarkBackdrop();
+    /// Gathers nothing until so many backdrops have been marked: for a layer whose backdrop is laid from a picture.
+    void SkipBackdrops(int backdrops);
+    /// Calls `reached` when so many backdrops have been marked, once all that came before has been drawn.
+    void AtBackdrop(int backdrops, std::function<void()> reached);
 
 private:
     GLuint _program = 0;
@@ -48,6 +60,9 @@ private:
     std::optional<Tally> _tally;
     Vec2 _tallied;  ///< The size of the screen of the tally.
     std::optional<glm::ivec4> _scissorBeforeTally;
+    int _backdropsAhead = 0;  ///< Marks to come before `_atBackdrop`, or before gathering again.
+    bool _skipping = false;
+    std::function<void()> _atBackdrop;
 };
 
 }  // namespace pelto

@@ -100,20 +100,46 @@ void FrameRenderer::Draw(GLuint destination) {
             destination == 0 && _stillWanted ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
     }
     _stillConsidered = false;
-    BindTarget();
-    ClearTo(Color::Black());
+
+    // The topmost backdrop over all that the cameras draw.
+    const auto afterCameras =
+        cameras.empty() ? layers.begin() : std::ranges::find_if(layers, [&](const ScreenLayer* layer) {
+            return layer->DrawOrder() >= cameras.back()->depth;
+        });
+    std::vector<std::optional<FlatBatch::Tally>> tallies(layers.size());
+    auto backdrop = layers.end();
+    for (auto layer = layers.end(); keepStillPictures && backdrop == layers.end() && layer != afterCameras;) {
+        --layer;
+        const FlatBatch::Tally& tally = tallies[layer - layers.begin()].emplace(TallyLayer(**layer));
+        backdrop = tally.backdrops > 0 ? layer : backdrop;
+    }
+    NoteBackdrop(backdrop != layers.end() ? *backdrop : nullptr,
+                 backdrop != layers.end() ? &*tallies[backdrop - layers.begin()] : nullptr);
 
     auto layer = layers.begin();
-    for (const Camera* camera : cameras) {
-        for (; layer != layers.end() && (*layer)->DrawOrder() < camera->depth; ++layer) {
-            DrawLayer(**layer);
+    if (_throughBackdropLayer.CanLay() || _underBackdrop.CanLay()) {
+        _target = destination;
+        _samples = 0;
+        const bool whole = _throughBackdropLayer.CanLay();
+        (whole ? _throughBackdropLayer : _underBackdrop).Lay(_target);
+        BindTarget();
+        Context::Statistics().keptBackdrop = true;
+        Context::Statistics().keptLayers += whole;
+        layer = whole ? std::next(backdrop) : backdrop;
+    } else {
+        BindTarget();
+        ClearTo(Color::Black());
+        for (const Camera* camera : cameras) {
+            for (; layer != layers.end() && (*layer)->DrawOrder() < camera->depth; ++layer) {
+                DrawLayer(**layer, std::nullopt, false);
+            }
+            DrawCamera(*camera);
         }
-        DrawCamera(*camera);
+        // Flat things have soft edges of their own, and are much cheaper to draw without samples.
+        Resolve();
     }
-    // Flat things have soft edges of their own, and are much cheaper to draw without samples.
-    Resolve();
     for (; layer != layers.end(); ++layer) {
-        DrawLayer(**layer);
+        DrawLayer(**layer, tallies[layer - layers.begin()], layer == backdrop);
     }
     if (!_stillConsidered) {
         _still.Drop();
@@ -328,35 +354,99 @@ void FrameRenderer::DrawBlended(DrawList& list) {
     _flat.Flush();
 }
 
-// A layer is painted first only to tell what it draws, which costs little beside drawing it. Laying its picture costs
-// about as much as covering the screen once, so only a layer that covers it twice over is kept.
-void FrameRenderer::DrawLayer(ScreenLayer& layer) {
+void FrameRenderer::FramePicture::Note(std::uint64_t drawn) {
+    steady = std::exchange(last, drawn) == drawn;
+    shown = steady ? shown : 0;
+}
+
+void FrameRenderer::FramePicture::Take(GLuint from) {
+    Blit(from, target.Prepare(Screen::Width(), Screen::Height(), 0));
+    shown = last;
+}
+
+void FrameRenderer::FramePicture::Lay(GLuint to) {
+    Blit(target.Prepare(Screen::Width(), Screen::Height(), 0), to);
+}
+
+// A picture is taken in the first frame that draws the same as the last up to its point, and laid from the next. A
+// frame drawn afresh leaves them as they were.
+void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally) {
+    _underBackdrop.steady = _throughBackdropLayer.steady = false;
+    if (!keepStillPictures) {
+        return;
+    }
+    std::uint64_t under = 0;
+    std::uint64_t whole = 0;
+    if (layer) {
+        under = Fingerprint()
+                    .Add(reinterpret_cast<std::uintptr_t>(layer))
+                    .Add(tally->beneathBackdrop)
+                    .Add(Screen::Size())
+                    .Add(Quality::DrawnLevel())
+                    .Add(Quality::AntiAliasing())
+                    .Value();
+        whole = Fingerprint().Add(under).Add(tally->drawn.Value()).Value();
+    }
+    _underBackdrop.Note(under);
+    _throughBackdropLayer.Note(whole);
+    _underBackdrop.steady &= layer != nullptr;
+    _throughBackdropLayer.steady &= _underBackdrop.steady;
+}
+
+// A layer is painted first only to tell what it draws, which costs little beside drawing it.
+FlatBatch::Tally FrameRenderer::TallyLayer(ScreenLayer& layer) {
+    const Vec2 size = Screen::Size();
+    Painter painter(_flat, LayerToClip(size), size);
+    _flat.StartTally(size);
+    layer.Draw(painter);
+    return _flat.EndTally();
+}
+
+// Laying a layer's picture costs about as much as covering the screen once, so only a layer that covers it twice over
+// is kept.
+void FrameRenderer::DrawLayer(ScreenLayer& layer, std::optional<FlatBatch::Tally> tally, bool backdrop) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     const Vec2 size = Screen::Size();
-    Painter painter(_flat, LayerToClip(size), size);
+    const bool over = backdrop && _underBackdrop.CanLay();  ///< Only what lies over the backdrop is drawn.
+    const bool taking = backdrop && (_underBackdrop.ToTake() || _throughBackdropLayer.ToTake());
     if (keepStillPictures) {
-        _flat.StartTally(size);
-        layer.Draw(painter);
-        const FlatBatch::Tally tally = _flat.EndTally();
+        if (!tally) {
+            tally = TallyLayer(layer);
+        }
         LayerPicture& picture = _layerPictures[&layer];
         picture.used = true;
-        const std::uint64_t drawn = Fingerprint().Add(tally.drawn.Value()).Add(size).Value();
+        const std::uint64_t drawn = Fingerprint().Add(tally->drawn.Value()).Add(size).Add(over).Value();
         const bool steady = std::exchange(picture.last, drawn) == drawn;
-        if (steady && tally.pixels > 2 * size.x * size.y) {
-            LayLayerPicture(layer, picture, drawn);
+        const double pixels = tally->pixels - (over ? tally->pixelsBeneathBackdrop : 0);
+        if (steady && !taking && pixels > 2 * size.x * size.y) {
+            LayLayerPicture(layer, picture, drawn, over ? tally->backdrops : 0);
             return;
         }
         picture.shown = 0;
     }
+    if (over) {
+        _flat.SkipBackdrops(tally->backdrops);
+    } else if (backdrop && _underBackdrop.ToTake()) {
+        _flat.AtBackdrop(tally->backdrops, [this] {
+            _underBackdrop.Take(_target);
+            BindTarget();
+        });
+    }
+    Painter painter(_flat, LayerToClip(size), size);
     layer.Draw(painter);
     _flat.Flush();
+    _flat.SkipBackdrops(0);
     _flat.SetScissor(std::nullopt);
+    if (backdrop && _throughBackdropLayer.ToTake()) {
+        _throughBackdropLayer.Take(_target);
+        BindTarget();
+    }
 }
 
 // Blending is the same drawn into a clear picture and the picture then laid over the frame as drawn straight into it,
 // as its colours are premultiplied.
-void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn) {
+void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn, int backdrops) {
     const Vec2 size = Screen::Size();
     if (picture.shown != drawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, picture.target.Prepare(Screen::Width(), Screen::Height(), 0));
@@ -364,8 +454,10 @@ void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, s
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         Painter painter(_flat, LayerToClip(size), size);
+        _flat.SkipBackdrops(backdrops);
         layer.Draw(painter);
         _flat.Flush();
+        _flat.SkipBackdrops(0);
         _flat.SetScissor(std::nullopt);
         picture.shown = drawn;
         BindTarget();

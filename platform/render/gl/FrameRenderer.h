@@ -34,9 +34,11 @@ private:
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);
     void DrawSky();
     void DrawBlended(DrawList& list);
-    void DrawLayer(ScreenLayer& layer);
+    void NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally);
+    FlatBatch::Tally TallyLayer(ScreenLayer& layer);
+    void DrawLayer(ScreenLayer& layer, std::optional<FlatBatch::Tally> tally, bool backdrop);
     struct LayerPicture;
-    void LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn);
+    void LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn, int backdrops);
     void BindTarget() const;
     LampChoice& LampsOf(const Camera& camera);
 
@@ -56,6 +58,24 @@ private:
         bool used = false;        ///< In this frame.
     };
     std::unordered_map<const ScreenLayer*, LayerPicture> _layerPictures;
+    /// A picture of the frame as it was drawn up to some point in it.
+    struct FramePicture {
+        RenderTarget target;
+        std::uint64_t last = 0;   ///< What the frame drew up to that point, in the last frame.
+        std::uint64_t shown = 0;  ///< What the picture holds.
+        bool steady = false;      ///< The frame draws the same there as the last.
+
+        void Note(std::uint64_t drawn);
+        bool CanLay() const { return steady && shown == last; }
+        bool ToTake() const { return steady && shown != last; }
+        void Take(GLuint from);
+        void Lay(GLuint to);
+    };
+    /// With a backdrop over all that the cameras drew, the frame up to the backdrop, and up to the end of its layer.
+    /// Once a frame draws the same as the last up to the point of one, it is laid from that picture and only what comes
+    /// after is drawn: what moves under a popup is seen standing still.
+    FramePicture _underBackdrop;
+    FramePicture _throughBackdropLayer;
     PictureCopy _pictureCopy;
     bool _stillWanted = false;      ///< The last frame could have used the picture.
     bool _stillConsidered = false;  ///< By a camera of this frame.

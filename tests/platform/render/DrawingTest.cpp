@@ -428,6 +428,75 @@ TEST_F(DrawingTest, ALayerThatDrawsTheSameOverMuchOfTheScreenIsLaidFromItsPictur
     }
 }
 
+// Under a popup's backdrop that has settled, the frame is laid from a picture of what lay under it and only what
+// lies over the backdrop is drawn, or once that has settled too, from a picture of the whole layer; what moves under it
+// is seen standing still.
+TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
+    MeshRenderer& cube = Cube({-6, 2, 0}, Vec3(2), R"({"color": "#ff0000", "unlit": true})");
+    Color under(0, 1, 0, 0.5f);  ///< Drawn in the backdrop's layer under it.
+    Color dim(0, 0, 0, 0.5f);
+    Color over(1, 1, 0, 0.5f);
+    bool marked = true;
+    const Rect top{{150, 80}, {190, 95}};
+    const PaintedLayer popup([&](Painter& painter) {
+        painter.FillRect({{0, 0}, {20, 20}}, under);
+        painter.FillRect({{}, Screen::Size()}, dim);
+        if (marked) {
+            painter.MarkBackdrop();
+        }
+        painter.FillRect(top, over);
+    });
+    struct Case {
+        std::string_view what;
+        std::function<void()> change;
+        /// In each of the frames after the change: 0 when drawn, 1 when laid from what lay under the backdrop, 2 from
+        /// the whole layer.
+        std::vector<int> kept;
+    };
+    const std::vector<Case> cases{
+        {"it settles", [] {}, {0, 0, 2, 2}},
+        {"what lies over it changes", [&] { over = Color(0, 1, 1, 0.5f); }, {1, 1, 2}},
+        {"it fades", [&] { dim.a = 0.6f; }, {0, 0, 2}},
+        {"what lies under it in its layer changes", [&] { under.a = 0.8f; }, {0, 0, 2}},
+        {"the screen grows", [] { Screen::SetSize(240, 120); }, {0, 0, 2}},
+        {"the quality changes", [] { Quality::SetLevel(1); }, {0, 0, 2}},
+        {"it is no backdrop", [&] { marked = false; }, {0, 0, 0}},
+    };
+    Bitmap last;
+    for (const Case& test : cases) {
+        test.change();
+        for (size_t frame = 0; frame < test.kept.size(); ++frame) {
+            cube.Object().SetPosition(cube.Object().Position() + Vec3(0.5f, 0, 0));
+            const Bitmap drawn = Graphics::Capture();
+            const Graphics::Statistics statistics = Graphics::LastFrame();
+            const bool kept = statistics.keptBackdrop;
+            Graphics::KeepStillPictures(false);
+            const Bitmap fresh = Graphics::Capture();
+            Graphics::KeepStillPictures(true);
+            EXPECT_EQ(kept, test.kept[frame] > 0) << test.what << ", frame " << frame;
+            EXPECT_EQ(statistics.keptLayers, test.kept[frame] == 2 ? 1 : 0) << test.what << ", frame " << frame;
+            const glm::ivec2 overAt(170, drawn.height - 1 - 88);
+            EXPECT_EQ(drawn.At(overAt.x, overAt.y), fresh.At(overAt.x, overAt.y)) << test.what << ", frame " << frame;
+            if (!kept) {
+                EXPECT_TRUE(drawn.pixels == fresh.pixels) << test.what << ", frame " << frame;
+            } else {
+                // The cube has moved since, but beside what lies over the backdrop the last frame is shown again.
+                EXPECT_FALSE(drawn.pixels == fresh.pixels) << test.what << ", frame " << frame;
+                int apart = 0;
+                for (int y = 0; y < drawn.height; ++y) {
+                    for (int x = 0; x < drawn.width; ++x) {
+                        const bool inTop = x >= top.min.x && x < top.max.x && drawn.height - 1 - y >= top.min.y &&
+                                           drawn.height - 1 - y < top.max.y;
+                        apart += !inTop && drawn.At(x, y) != last.At(x, y);
+                    }
+                }
+                EXPECT_EQ(apart, 0) << test.what << ", frame " << frame;
+            }
+            last = drawn;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
     const auto sprite = Sprite::FromSvg(R"(<svg width="40" height="40" data-slice="4 12 4 4">
         <rect width="40" height="40" fill="#00ff00"/><rect width="40" height="10" fill="#ff0000"/></svg>)");
