@@ -71,8 +71,8 @@ TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
 
 TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
     // Without shadows, and with them: the characters' shadows move in every frame, and where that covers much of the
-    // screen the frame is drawn afresh. The shop's window is laid from a picture of itself, which may round a colour a
-    // level apart; beneath it the map shows only its sky.
+    // screen the frame is drawn afresh. The shop's wall is a backdrop, so all under it is laid from a picture, and what
+    // lies over it may be too, which may round a colour a level apart.
     for (const char* screen :
          {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2", "scene LS\nwait 3\npress Shop"}) {
         const bool shop = std::string_view(screen).ends_with("Shop");
@@ -89,10 +89,10 @@ TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
             Graphics::KeepStillPictures(false);
             const Bitmap fresh = Graphics::Capture();
             Graphics::KeepStillPictures(true);
-            if (quality == 0) {
+            if (quality == 0 && !shop) {
                 EXPECT_GT(drawn.keptPixels, 0) << screen << ": the picture was drawn from";
             }
-            EXPECT_EQ(drawn.keptLayers > 0, shop) << screen;
+            EXPECT_EQ(drawn.keptBackdrop, shop) << screen;
             size_t differ = 0;
             for (size_t i = 0; i < kept.pixels.size(); ++i) {
                 const glm::ivec4 difference = glm::abs(glm::ivec4(kept.pixels[i]) - glm::ivec4(fresh.pixels[i]));

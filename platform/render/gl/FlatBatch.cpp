@@ -73,10 +73,9 @@ void FlatBatch::SetScissor(const std::optional<Rect>& pixels) {
     }
 }
 
-void FlatBatch::StartTally(const Vec2& size) {
+void FlatBatch::StartTally() {
     Flush();
     _tally.emplace();
-    _tallied = size;
     _scissorBeforeTally = _scissor;
 }
 
@@ -91,7 +90,6 @@ void FlatBatch::MarkBackdrop() {
     if (_tally) {
         ++_tally->backdrops;
         _tally->beneathBackdrop = _tally->drawn.Value();
-        _tally->pixelsBeneathBackdrop = _tally->pixels;
         return;
     }
     if (_backdropsAhead > 0 && --_backdropsAhead == 0) {
@@ -121,27 +119,6 @@ void FlatBatch::Flush() {
     }
     if (_tally) {
         _tally->drawn.Add(_texture).Add(_scissor.value_or(glm::ivec4(-1))).AddAll(std::span<const Vertex>(_vertices));
-        const auto pixel = [&](const Vertex& vertex) {
-            return (Vec2(vertex.clip) / vertex.clip.w * 0.5f + 0.5f) * _tallied;
-        };
-        // What is clipped away is not drawn: a triangle counts by the share of its box within the screen and the clip.
-        Vec2 low(0);
-        Vec2 high = _tallied;
-        if (_scissor) {
-            low = glm::max(low, Vec2(_scissor->x, _scissor->y));
-            high = glm::min(high, Vec2(_scissor->x + _scissor->z, _scissor->y + _scissor->w));
-        }
-        for (size_t i = 0; i + 2 < _vertices.size(); i += 3) {
-            const Vec2 a = pixel(_vertices[i]);
-            const Vec2 b = pixel(_vertices[i + 1]);
-            const Vec2 c = pixel(_vertices[i + 2]);
-            const Vec2 from = glm::min(a, glm::min(b, c));
-            const Vec2 to = glm::max(a, glm::max(b, c));
-            const Vec2 box = to - from;
-            const Vec2 kept = glm::max(glm::min(to, high) - glm::max(from, low), Vec2(0));
-            const float share = box.x * box.y > 0 ? kept.x * kept.y / (box.x * box.y) : 0;
-            _tally->pixels += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2 * share;
-        }
         _vertices.clear();
         return;
     }

@@ -33,13 +33,11 @@ public:
     /// What a run of drawing would have drawn.
     struct Tally {
         Fingerprint drawn;
-        double pixels = 0;  ///< Covered by its triangles, as many times as they overlap, less about what is clipped.
-        int backdrops = 0;  ///< Marked.
+        int backdrops = 0;                  ///< Marked.
         std::uint64_t beneathBackdrop = 0;  ///< What had been drawn when the last backdrop was marked.
-        double pixelsBeneathBackdrop = 0;
     };
-    /// Until `EndTally`, only tells what it is asked to draw on a screen of `size`, and draws nothing.
-    void StartTally(const Vec2& size);
+    /// Until `EndTally`, only tells what it is asked to draw, and draws nothing.
+    void StartTally();
     /// Leaves the clipping as it was at the start.
     Tally EndTally();
 
@@ -58,7 +56,6 @@ private:
     std::optional<glm::ivec4> _scissor;
     std::vector<Vertex> _vertices;
     std::optional<Tally> _tally;
-    Vec2 _tallied;  ///< The size of the screen of the tally.
     std::optional<glm::ivec4> _scissorBeforeTally;
     int _backdropsAhead = 0;  ///< Marks to come before `_atBackdrop`, or before gathering again.
     bool _skipping = false;

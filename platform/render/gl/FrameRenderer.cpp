@@ -86,7 +86,7 @@ void FrameRenderer::Draw(GLuint destination) {
     _flat.atlas.Trim();
 
     std::vector<Camera*> cameras = Roster<Camera>::All();
-    std::vector<ScreenLayer*> layers = Roster<ScreenLayer>::All();
+    Layers layers = Roster<ScreenLayer>::All();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     std::ranges::stable_sort(layers, {}, &ScreenLayer::DrawOrder);
 
@@ -101,20 +101,8 @@ void FrameRenderer::Draw(GLuint destination) {
     }
     _stillConsidered = false;
 
-    // The topmost backdrop over all that the cameras draw.
-    const auto afterCameras =
-        cameras.empty() ? layers.begin() : std::ranges::find_if(layers, [&](const ScreenLayer* layer) {
-            return layer->DrawOrder() >= cameras.back()->depth;
-        });
-    std::vector<std::optional<FlatBatch::Tally>> tallies(layers.size());
-    auto backdrop = layers.end();
-    for (auto layer = layers.end(); keepStillPictures && backdrop == layers.end() && layer != afterCameras;) {
-        --layer;
-        const FlatBatch::Tally& tally = tallies[layer - layers.begin()].emplace(TallyLayer(**layer));
-        backdrop = tally.backdrops > 0 ? layer : backdrop;
-    }
-    NoteBackdrop(backdrop != layers.end() ? *backdrop : nullptr,
-                 backdrop != layers.end() ? &*tallies[backdrop - layers.begin()] : nullptr);
+    auto [backdrop, tally] = FindBackdrop(layers, cameras);
+    NoteBackdrop(tally ? *backdrop : nullptr, tally ? &*tally : nullptr);
 
     auto layer = layers.begin();
     if (_throughBackdropLayer.CanLay() || _underBackdrop.CanLay()) {
@@ -124,14 +112,14 @@ void FrameRenderer::Draw(GLuint destination) {
         (whole ? _throughBackdropLayer : _underBackdrop).Lay(_target);
         BindTarget();
         Context::Statistics().keptBackdrop = true;
-        Context::Statistics().keptLayers += whole;
+        Context::Statistics().keptBackdropLayer = whole;
         layer = whole ? std::next(backdrop) : backdrop;
     } else {
         BindTarget();
         ClearTo(Color::Black());
         for (const Camera* camera : cameras) {
             for (; layer != layers.end() && (*layer)->DrawOrder() < camera->depth; ++layer) {
-                DrawLayer(**layer, std::nullopt, false);
+                DrawLayer(**layer, nullptr);
             }
             DrawCamera(*camera);
         }
@@ -139,14 +127,11 @@ void FrameRenderer::Draw(GLuint destination) {
         Resolve();
     }
     for (; layer != layers.end(); ++layer) {
-        DrawLayer(**layer, tallies[layer - layers.begin()], layer == backdrop);
+        DrawLayer(**layer, layer == backdrop ? &*tally : nullptr);
     }
     if (!_stillConsidered) {
         _still.Drop();
         _stillWanted = false;
-    }
-    for (auto entry = _layerPictures.begin(); keepStillPictures && entry != _layerPictures.end();) {
-        entry = std::exchange(entry->second.used, false) ? std::next(entry) : _layerPictures.erase(entry);
     }
 }
 
@@ -368,6 +353,22 @@ void FrameRenderer::FramePicture::Lay(GLuint to) {
     Blit(target.Prepare(Screen::Width(), Screen::Height(), 0), to);
 }
 
+// The topmost layer over all that the cameras draw that has a backdrop, and what it draws.
+std::pair<FrameRenderer::Layers::iterator, std::optional<FlatBatch::Tally>> FrameRenderer::FindBackdrop(
+    Layers& layers, const std::vector<Camera*>& cameras) {
+    const auto afterCameras =
+        cameras.empty() ? layers.begin() : std::ranges::find_if(layers, [&](const ScreenLayer* layer) {
+            return layer->DrawOrder() >= cameras.back()->depth;
+        });
+    for (auto layer = layers.end(); keepStillPictures && layer != afterCameras;) {
+        --layer;
+        if (FlatBatch::Tally tally = TallyLayer(**layer); tally.backdrops > 0) {
+            return {layer, tally};
+        }
+    }
+    return {layers.end(), std::nullopt};
+}
+
 // A picture is taken in the first frame that draws the same as the last up to its point, and laid from the next. A
 // frame drawn afresh leaves them as they were.
 void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally) {
@@ -397,42 +398,23 @@ void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tall
 FlatBatch::Tally FrameRenderer::TallyLayer(ScreenLayer& layer) {
     const Vec2 size = Screen::Size();
     Painter painter(_flat, LayerToClip(size), size);
-    _flat.StartTally(size);
+    _flat.StartTally();
     layer.Draw(painter);
     return _flat.EndTally();
 }
 
-// Laying a layer's picture costs about as much as covering the screen once, so only a layer that covers it twice over
-// is kept.
-void FrameRenderer::DrawLayer(ScreenLayer& layer, std::optional<FlatBatch::Tally> tally, bool backdrop) {
+void FrameRenderer::DrawLayer(ScreenLayer& layer, const FlatBatch::Tally* backdrop) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    const Vec2 size = Screen::Size();
-    const bool over = backdrop && _underBackdrop.CanLay();  ///< Only what lies over the backdrop is drawn.
-    const bool taking = backdrop && (_underBackdrop.ToTake() || _throughBackdropLayer.ToTake());
-    if (keepStillPictures) {
-        if (!tally) {
-            tally = TallyLayer(layer);
-        }
-        LayerPicture& picture = _layerPictures[&layer];
-        picture.used = true;
-        const std::uint64_t drawn = Fingerprint().Add(tally->drawn.Value()).Add(size).Add(over).Value();
-        const bool steady = std::exchange(picture.last, drawn) == drawn;
-        const double pixels = tally->pixels - (over ? tally->pixelsBeneathBackdrop : 0);
-        if (steady && !taking && pixels > 2 * size.x * size.y) {
-            LayLayerPicture(layer, picture, drawn, over ? tally->backdrops : 0);
-            return;
-        }
-        picture.shown = 0;
-    }
-    if (over) {
-        _flat.SkipBackdrops(tally->backdrops);
+    if (backdrop && _underBackdrop.CanLay()) {
+        _flat.SkipBackdrops(backdrop->backdrops);
     } else if (backdrop && _underBackdrop.ToTake()) {
-        _flat.AtBackdrop(tally->backdrops, [this] {
+        _flat.AtBackdrop(backdrop->backdrops, [this] {
             _underBackdrop.Take(_target);
             BindTarget();
         });
     }
+    const Vec2 size = Screen::Size();
     Painter painter(_flat, LayerToClip(size), size);
     layer.Draw(painter);
     _flat.Flush();
@@ -442,33 +424,6 @@ void FrameRenderer::DrawLayer(ScreenLayer& layer, std::optional<FlatBatch::Tally
         _throughBackdropLayer.Take(_target);
         BindTarget();
     }
-}
-
-// Blending is the same drawn into a clear picture and the picture then laid over the frame as drawn straight into it,
-// as its colours are premultiplied.
-void FrameRenderer::LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn, int backdrops) {
-    const Vec2 size = Screen::Size();
-    if (picture.shown != drawn) {
-        glBindFramebuffer(GL_FRAMEBUFFER, picture.target.Prepare(Screen::Width(), Screen::Height(), 0));
-        glViewport(0, 0, Screen::Width(), Screen::Height());
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        Painter painter(_flat, LayerToClip(size), size);
-        _flat.SkipBackdrops(backdrops);
-        layer.Draw(painter);
-        _flat.Flush();
-        _flat.SkipBackdrops(0);
-        _flat.SetScissor(std::nullopt);
-        picture.shown = drawn;
-        BindTarget();
-    }
-    const glm::u8vec4 white(255);
-    _flat.AddQuad(
-        picture.target.Color(),
-        {FlatBatch::Vertex{{-1, -1, 0, 1}, {0, 0}, {}, white}, FlatBatch::Vertex{{1, -1, 0, 1}, {1, 0}, {}, white},
-         FlatBatch::Vertex{{1, 1, 0, 1}, {1, 1}, {}, white}, FlatBatch::Vertex{{-1, 1, 0, 1}, {0, 1}, {}, white}});
-    _flat.Flush();
-    ++Context::Statistics().keptLayers;
 }
 
 }  // namespace pelto

@@ -34,11 +34,13 @@ private:
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);
     void DrawSky();
     void DrawBlended(DrawList& list);
+    using Layers = std::vector<ScreenLayer*>;
+    std::pair<Layers::iterator, std::optional<FlatBatch::Tally>> FindBackdrop(Layers& layers,
+                                                                              const std::vector<Camera*>& cameras);
     void NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally);
     FlatBatch::Tally TallyLayer(ScreenLayer& layer);
-    void DrawLayer(ScreenLayer& layer, std::optional<FlatBatch::Tally> tally, bool backdrop);
-    struct LayerPicture;
-    void LayLayerPicture(ScreenLayer& layer, LayerPicture& picture, std::uint64_t drawn, int backdrops);
+    /// With the `backdrop` of the layer when it has the one that the frame's pictures are taken under.
+    void DrawLayer(ScreenLayer& layer, const FlatBatch::Tally* backdrop);
     void BindTarget() const;
     LampChoice& LampsOf(const Camera& camera);
 
@@ -50,14 +52,6 @@ private:
     RenderTarget _plain;
     RenderTarget _offscreen;  ///< On the way to a window, whose depth a picture cannot be laid into.
     StillPicture _still;
-    /// A layer's picture, laid in place of drawing it while it draws the same over much of the screen: a shop's window.
-    struct LayerPicture {
-        RenderTarget target{true};
-        std::uint64_t last = 0;   ///< What the layer drew in the last frame.
-        std::uint64_t shown = 0;  ///< What the picture holds.
-        bool used = false;        ///< In this frame.
-    };
-    std::unordered_map<const ScreenLayer*, LayerPicture> _layerPictures;
     /// A picture of the frame as it was drawn up to some point in it.
     struct FramePicture {
         RenderTarget target;

@@ -378,53 +378,16 @@ TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverACanvas) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
-// A layer that draws the same over much of the screen, as a shop's window does, is laid from a picture of what it drew
-// in the last frame, and looks as if drawn; one that changes, or covers little, is drawn.
-TEST_F(DrawingTest, ALayerThatDrawsTheSameOverMuchOfTheScreenIsLaidFromItsPicture) {
-    Cube({0, 0, 0}, Vec3(3), R"({"color": "#ffcc00"})");
-    Color tint(0.9f, 0.2f, 0.4f, 0.4f);
-    float height = 1;  ///< Of each sheet, as a share of the screen's.
-    const PaintedLayer sheets([&](Painter& painter) {
-        for (int sheet = 0; sheet < 3; ++sheet) {
-            painter.FillRect({Vec2(0, 10 * sheet), Screen::Size() * Vec2(1, height)}, tint);
-        }
-        // Left clipped at the end, which must clip nothing after the layer.
+// A layer that ends with a clipping set clips nothing drawn after it, in the frame or the next.
+TEST_F(DrawingTest, ALayerLeavesNoClippingBehind) {
+    const PaintedLayer clipped([](Painter& painter) {
         painter.SetScissor(Rect{{0, 0}, {60, 40}});
         painter.FillRect({{}, Screen::Size()}, {0, 0, 0, 0.5f});
     });
-    // The frame drawn with what was kept, against one drawn afresh: a level apart at most, from rounding.
-    const auto alike = [](const Bitmap& kept) {
-        Graphics::KeepStillPictures(false);
-        const Bitmap fresh = Graphics::Capture();
-        Graphics::KeepStillPictures(true);
-        int apart = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i) {
-            const glm::ivec4 difference = glm::abs(glm::ivec4(kept.pixels[i]) - glm::ivec4(fresh.pixels[i]));
-            apart += std::max({difference.r, difference.g, difference.b}) > 1;
-        }
-        return apart;
-    };
-    struct Case {
-        std::string_view what;
-        std::function<void()> change;
-        std::vector<int> kept;  ///< Layers laid from a picture in each of the frames after the change.
-    };
-    const std::vector<Case> cases{
-        {"it stands", [] {}, {1, 1, 1}},
-        {"it takes another colour", [&] { tint = Color(0.1f, 0.8f, 0.3f, 0.6f); }, {0, 1, 1}},
-        {"the screen grows", [] { Screen::SetSize(240, 120); }, {0, 1, 1}},
-        {"it covers less than twice the screen", [&] { height = 0.6f; }, {0, 0, 0}},
-    };
-    Graphics::Capture();
-    for (const Case& test : cases) {
-        test.change();
-        for (size_t frame = 0; frame < test.kept.size(); ++frame) {
-            const Bitmap kept = Graphics::Capture();
-            EXPECT_EQ(Graphics::LastFrame().keptLayers, test.kept[frame]) << test.what << ", frame " << frame;
-            EXPECT_EQ(alike(kept), 0) << test.what << ", frame " << frame;
-            // The sheets dim the blue background at the bottom right, beyond the clipping that the layer left.
-            EXPECT_LT(kept.At(kept.width - 1, kept.height - 1).b, 200) << test.what << ", frame " << frame;
-        }
+    const PaintedLayer after([](Painter& painter) { painter.FillRect({{}, Screen::Size()}, {1, 0, 0, 0.5f}); });
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = Graphics::Capture();
+        EXPECT_GT(picture.At(picture.width - 1, picture.height - 1).r, 100) << frame;
     }
 }
 
@@ -474,7 +437,7 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
             const Bitmap fresh = Graphics::Capture();
             Graphics::KeepStillPictures(true);
             EXPECT_EQ(kept, test.kept[frame] > 0) << test.what << ", frame " << frame;
-            EXPECT_EQ(statistics.keptLayers, test.kept[frame] == 2 ? 1 : 0) << test.what << ", frame " << frame;
+            EXPECT_EQ(statistics.keptBackdropLayer, test.kept[frame] == 2) << test.what << ", frame " << frame;
             const glm::ivec2 overAt(170, drawn.height - 1 - 88);
             EXPECT_EQ(drawn.At(overAt.x, overAt.y), fresh.At(overAt.x, overAt.y)) << test.what << ", frame " << frame;
             if (!kept) {
