@@ -15,19 +15,24 @@ constexpr std::string_view SoftDotSvg = R"svg(<svg width="64" height="64"><defs>
 <stop offset="0.7" stop-color="#ffffff" stop-opacity="0.18"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
 </radialGradient></defs><circle cx="32" cy="32" r="32" fill="url(#g)"/></svg>)svg";
 
-/// The numbers in an attribute of an element, such as `viewBox="0 0 64 32"`.
-std::vector<float> NumbersIn(std::string_view element, std::string_view attribute) {
+/// The text of an attribute of an element, such as `0 0 64 32` of `viewBox="0 0 64 32"`; none without it.
+std::optional<std::string_view> AttributeIn(std::string_view element, std::string_view attribute) {
     const std::string key = Concat(attribute, '=');
     size_t at = element.find(key);
     while (at != std::string_view::npos && !std::isspace(static_cast<unsigned char>(element[at - 1]))) {
         at = element.find(key, at + 1);
     }
-    std::vector<float> numbers;
     if (at == std::string_view::npos || at + key.size() >= element.size()) {
-        return numbers;
+        return std::nullopt;
     }
-    std::string_view text = element.substr(at + key.size() + 1);
-    text = text.substr(0, text.find_first_of("\"'"));
+    const std::string_view text = element.substr(at + key.size() + 1);
+    return text.substr(0, text.find_first_of("\"'"));
+}
+
+/// The numbers in an attribute of an element.
+std::vector<float> NumbersIn(std::string_view element, std::string_view attribute) {
+    std::vector<float> numbers;
+    const std::string_view text = AttributeIn(element, attribute).value_or("");
     for (const char *next = text.data(), *end = next + text.size(); next < end;) {
         float number = 0;
         const auto [rest, error] = std::from_chars(next, end, number);
@@ -109,6 +114,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg) {
     if (const std::vector<float> slice = NumbersIn(root, "data-slice"); slice.size() == 4) {
         sprite->_borders = {slice[0], slice[1], slice[2], slice[3]};
     }
+    sprite->_soft = AttributeIn(root, "data-soft").has_value();
     if (const std::vector<float> pivot = NumbersIn(root, "data-pivot"); pivot.size() == 2) {
         sprite->_pivot = {pivot[0], pivot[1]};
     }

@@ -14,7 +14,8 @@ struct Bitmap;
 /// Its root element may carry `data-slice="left top right bottom"` in its own units, `data-pivot="x y"` as shares of
 /// its size from the bottom left, and `data-cover="x y x y x y ..."`: triangles in its own units from the top left,
 /// which may not overlap, outside which it is clear, so that a large sprite that is mostly clear is drawn only where it
-/// is not.
+/// is not. One that carries `data-soft`, as a glow does, has no edge that enlarging could blur: it is drawn no larger
+/// than its own size, and enlarged from there, which looks the same and costs far less on a large screen.
 class Sprite final : public Resource {
 public:
     static constexpr std::string_view Folder = "Textures";
@@ -43,6 +44,7 @@ public:
     /// With premultiplied alpha. Empty when the file is damaged.
     Bitmap Rasterize(int width, int height) const;
     bool IsVector() const { return _vector; }
+    bool IsSoft() const { return _soft; }
     /// Never shared with another sprite, even a later one.
     int Serial() const { return _serial; }
 
@@ -52,6 +54,7 @@ private:
     int _serial = ++_lastSerial;
     std::string _source;
     bool _vector = true;
+    bool _soft = false;
     Vec2 _size;
     Border _borders;
     Vec2 _pivot{0.5f};

@@ -54,7 +54,8 @@ std::optional<glm::ivec2> Atlas::Page::Allocate(int width, int height) {
 
 Atlas::Region Atlas::SpriteRegion(const Sprite& sprite, float scale) {
     const float longest = std::max(sprite.Size().x, sprite.Size().y);
-    const float largest = std::min(LargestPicture / longest, sprite.IsVector() ? LargestPicture : 1);
+    const bool sharpAtAnySize = sprite.IsVector() && !sprite.IsSoft();
+    const float largest = std::min(LargestPicture / longest, sharpAtAnySize ? LargestPicture : 1);
     const float wanted = std::min(std::max(SmallestPicture / longest, scale), largest);
     std::map<float, Region>& versions = _sprites[sprite.Serial()];
     const auto sharpEnough = versions.lower_bound(wanted / MostEnlargement);

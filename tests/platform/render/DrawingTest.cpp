@@ -8,6 +8,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/gl/Atlas.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -500,6 +501,37 @@ TEST_F(DrawingTest, ASpriteThatSaysWhereItIsClearIsDrawnOnlyWhereItIsNot) {
     const Log::Capture log;
     EXPECT_TRUE(drawn(plain, false) == drawn(sprite(R"(data-cover="10 0 40 40 0")"), false));
     EXPECT_TRUE(log.Contains("drawn whole"));
+}
+
+// A soft sprite, as a glow is, is drawn from a picture no larger than its own size, and looks as if drawn at full size.
+TEST_F(DrawingTest, ASoftSpriteIsDrawnFromItsOwnSizeAndLooksTheSame) {
+    const auto glow = [](std::string_view soft) {
+        return Sprite::FromSvg(Concat(R"(<svg width="32" height="32" )", soft, R"svg(><defs><radialGradient id="g">
+            <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+            </radialGradient></defs><circle cx="16" cy="16" r="16" fill="url(#g)"/></svg>)svg"));
+    };
+    const auto sharp = glow("");
+    const auto soft = glow(R"(data-soft="")");
+    const auto drawn = [](const std::shared_ptr<Sprite>& sprite) {
+        const PaintedLayer layer([&](Painter& painter) {
+            painter.DrawSprite(sprite.get(), {{10, 5}, {190, 95}}, {1, 1, 1});
+        });
+        return Graphics::Capture();
+    };
+    const Bitmap large = drawn(sharp);
+    const Bitmap enlarged = drawn(soft);
+    int worst = 0;
+    for (size_t i = 0; i < large.pixels.size(); ++i) {
+        const glm::ivec4 difference = glm::abs(glm::ivec4(large.pixels[i]) - glm::ivec4(enlarged.pixels[i]));
+        worst = std::max({worst, difference.r, difference.g, difference.b});
+    }
+    // The rasteriser takes a gradient's samples half a pixel off, which enlarged shifts it a little.
+    EXPECT_LE(worst, 16);
+
+    Atlas atlas;
+    const float scale = 180.0f / 32;
+    EXPECT_NEAR(atlas.SpriteRegion(*soft, scale).uv.Size().x / atlas.SpriteRegion(*sharp, scale).uv.Size().x, 1 / scale,
+                0.05f);
 }
 
 TEST_F(DrawingTest, OfAWideMeshOnlyTheSectionsInSightAreDrawn) {
