@@ -213,10 +213,12 @@ void MeasureScreens(ScriptRunner& runner) {
         const char* name;
         const char* scene;
         const char* then = nullptr;  ///< Once the scene has settled.
+        float thenSeconds = SettleSeconds;
     };
-    const std::array<Shown, 4> screens{{{"title", "scene WelcomeScreen"},
+    const std::array<Shown, 5> screens{{{"title", "scene WelcomeScreen"},
                                         {"map", "scene LS"},
                                         {"options_over_map", "scene LS", "press Options"},
+                                        {"victory", "level Level_2", "finish", 6},
                                         {"idle_battle", "level Level_2"}}};
     std::array<std::array<double, Quality::LevelCount>, screens.size()> times{};
     for (auto& levels : times) {
@@ -230,7 +232,7 @@ void MeasureScreens(ScriptRunner& runner) {
             runner.Wait(screen + 1 == screens.size() ? BattleSeconds : SettleSeconds);
             if (screens[screen].then) {
                 runner.Execute(screens[screen].then);
-                runner.Wait(SettleSeconds);
+                runner.Wait(screens[screen].thenSeconds);
             }
             for (int level = Quality::Highest; level >= 0; --level) {
                 Quality::SetLevel(level);

@@ -46,14 +46,20 @@ FlatBatch::FlatBatch() : _program(Gl::MakeProgram("", VertexShader, FragmentShad
 }
 
 void FlatBatch::AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    if (_skipping) {
-        return;
-    }
     if (texture != _texture) {
         Flush();
         _texture = texture;
     }
-    _vertices.insert(_vertices.end(), {a, b, c});
+    ++_place.triangles;
+    if (_tally) {
+        _tally->drawn.Add(texture).Add(_scissor.value_or(glm::ivec4(-1))).Add(a).Add(b).Add(c);
+        _tally->after.push_back(_tally->drawn.Value());
+        return;
+    }
+    if (!_skipping) {
+        _vertices.insert(_vertices.end(), {a, b, c});
+    }
+    Arrive();
 }
 
 void FlatBatch::AddQuad(GLuint texture, const std::array<Vertex, 4>& corners) {
@@ -76,6 +82,7 @@ void FlatBatch::SetScissor(const std::optional<Rect>& pixels) {
 void FlatBatch::StartTally() {
     Flush();
     _tally.emplace();
+    _place = {};
     _scissorBeforeTally = _scissor;
 }
 
@@ -87,39 +94,41 @@ FlatBatch::Tally FlatBatch::EndTally() {
 
 void FlatBatch::MarkBackdrop() {
     Flush();
+    _place = {_place.backdrops + 1, 0};
     if (_tally) {
-        ++_tally->backdrops;
+        _tally->backdrops = _place.backdrops;
         _tally->beneathBackdrop = _tally->drawn.Value();
+        _tally->after.clear();
         return;
     }
-    if (_backdropsAhead > 0 && --_backdropsAhead == 0) {
-        _skipping = false;
-        if (const std::function<void()> reached = std::exchange(_atBackdrop, nullptr)) {
-            reached();
+    Arrive();
+}
+
+void FlatBatch::StartLayer(Place from, std::vector<std::pair<Place, std::function<void()>>> calls) {
+    Flush();
+    _place = {};
+    _from = from;
+    _skipping = from != Place{};
+    _calls = std::move(calls);
+}
+
+void FlatBatch::EndLayer() {
+    StartLayer({});
+    SetScissor(std::nullopt);
+}
+
+void FlatBatch::Arrive() {
+    _skipping = _skipping && _place != _from;
+    for (auto& [place, call] : _calls) {
+        if (place == _place && call) {
+            Flush();
+            std::exchange(call, nullptr)();
         }
     }
 }
 
-void FlatBatch::SkipBackdrops(int backdrops) {
-    Flush();
-    _backdropsAhead = backdrops;
-    _skipping = backdrops > 0;
-    _atBackdrop = nullptr;
-}
-
-void FlatBatch::AtBackdrop(int backdrops, std::function<void()> reached) {
-    _backdropsAhead = backdrops;
-    _skipping = false;
-    _atBackdrop = std::move(reached);
-}
-
 void FlatBatch::Flush() {
     if (_vertices.empty()) {
-        return;
-    }
-    if (_tally) {
-        _tally->drawn.Add(_texture).Add(_scissor.value_or(glm::ivec4(-1))).AddAll(std::span<const Vertex>(_vertices));
-        _vertices.clear();
         return;
     }
     if (_scissor) {

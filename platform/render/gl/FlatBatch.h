@@ -30,11 +30,20 @@ public:
     /// it has some, in place of the last.
     void Flush();
 
-    /// What a run of drawing would have drawn.
+    /// A place in what a layer draws: after its `backdrops`-th backdrop, and so many triangles after that.
+    struct Place {
+        int backdrops = 0;
+        int triangles = 0;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// What a layer would have drawn.
     struct Tally {
         Fingerprint drawn;
         int backdrops = 0;                  ///< Marked.
         std::uint64_t beneathBackdrop = 0;  ///< What had been drawn when the last backdrop was marked.
+        std::vector<std::uint64_t> after;   ///< What had been drawn at each triangle after it.
     };
     /// Until `EndTally`, only tells what it is asked to draw, and draws nothing.
     void StartTally();
@@ -43,10 +52,11 @@ public:
 
     /// A painter marks where a backdrop ends, which hides what was drawn before it.
     void MarkBackdrop();
-    /// Gathers nothing until so many backdrops have been marked: for a layer whose backdrop is laid from a picture.
-    void SkipBackdrops(int backdrops);
-    /// Calls `reached` when so many backdrops have been marked, once all that came before has been drawn.
-    void AtBackdrop(int backdrops, std::function<void()> reached);
+    /// For a layer that is to be drawn: gathers nothing before `from`, and calls each of `calls` at its place once all
+    /// before it has been drawn.
+    void StartLayer(Place from, std::vector<std::pair<Place, std::function<void()>>> calls = {});
+    /// Leaves the clipping unset.
+    void EndLayer();
 
 private:
     GLuint _program = 0;
@@ -57,9 +67,12 @@ private:
     std::vector<Vertex> _vertices;
     std::optional<Tally> _tally;
     std::optional<glm::ivec4> _scissorBeforeTally;
-    int _backdropsAhead = 0;  ///< Marks to come before `_atBackdrop`, or before gathering again.
+    Place _place;  ///< Of the layer being drawn or tallied.
+    Place _from;
     bool _skipping = false;
-    std::function<void()> _atBackdrop;
+    std::vector<std::pair<Place, std::function<void()>>> _calls;
+
+    void Arrive();
 };
 
 }  // namespace pelto

@@ -105,21 +105,24 @@ void FrameRenderer::Draw(GLuint destination) {
     NoteBackdrop(tally ? *backdrop : nullptr, tally ? &*tally : nullptr);
 
     auto layer = layers.begin();
-    if (_throughBackdropLayer.CanLay() || _underBackdrop.CanLay()) {
+    FlatBatch::Place from;
+    if (FramePicture* laid = _overBackdrop.CanLay()    ? &_overBackdrop
+                             : _underBackdrop.CanLay() ? &_underBackdrop
+                                                       : nullptr) {
         _target = destination;
         _samples = 0;
-        const bool whole = _throughBackdropLayer.CanLay();
-        (whole ? _throughBackdropLayer : _underBackdrop).Lay(_target);
+        laid->Lay(_target);
         BindTarget();
         Context::Statistics().keptBackdrop = true;
-        Context::Statistics().keptBackdropLayer = whole;
-        layer = whole ? std::next(backdrop) : backdrop;
+        Context::Statistics().keptOverBackdrop = laid == &_overBackdrop;
+        layer = backdrop;
+        from = laid->place;
     } else {
         BindTarget();
         ClearTo(Color::Black());
         for (const Camera* camera : cameras) {
             for (; layer != layers.end() && (*layer)->DrawOrder() < camera->depth; ++layer) {
-                DrawLayer(**layer, nullptr);
+                DrawLayer(**layer);
             }
             DrawCamera(*camera);
         }
@@ -127,7 +130,7 @@ void FrameRenderer::Draw(GLuint destination) {
         Resolve();
     }
     for (; layer != layers.end(); ++layer) {
-        DrawLayer(**layer, layer == backdrop ? &*tally : nullptr);
+        DrawLayer(**layer, layer == backdrop ? from : FlatBatch::Place{}, layer == backdrop);
     }
     if (!_stillConsidered) {
         _still.Drop();
@@ -339,14 +342,9 @@ void FrameRenderer::DrawBlended(DrawList& list) {
     _flat.Flush();
 }
 
-void FrameRenderer::FramePicture::Note(std::uint64_t drawn) {
-    steady = std::exchange(last, drawn) == drawn;
-    shown = steady ? shown : 0;
-}
-
 void FrameRenderer::FramePicture::Take(GLuint from) {
     Blit(from, target.Prepare(Screen::Width(), Screen::Height(), 0));
-    shown = last;
+    shown = drawn;
 }
 
 void FrameRenderer::FramePicture::Lay(GLuint to) {
@@ -369,29 +367,35 @@ std::pair<FrameRenderer::Layers::iterator, std::optional<FlatBatch::Tally>> Fram
     return {layers.end(), std::nullopt};
 }
 
-// A picture is taken in the first frame that draws the same as the last up to its point, and laid from the next. A
+// A picture is taken in the first frame that draws the same as the last up to its place, and laid from the next. A
 // frame drawn afresh leaves them as they were.
 void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally) {
-    _underBackdrop.steady = _throughBackdropLayer.steady = false;
+    _underBackdrop.steady = _overBackdrop.steady = false;
     if (!keepStillPictures) {
         return;
     }
-    std::uint64_t under = 0;
-    std::uint64_t whole = 0;
-    if (layer) {
-        under = Fingerprint()
-                    .Add(reinterpret_cast<std::uintptr_t>(layer))
-                    .Add(tally->beneathBackdrop)
-                    .Add(Screen::Size())
-                    .Add(Quality::DrawnLevel())
-                    .Add(Quality::AntiAliasing())
-                    .Value();
-        whole = Fingerprint().Add(under).Add(tally->drawn.Value()).Value();
+    if (!layer) {
+        _underBackdrop.drawn = _underBackdrop.shown = _overBackdrop.shown = 0;
+        _lastAfter.clear();
+        return;
     }
-    _underBackdrop.Note(under);
-    _throughBackdropLayer.Note(whole);
-    _underBackdrop.steady &= layer != nullptr;
-    _throughBackdropLayer.steady &= _underBackdrop.steady;
+    const std::uint64_t under = Fingerprint()
+                                    .Add(reinterpret_cast<std::uintptr_t>(layer))
+                                    .Add(tally->beneathBackdrop)
+                                    .Add(Screen::Size())
+                                    .Add(Quality::DrawnLevel())
+                                    .Add(Quality::AntiAliasing())
+                                    .Value();
+    _underBackdrop.steady = std::exchange(_underBackdrop.drawn, under) == under;
+    _underBackdrop.place = {tally->backdrops, 0};
+    const auto same = static_cast<int>(std::ranges::mismatch(tally->after, _lastAfter).in1 - tally->after.begin());
+    _lastAfter = tally->after;
+    _overBackdrop.steady = _underBackdrop.steady && same > 0;
+    _overBackdrop.place = {tally->backdrops, same};
+    _overBackdrop.drawn = Fingerprint().Add(under).Add(same).Add(same > 0 ? tally->after[same - 1] : 0).Value();
+    for (FramePicture* picture : {&_underBackdrop, &_overBackdrop}) {
+        picture->shown = picture->steady ? picture->shown : 0;
+    }
 }
 
 // A layer is painted first only to tell what it draws, which costs little beside drawing it.
@@ -403,27 +407,24 @@ FlatBatch::Tally FrameRenderer::TallyLayer(ScreenLayer& layer) {
     return _flat.EndTally();
 }
 
-void FrameRenderer::DrawLayer(ScreenLayer& layer, const FlatBatch::Tally* backdrop) {
+void FrameRenderer::DrawLayer(ScreenLayer& layer, FlatBatch::Place from, bool backdrop) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    if (backdrop && _underBackdrop.CanLay()) {
-        _flat.SkipBackdrops(backdrop->backdrops);
-    } else if (backdrop && _underBackdrop.ToTake()) {
-        _flat.AtBackdrop(backdrop->backdrops, [this] {
-            _underBackdrop.Take(_target);
-            BindTarget();
-        });
+    std::vector<std::pair<FlatBatch::Place, std::function<void()>>> takes;
+    for (FramePicture* picture : {&_underBackdrop, &_overBackdrop}) {
+        if (backdrop && picture->ToTake() && picture->place.triangles >= from.triangles) {
+            takes.emplace_back(picture->place, [this, picture] {
+                picture->Take(_target);
+                BindTarget();
+            });
+        }
     }
+    _flat.StartLayer(from, std::move(takes));
     const Vec2 size = Screen::Size();
     Painter painter(_flat, LayerToClip(size), size);
     layer.Draw(painter);
     _flat.Flush();
-    _flat.SkipBackdrops(0);
-    _flat.SetScissor(std::nullopt);
-    if (backdrop && _throughBackdropLayer.ToTake()) {
-        _throughBackdropLayer.Take(_target);
-        BindTarget();
-    }
+    _flat.EndLayer();
 }
 
 }  // namespace pelto

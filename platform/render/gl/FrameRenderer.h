@@ -40,7 +40,8 @@ private:
     void NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally);
     FlatBatch::Tally TallyLayer(ScreenLayer& layer);
     /// With the `backdrop` of the layer when it has the one that the frame's pictures are taken under.
-    void DrawLayer(ScreenLayer& layer, const FlatBatch::Tally* backdrop);
+    /// From a place in it, and with the pictures to take in it when it has the backdrop.
+    void DrawLayer(ScreenLayer& layer, FlatBatch::Place from = {}, bool backdrop = false);
     void BindTarget() const;
     LampChoice& LampsOf(const Camera& camera);
 
@@ -52,24 +53,25 @@ private:
     RenderTarget _plain;
     RenderTarget _offscreen;  ///< On the way to a window, whose depth a picture cannot be laid into.
     StillPicture _still;
-    /// A picture of the frame as it was drawn up to some point in it.
+    /// A picture of the frame as it was drawn up to a place in the layer of a backdrop.
     struct FramePicture {
         RenderTarget target;
-        std::uint64_t last = 0;   ///< What the frame drew up to that point, in the last frame.
+        FlatBatch::Place place;
+        std::uint64_t drawn = 0;  ///< What the frame draws up to there, in this frame.
         std::uint64_t shown = 0;  ///< What the picture holds.
-        bool steady = false;      ///< The frame draws the same there as the last.
+        bool steady = false;      ///< The frame draws there what it drew in the last frame.
 
-        void Note(std::uint64_t drawn);
-        bool CanLay() const { return steady && shown == last; }
-        bool ToTake() const { return steady && shown != last; }
+        bool CanLay() const { return steady && shown == drawn; }
+        bool ToTake() const { return steady && shown != drawn; }
         void Take(GLuint from);
         void Lay(GLuint to);
     };
-    /// With a backdrop over all that the cameras drew, the frame up to the backdrop, and up to the end of its layer.
-    /// Once a frame draws the same as the last up to the point of one, it is laid from that picture and only what comes
-    /// after is drawn: what moves under a popup is seen standing still.
+    /// With a backdrop over all that the cameras drew, the frame up to the backdrop, and up to as far as its layer
+    /// draws the same as in the last frame. The frame is laid from one of them and only what comes after is drawn: what
+    /// moves under a popup is seen standing still.
     FramePicture _underBackdrop;
-    FramePicture _throughBackdropLayer;
+    FramePicture _overBackdrop;
+    std::vector<std::uint64_t> _lastAfter;  ///< What the backdrop's layer drew over it, in the last frame.
     PictureCopy _pictureCopy;
     bool _stillWanted = false;      ///< The last frame could have used the picture.
     bool _stillConsidered = false;  ///< By a camera of this frame.

@@ -400,6 +400,7 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
     Color under(0, 1, 0, 0.5f);  ///< Drawn in the backdrop's layer under it.
     Color dim(0, 0, 0, 0.5f);
     Color over(1, 1, 0, 0.5f);
+    std::optional<Color> blink;  ///< Drawn last, in a draw of its own, and changed in every frame.
     bool marked = true;
     const Rect top{{150, 80}, {190, 95}};
     const PaintedLayer popup([&](Painter& painter) {
@@ -409,17 +410,22 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
             painter.MarkBackdrop();
         }
         painter.FillRect(top, over);
+        if (blink) {
+            painter.SetScissor(top);
+            painter.FillRect({{160, 82}, {180, 92}}, *blink);
+        }
     });
     struct Case {
         std::string_view what;
         std::function<void()> change;
         /// In each of the frames after the change: 0 when drawn, 1 when laid from what lay under the backdrop, 2 from
-        /// the whole layer.
+        /// as far as its layer draws the same as in the frame before.
         std::vector<int> kept;
     };
     const std::vector<Case> cases{
         {"it settles", [] {}, {0, 0, 2, 2}},
         {"what lies over it changes", [&] { over = Color(0, 1, 1, 0.5f); }, {1, 1, 2}},
+        {"the last of what lies over it changes in every frame", [&] { blink = Color(1, 0, 1, 0.3f); }, {2, 2, 2}},
         {"it fades", [&] { dim.a = 0.6f; }, {0, 0, 2}},
         {"what lies under it in its layer changes", [&] { under.a = 0.8f; }, {0, 0, 2}},
         {"the screen grows", [] { Screen::SetSize(240, 120); }, {0, 0, 2}},
@@ -431,6 +437,9 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
         test.change();
         for (size_t frame = 0; frame < test.kept.size(); ++frame) {
             cube.Object().SetPosition(cube.Object().Position() + Vec3(0.5f, 0, 0));
+            if (blink) {
+                blink->a = 1.1f - blink->a;
+            }
             const Bitmap drawn = Graphics::Capture();
             const Graphics::Statistics statistics = Graphics::LastFrame();
             const bool kept = statistics.keptBackdrop;
@@ -438,7 +447,7 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
             const Bitmap fresh = Graphics::Capture();
             Graphics::KeepStillPictures(true);
             EXPECT_EQ(kept, test.kept[frame] > 0) << test.what << ", frame " << frame;
-            EXPECT_EQ(statistics.keptBackdropLayer, test.kept[frame] == 2) << test.what << ", frame " << frame;
+            EXPECT_EQ(statistics.keptOverBackdrop, test.kept[frame] == 2) << test.what << ", frame " << frame;
             const glm::ivec2 overAt(170, drawn.height - 1 - 88);
             EXPECT_EQ(drawn.At(overAt.x, overAt.y), fresh.At(overAt.x, overAt.y)) << test.what << ", frame " << frame;
             if (!kept) {
