@@ -28,11 +28,15 @@ int AntiAliasing();
 void SetAntiAliasing(int samples);
 
 /// While automatic, which it is at first, a machine that cannot keep up draws with the settings of lower levels: after
-/// a second of slow frames, as many levels lower as the typical frame is too slow for. `Level` stays as it was. Switch
-/// it off when the player picks a level by hand.
+/// a second of slow frames, as many levels lower as the typical frame is too slow for. `Level` stays as it was. A level
+/// lost comes back, one at a time, once the frames have had room for it for a few seconds; one that is lost again after
+/// coming back stays lost. Switch it off when the player picks a level by hand.
 void SetAutomatic(bool automatic);
 /// The window tells it how long each frame took.
 void NoteFrame(float seconds);
+/// The main loop tells it of each frame that changes the scene, or waits to. That frame and the second after it are
+/// not judged, for they say more of the scene coming in than of the machine.
+void NoteSceneChange();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

@@ -7,7 +7,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Quality.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
@@ -74,6 +76,9 @@ void Runtime::Tick(float realSeconds) {
     Audio::Advance(Clock::RealDelta());
     SceneGraph::EndFrame();
     Canvas::ArrangeAll();
+    if (Scene::IsLoading()) {
+        Quality::NoteSceneChange();
+    }
     if (SceneChange::Begin(PrepareIncomingMeshes)) {
         Physics::StartFreshWorld();
         SceneChange::Complete();

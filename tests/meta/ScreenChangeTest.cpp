@@ -9,6 +9,7 @@
 #include "meta/screens/TopUIController.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Quality.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
@@ -66,6 +67,31 @@ TEST_F(BattleLoadTest, TheLoadingScreenBuildsAndUploadsTheLandscapeBeforeTheBatt
     }
     EXPECT_EQ(Scene::Name(), Consts::LevelScene);
     EXPECT_EQ(unbuilt(), 0);
+}
+
+// On a quick machine the step from the title to the map held one long frame and then a second of slow ones, which the
+// automatic quality took for a slow machine: the rest of the game went without cast shadows.
+TEST_F(BattleLoadTest, TheStallOfTheStepFromTheTitleToTheMapLeavesTheQualityAsItWas) {
+    constexpr float Refresh = 1.0f / 60;
+    constexpr int SlowFrames = 20;
+    int loads = Scene::Loads();
+    int stallFrame = -1;
+    // Each frame tells the quality how long the one before took, as the window does once it has shown it.
+    runner.AddFrameHook([&] {
+        if (std::exchange(loads, Scene::Loads()) != Scene::Loads()) {
+            stallFrame = 0;
+        }
+        const bool stalling = stallFrame >= 0 && stallFrame <= SlowFrames;
+        Quality::NoteFrame(!stalling ? Refresh : stallFrame == 0 ? 0.25f : 0.05f);
+        stallFrame = stalling ? stallFrame + 1 : -1;
+    });
+    Play("skip-tutorials\npress Start\nuntil controls == Options\nwait 3");
+    EXPECT_EQ(Quality::DrawnLevel(), Quality::Highest);
+
+    // The same frames on a screen that has settled are those of a slow machine.
+    stallFrame = 0;
+    Play("wait 2");
+    EXPECT_LT(Quality::DrawnLevel(), Quality::Highest);
 }
 
 TEST_F(ScreenChangeTest, DialogRunsOnlyItsLatestActionAndMayBeShownAgainByIt) {

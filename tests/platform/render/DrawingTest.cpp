@@ -110,6 +110,39 @@ TEST_F(DrawingTest, WithFewerLampsThanTorchesALampFadesOutBeforeTheNextFadesIn) 
     EXPECT_EQ(shares(1), (std::vector<float>{1, 1, 0})) << "a clock started again, as in a new battle, starts afresh";
 }
 
+constexpr float Refresh = 1.0f / 60;
+
+/// Frames of one length, for that many seconds of play.
+void PlayFrames(float seconds, float frameSeconds) {
+    for (float played = 0; played < seconds; played += frameSeconds) {
+        Quality::NoteFrame(frameSeconds);
+    }
+}
+
+/// Plays a screen that costs this long a frame at the highest level, each level down halving it, on a display that
+/// shows 60 frames a second; gives how often the drawn level changed.
+int PlayScreen(float seconds, float secondsAtHighest) {
+    int changes = 0;
+    for (float played = 0; played < seconds;) {
+        const int drawn = Quality::DrawnLevel();
+        const float frame =
+            std::max(Refresh, secondsAtHighest / std::exp2(static_cast<float>(Quality::Highest - drawn)));
+        Quality::NoteFrame(frame);
+        played += frame;
+        changes += Quality::DrawnLevel() != drawn;
+    }
+    return changes;
+}
+
+/// A change of scene as the window sees it: one long frame, then a second of slow ones while the new scene draws its
+/// first pictures.
+void ChangeScene() {
+    Quality::NoteSceneChange();
+    Quality::NoteFrame(0.27f);
+    PlayFrames(0.6f, 0.065f);
+    PlayFrames(0.4f, 0.04f);
+}
+
 TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestoresThem) {
     const auto play = [](int frames, float seconds) {
         for (int i = 0; i < frames; ++i) {
@@ -138,22 +171,65 @@ TEST_F(DrawingTest, AMachineFarTooSlowDropsAsManyLevelsAsItNeedsWithinASecondOrS
         int drawnLevel;
     };
     for (const auto [frameSeconds, drawnLevel] : {Case{0.03f, 3}, Case{0.05f, 2}, Case{0.1f, 1}, Case{0.17f, 0}}) {
+        // Going back to the highest level, the drawing settles first.
         Quality::SetAutomatic(false);
         Quality::SetAutomatic(true);
-        for (float played = 0; played < 1.2f; played += frameSeconds) {
-            Quality::NoteFrame(frameSeconds);
-        }
+        PlayFrames(1.2f, Refresh);
+        PlayFrames(1.2f, frameSeconds);
         EXPECT_EQ(Quality::DrawnLevel(), drawnLevel) << frameSeconds;
     }
 
     Quality::SetAutomatic(false);
     Quality::SetAutomatic(true);
+    PlayFrames(1.2f, Refresh);
     Quality::NoteFrame(0.5f);
     Quality::NoteFrame(0.5f);
     for (int i = 0; i < 14; ++i) {
         Quality::NoteFrame(0.06f);
     }
     EXPECT_EQ(Quality::DrawnLevel(), 2) << "a level load's long frames say nothing of the machine's drawing";
+}
+
+TEST_F(DrawingTest, AStallAsAScreenComesInCostsNothingButASlowScreenStillDrops) {
+    for (int change = 0; change < 3; ++change) {
+        ChangeScene();
+        PlayScreen(3, 0.012f);
+    }
+    EXPECT_EQ(Quality::DrawnLevel(), Quality::Highest) << "a quick machine keeps its shadows over scene changes";
+
+    ChangeScene();
+    EXPECT_EQ(PlayScreen(30, 0.05f), 1);
+    EXPECT_EQ(Quality::DrawnLevel(), Quality::Highest - 1)
+        << "a screen that is slow once settled drops a level, and keeping up without room to spare it stays there";
+}
+
+TEST_F(DrawingTest, ALevelLostToASlowSpellComesBackOnceTheFramesHaveRoomAndOnlyOnce) {
+    PlayFrames(1.5f, 0.06f);
+    ASSERT_EQ(Quality::DrawnLevel(), 2);
+    PlayScreen(3, 0.012f);
+    EXPECT_EQ(Quality::DrawnLevel(), 2) << "room must last before the level comes back";
+    PlayScreen(4, 0.012f);
+    EXPECT_EQ(Quality::DrawnLevel(), 3);
+
+    // A machine on the edge of the highest level, from a fresh start: the map has room at it, a battle is too slow
+    // for it.
+    Quality::SetAutomatic(false);
+    Quality::SetAutomatic(true);
+    int changes = 0;
+    for (int round = 0; round < 4; ++round) {
+        ChangeScene();
+        changes += PlayScreen(4, 0.05f);
+        EXPECT_EQ(Quality::DrawnLevel(), 2) << round;
+        ChangeScene();
+        changes += PlayScreen(10, 0.02f);
+    }
+    EXPECT_EQ(Quality::DrawnLevel(), 2);
+    EXPECT_EQ(changes, 3) << "lost, back on the map, lost again in the next battle, and then it stays lost";
+
+    Quality::SetAutomatic(false);
+    Quality::SetLevel(1);
+    PlayScreen(10, 0.012f);
+    EXPECT_EQ(Quality::DrawnLevel(), 1) << "the level the player picks is drawn as it is";
 }
 
 TEST_F(DrawingTest, AnOutlineRingsItsMeshWithoutCoveringIt) {
