@@ -22,11 +22,14 @@ bool Notices::RequireShopVideo(SimpleDialog& dialog) {
     if (!RequireInternet(dialog)) {
         return false;
     }
-    if (!AdManager::AdActive() && !AdManager::IsRewardVideoCapped(AdManager::shop) &&
-        !AdManager::FreeChestCooldownActive()) {
+    const bool refused = AdManager::AdActive() || AdManager::IsRewardVideoCapped(AdManager::shop);
+    if (!refused && !AdManager::FreeChestCooldownActive()) {
         return true;
     }
-    dialog.Show("The reward video limit reached.", "Please try again later...", "OK");
+    // The wait after a video ends at a known time, which the shop and the map count down; a cap or a video on screen
+    // does not.
+    dialog.Show("The reward video limit reached.",
+                refused ? "Please try again later..." : "Please try again in " + ShopVideoCountdown(), "OK");
     return false;
 }
 

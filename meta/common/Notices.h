@@ -9,7 +9,8 @@ class SimpleDialog;
 /// Messages and countdowns that several screens show.
 namespace Notices {  /// False, after saying so, when there is no network.
 bool RequireInternet(SimpleDialog& dialog);
-/// False, after saying why, when the video that pays gems cannot be watched now.
+/// False, after saying why, when the video that pays gems cannot be watched now: during the wait after one, how long
+/// it has to go.
 bool RequireShopVideo(SimpleDialog& dialog);
 
 /// "04:59", or "01:04:59" from an hour up.
