@@ -1,4 +1,12 @@
+#include "core/data/state/DataGameState.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FrameRateCounter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "tests/support/BattleTest.h"
 
 namespace pelto {
@@ -7,6 +15,79 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Notice = "expect-text SaveNotice/Dialog/Panel/Ribbon Not Saved";
+
+/// Something that the interface draws, in pixels, and in which of the canvases drawn one after another.
+struct DrawnElement {
+    const SceneObject* object;
+    Rect rect;
+    size_t canvas;
+};
+
+void ListDrawn(const SceneObject& object, float alpha, size_t canvas, std::vector<DrawnElement>& drawn) {
+    if (const UiGroup* group = object.Get<UiGroup>(); group && group->IsEnabled()) {
+        alpha *= group->alpha;
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    for (const Graphic* graphic : object.GetAll<Graphic>()) {
+        const Label* label = dynamic_cast<const Label*>(graphic);
+        if (graphic->IsEnabled() && graphic->color.a > 0 && !(label && label->PlainText().empty())) {
+            drawn.push_back({&object, UiRect::ScreenRectOf(object), canvas});
+            break;
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (Canvas::IsInPlace(*child)) {
+            ListDrawn(*child, alpha, canvas, drawn);
+        }
+    }
+}
+
+/// As the canvases draw it, from the bottom up.
+std::vector<DrawnElement> DrawnInterface() {
+    Canvas::ArrangeAll();
+    std::vector<DrawnElement> drawn;
+    const std::vector<Canvas*> stack = Canvas::Stack();
+    for (size_t canvas = 0; canvas < stack.size(); ++canvas) {
+        if (stack[canvas]->IsEnabled() && stack[canvas]->Object().IsActive()) {
+            ListDrawn(stack[canvas]->Object(), 1, canvas, drawn);
+        }
+    }
+    return drawn;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool CoversTheScreen(const Rect& rect) {
+    return rect.min.x <= 0 && rect.min.y <= 0 && rect.max.x >= Screen::Width() && rect.max.y >= Screen::Height();
+}
+
+/// What the frame-rate counter lies under, or covers other than a backdrop; empty when it is shown clear of all.
+std::string WhatTheFrameRateMeets() {
+    const std::vector<DrawnElement> drawn = DrawnInterface();
+    const auto counter = std::ranges::find_if(
+        drawn, [](const DrawnElement& element) { return element.object->Get<FrameRateCounter>(); });
+    if (counter == drawn.end()) {
+        return "no counter";
+    }
+    std::string met;
+    for (const DrawnElement& element : drawn) {
+        // Confetti falls over the whole of a victory, the counter's corner too, and is no panel.
+        const bool confetti = element.object->Path().find("Confetti") != std::string::npos;
+        if (&element == &*counter || confetti || !Overlap(element.rect, counter->rect)) {
+            continue;
+        }
+        if (element.canvas > counter->canvas) {
+            met += " under " + element.object->Path();
+        } else if (!CoversTheScreen(element.rect)) {
+            met += " over " + element.object->Path();
+        }
+    }
+    return met;
+}
 
 /// What every screen carries over its own interface.
 class OverEveryScreenTest : public BattleTest {
@@ -67,6 +148,39 @@ TEST_F(OverEveryScreenTest, TheFrameRateGoesTheMomentItIsSwitchedOff) {
     EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
     Play("wait 1");
     EXPECT_THROW(runner.Execute(Shown), ScriptFailure);
+}
+
+// At 4:3 the counter lay over the corner of the level's start panel and of the rivals, the shop and the upgrades were
+// drawn over it, and in a battle it lay over the high score.
+TEST_F(OverEveryScreenTest, TheFrameRateShowsOnEveryScreenClearOfWhatItShows) {
+    const std::vector<std::pair<const char*, const char*>> screens{
+        {"title", "scene WelcomeScreen\nwait 1"},
+        {"map", "skip-tutorials\nprogress 3\ngive gems 5\nscene LS\nwait 2"},
+        {"level start", "press Level2\nwait 1"},
+        {"rivals", "press Close\nwait 1\npress Rivals\nwait 1"},
+        {"shop", "press Close\nwait 1\npress Shop\nwait 1"},
+        {"upgrades", "press CloseButton\nwait 1\npress Upgrades\nwait 1"},
+        {"free chest", "press CloseButton\nwait 1\npress FreeChest\nwait 1"},
+        {"options", "press Close\nwait 1\npress Options\nwait 1"},
+        {"battle", "level Level_2\nuntil controls == Pause\nwait 1"},
+        {"pause", "press Pause\nwait 1"},
+        {"start again", "press Resume\nwait 1\nback\nwait 1"},
+        {"shop in a battle", "press StartWithBoost\nwait 1"},
+        {"victory",
+         "press CloseButton\nwait 1\nlevel-file levels/TwoGiants.castle\nshoot 1.52\nuntil sublevel == 1\nshoot 1.52\n"
+         "until result == victory\nwait 2"},
+        {"defeat",
+         "level-file levels/TwoGiants.castle\nshoot 0.6\nshoot 0.6\nshoot 0.6\n"
+         "until controls == GetAmmo\nwait 1"},
+    };
+    for (const char* size : {"1024x768", "1280x720", "2520x1080"}) {
+        Play(Concat("resize ", size));
+        Engine::GameState().ui.show_fps = true;
+        for (const auto& [screen, script] : screens) {
+            Play(script);
+            EXPECT_EQ(WhatTheFrameRateMeets(), "") << screen << " at " << size;
+        }
+    }
 }
 
 TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
