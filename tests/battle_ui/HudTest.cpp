@@ -27,6 +27,7 @@
 #include "level/Level.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/sublevels/SublevelManager.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -383,6 +384,43 @@ TEST_F(HudTest, VictoryRaysLieBehindEveryWordOverWhichTheyShine) {
         }
     }
     EXPECT_GT(covered, 2);
+}
+
+// Over the panel's cream, pale rays could hardly be seen. Behind its title they shine round the panel's top, and they
+// go once they have blinked, so that the panel is laid from its picture again.
+TEST_F(HudTest, VictoryRaysShineRoundTheTitleFromBehindThePanelAndThenGo) {
+    constexpr int Noticeable = 48;  ///< Of 255, in the channel that changes most.
+    constexpr float ShareOfTheScreen = 0.01f;
+    Load("Stone");
+    SceneObject& panel = *Scene::Instantiate(Template::Named("VictoryPanel"), Engine::CanvasOverlayExpand());
+    ImageHighlighter& rays = *panel.Get<VictoryPanelUI>()->rays_highlight;
+    const Rect title = panel.Get<VictoryPanelUI>()->titleText->Get<UiRect>()->ScreenRect();
+    Run(1);
+    const Bitmap unlit = Graphics::Capture();
+    rays.Object().SetActive(true);
+    rays.Icon()->color.a = rays.maxAlpha;
+    const Bitmap lit = Graphics::Capture();
+
+    size_t noticed = 0;
+    size_t overTitle = 0;
+    for (int y = 0; y < lit.height; ++y) {
+        for (int x = 0; x < lit.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * lit.width + x;
+            const glm::ivec4 change = glm::abs(glm::ivec4(lit.pixels[i]) - glm::ivec4(unlit.pixels[i]));
+            const int most = std::max({change.r, change.g, change.b});
+            noticed += most > Noticeable;
+            // Bitmaps run from the top row down; screen rectangles from the bottom up.
+            overTitle += most > 0 && title.Contains({x + 0.5f, lit.height - y - 0.5f});
+        }
+    }
+    EXPECT_GT(static_cast<float>(noticed), ShareOfTheScreen * static_cast<float>(lit.pixels.size()));
+    EXPECT_EQ(overTitle, 0u) << "the title reads as it did";
+    const Rect shine = rays.Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(shine.Contains(title.min) && shine.Contains(title.max)) << "round the title";
+
+    rays.Blink();
+    Run(6);
+    EXPECT_FALSE(rays.Object().IsActive());
 }
 
 TEST_F(HudTest, CounterWritesItsNumberInItsFormat) {
