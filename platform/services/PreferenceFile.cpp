@@ -84,13 +84,12 @@ std::error_code PreferenceFile::SetDamagedFilesAside() {
     return {};
 }
 
-bool PreferenceFile::Write(const Texts& texts) {
+std::string PreferenceFile::Write(const Texts& texts) {
     if (!_lock) {
         Lock();
     }
     if (_heldByAnother) {
-        Log::Error("Not saved: another running copy of the game uses ", _folder.string());
-        return false;
+        return Concat("Not saved: another running copy of the game uses ", _folder.string());
     }
     const std::string text = ToJson(texts).Dump(true) + "\n";
     std::error_code error = SetDamagedFilesAside();
@@ -101,10 +100,7 @@ bool PreferenceFile::Write(const Texts& texts) {
     if (!error) {
         error = ReplaceFile(_folder / CopyName, _folder / TemporaryName, text, false);
     }
-    if (error) {
-        Log::Error("Could not save to ", _folder.string(), ": ", error.message());
-    }
-    return !error;
+    return error ? Concat("Could not save to ", _folder.string(), ": ", error.message()) : std::string();
 }
 
 }  // namespace pelto

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "platform/base/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/PreferenceFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameTest.h"
 
 namespace pelto {
@@ -125,15 +125,10 @@ TEST_F(SaveTest, KillingASavingProcessLeavesTheOldStateOrTheNew) {
 TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndTheNextSaveTriesAgain) {
     SaveEverywhere(1);
     const std::string before = TextOf(File());
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    SaveEverywhere(2);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    {
+        const FullDisk full;
+        SaveEverywhere(2);
+    }
 
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(TextOf(File()), before);
