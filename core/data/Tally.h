@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/data/Fields.h"
 
@@ -14,6 +15,16 @@ inline void Tally(Fields& fields, std::string_view key, int& count, int least = 
     fields(key, count);
     if (fields.IsLoading()) {
         count = std::clamp(count, least, most);
+    }
+}
+
+/// Lists a balance that the game spends only as far as it goes, so that it never falls below nothing. A negative one
+/// was not written by the game, and makes the text that holds it damaged.
+inline void Balance(Fields& fields, std::string_view key, int& count) {
+    Tally(fields, key, count, std::numeric_limits<int>::min());
+    if (fields.IsLoading() && count < 0) {
+        fields.Complain(key, "below nothing");
+        count = 0;
     }
 }
 

@@ -8,10 +8,10 @@
 namespace pelto {
 namespace {
 
-/// Once is enough: a save that fails fails again at every change, and a dialog each time would make the game
-/// unplayable.
+/// Once for each run of failures is enough: a save that fails fails again at every change and every few seconds,
+/// and a dialog each time would make the game unplayable.
 struct Told {
-    bool told = false;
+    int toldFailure = 0;
 };
 Resettable<Told> notice;
 
@@ -27,10 +27,10 @@ SimpleDialog* SaveFailureNotice::Dialog() {
 }
 
 void SaveFailureNotice::OnUpdate() {
-    if (notice->told || !Preferences::IsFailing() || !dialog) {
+    if (notice->toldFailure == Preferences::FailureCount() || !Preferences::IsFailing() || !dialog) {
         return;
     }
-    notice->told = true;
+    notice->toldFailure = Preferences::FailureCount();
     dialog->Show("Not Saved",
                  "Your progress cannot be saved. Free some disk space or check the save folder: the game keeps trying.",
                  "OK");

@@ -6,8 +6,9 @@ namespace pelto {
 
 class SimpleDialog;
 
-/// Tells the player, once in the life of the program, that their progress cannot be saved, on whichever screen that is
-/// found out. The save is tried again at every change all the same, and a folder that comes back loses nothing.
+/// Tells the player that their progress cannot be saved, on whichever screen that is found out, once until saving
+/// works again. The save is tried again at every change, every few seconds and on leaving the game all the same, and a
+/// folder that comes back loses nothing.
 class SaveFailureNotice final : public Component {
 public:
     Ref<SimpleDialog> dialog;

@@ -6,12 +6,21 @@ namespace {
 template <class Function>
 class Visitor final : public Fields {
 public:
-    Visitor(bool loading, Function function) : Fields(loading), _function(function) {}
+    Visitor(bool loading, Function function, ReadContext* context = nullptr)
+        : Fields(loading), _function(function), _context(context) {}
+
+    void Complain(std::string_view key, std::string_view problem) override {
+        if (_context) {
+            const ReadContext::Scope scope(*_context, key);
+            _context->Complain(problem);
+        }
+    }
 
 private:
     void Visit(std::string_view key, void* value, const FieldType& type) override { _function(key, value, type); }
 
     Function _function;
+    ReadContext* _context;
 };
 
 }  // namespace
@@ -21,15 +30,18 @@ void RecordView::Read(const Json& json, ReadContext& context) const {
         return;
     }
     std::vector<std::string_view> known;
-    Visitor reader(true, [&](std::string_view key, void* value, const FieldType& type) {
-        if (const Json* member = json.Find(key)) {
-            const ReadContext::Scope scope(context, key);
-            type.read(value, *member, context);
-            if (context.strict) {
-                known.push_back(key);
+    Visitor reader(
+        true,
+        [&](std::string_view key, void* value, const FieldType& type) {
+            if (const Json* member = json.Find(key)) {
+                const ReadContext::Scope scope(context, key);
+                type.read(value, *member, context);
+                if (context.strict) {
+                    known.push_back(key);
+                }
             }
-        }
-    });
+        },
+        &context);
     _describe(_record, reader);
     if (!context.strict) {
         return;
@@ -103,6 +115,10 @@ ReadResult ReadRecord(std::string_view text, RecordView record) {
         return {false, {error}};
     }
     ReadContext context;
+    // The record is still read, from the first of the two, for a caller that has nothing better to salvage.
+    if (const std::optional<std::string> place = json->RepeatedMember()) {
+        context.Complain(Concat(*place, ": named twice"));
+    }
     record.Read(*json, context);
     return {true, std::move(context.problems)};
 }

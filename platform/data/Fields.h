@@ -57,6 +57,9 @@ public:
 
     /// True when the listed members may have just been changed, and whatever is derived from them is stale.
     bool IsLoading() const { return _loading; }
+    /// Says, while a text is read, that the value just read under `key` is one that the record never holds, so that
+    /// the text counts as damaged. Anywhere else it does nothing.
+    virtual void Complain(std::string_view /*key*/, std::string_view /*problem*/) {}
 
 protected:
     explicit Fields(bool loading) : _loading(loading) {}

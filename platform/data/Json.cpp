@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/base/Text.h"
+
 namespace pelto {
 namespace {
 
@@ -20,6 +22,11 @@ const T& HeldOrEmpty(const Variant& value) {
     static const T empty;
     const T* held = std::get_if<T>(&value);
     return held ? *held : empty;
+}
+
+/// "cards" and "[2].type" make "cards[2].type".
+std::string PlaceWithin(std::string_view outer, std::string_view inner) {
+    return Concat(outer, inner.starts_with('[') ? "" : ".", inner);
 }
 
 }  // namespace
@@ -74,6 +81,28 @@ const Json::Array& Json::Items() const {
 
 const Json::Object& Json::Members() const {
     return HeldOrEmpty<Object>(_value);
+}
+
+std::optional<std::string> Json::RepeatedMember() const {
+    std::vector<std::string_view> names;
+    names.reserve(Members().size());
+    for (const auto& [name, value] : Members()) {
+        names.push_back(name);
+        if (std::optional<std::string> inner = value.RepeatedMember()) {
+            return PlaceWithin(name, *inner);
+        }
+    }
+    // Sorted rather than looked up one by one: a damaged file can hold an object of a million members.
+    std::ranges::sort(names);
+    if (const auto twice = std::ranges::adjacent_find(names); twice != names.end()) {
+        return std::string(*twice);
+    }
+    for (std::size_t index = 0; index < Items().size(); ++index) {
+        if (std::optional<std::string> inner = Items()[index].RepeatedMember()) {
+            return PlaceWithin(Concat('[', index, ']'), *inner);
+        }
+    }
+    return std::nullopt;
 }
 
 const Json* Json::Find(std::string_view key) const {

@@ -55,6 +55,10 @@ public:
     const Array& Items() const;
     const Object& Members() const;
 
+    /// Where an object names a member twice, at any depth, such as "levels[2].name"; nothing when none does. Reading
+    /// finds only the first of the two, and the other may be the one that counts.
+    std::optional<std::string> RepeatedMember() const;
+
     const Json* Find(std::string_view key) const;
     /// Null when there is no such member.
     const Json& operator[](std::string_view key) const;

@@ -13,6 +13,7 @@
 #include "platform/scene/SceneChange.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/services/Preferences.h"
 #include "platform/services/ServiceReplies.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FingerRouting.h"
@@ -66,6 +67,7 @@ void Runtime::Tick(float realSeconds) {
     Input::RaiseEvents();
 
     ServiceReplies::Deliver();
+    Preferences::RetryIfFailing();
     Scene::Run(Phase::Update);
     Scheduler::RunCalls();
     Scheduler::RunRoutines();

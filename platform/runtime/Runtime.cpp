@@ -2,6 +2,7 @@
 
 #include "platform/base/Resettable.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/services/Preferences.h"
 
 namespace pelto {
 namespace {
@@ -18,6 +19,11 @@ void Runtime::SetPaused(bool paused) {
         if (component->IsRunning()) {
             component->OnApplicationPause(paused);
         }
+    }
+    // A paused game may be closed without another word, as a phone does with a game in the background, and leaving
+    // is a pause too: a save that could not be written so far is tried once more.
+    if (paused) {
+        Preferences::Commit();
     }
 }
 

@@ -4,7 +4,6 @@
 #include <sys/file.h>
 
 #include <cerrno>
-#include <set>
 
 #include "platform/base/Log.h"
 #include "platform/data/Fields.h"
@@ -18,20 +17,10 @@ constexpr const char* FileName = "preferences.json";
 constexpr const char* CopyName = "preferences.backup.json";
 constexpr const char* TemporaryName = "preferences.tmp";
 
-/// A member named twice is damage too: reading keeps only one of the two, and the other may be the good one.
-bool HasRepeatedMember(const Json& json) {
-    std::set<std::string_view> names;
-    for (const auto& [name, value] : json.Members()) {
-        if (!names.insert(name).second || HasRepeatedMember(value)) {
-            return true;
-        }
-    }
-    return std::ranges::any_of(json.Items(), HasRepeatedMember);
-}
-
 std::optional<PreferenceFile::Texts> ParseTexts(std::string_view text) {
     const std::optional<Json> json = Json::Parse(text);
-    if (!json || HasRepeatedMember(*json)) {
+    // A member named twice is damage too: reading keeps only one of the two, and the other may be the good one.
+    if (!json || json->RepeatedMember()) {
         return std::nullopt;
     }
     PreferenceFile::Texts texts;
@@ -95,13 +84,12 @@ std::error_code PreferenceFile::SetDamagedFilesAside() {
     return {};
 }
 
-bool PreferenceFile::Write(const Texts& texts) {
+std::string PreferenceFile::Write(const Texts& texts) {
     if (!_lock) {
         Lock();
     }
     if (_heldByAnother) {
-        Log::Error("Not saved: another running copy of the game uses ", _folder.string());
-        return false;
+        return Concat("Not saved: another running copy of the game uses ", _folder.string());
     }
     const std::string text = ToJson(texts).Dump(true) + "\n";
     std::error_code error = SetDamagedFilesAside();
@@ -112,10 +100,7 @@ bool PreferenceFile::Write(const Texts& texts) {
     if (!error) {
         error = ReplaceFile(_folder / CopyName, _folder / TemporaryName, text, false);
     }
-    if (error) {
-        Log::Error("Could not save to ", _folder.string(), ": ", error.message());
-    }
-    return !error;
+    return error ? Concat("Could not save to ", _folder.string(), ": ", error.message()) : std::string();
 }
 
 }  // namespace pelto

@@ -26,8 +26,8 @@ public:
 
     bool IsHeldByAnother() const { return _heldByAnother; }
     Contents Read();
-    /// Logs why it could not.
-    bool Write(const Texts& texts);
+    /// Empty when written, or else why it could not be.
+    std::string Write(const Texts& texts);
 
 private:
     void Lock();

@@ -1,5 +1,6 @@
 #include "platform/services/Preferences.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resettable.h"
 #include "platform/services/PreferenceFile.h"
@@ -9,12 +10,18 @@ namespace {
 
 using Texts = PreferenceFile::Texts;
 
+/// Real time between tries while commits fail. Each writes a few kilobytes, or fails at once on a full disk.
+constexpr float RetrySeconds = 5;
+
 struct PreferenceState {
     std::optional<PreferenceFile> file;
     Texts texts;
     Texts lastGood;  ///< What the file's copy held when it was opened, for the keys not set since.
     bool unwritten = false;
     bool failing = false;
+    int failures = 0;
+    std::string lastFailure;  ///< Logged once for each run of failures, and again only if the reason changes.
+    float nextTry = 0;
     int openBatches = 0;
 };
 Resettable<PreferenceState> state;
@@ -74,13 +81,38 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-    if (state->file && state->unwritten && state->openBatches == 0) {
-        state->unwritten = state->failing = !state->file->Write(state->texts);
+    if (!state->file || !state->unwritten || state->openBatches > 0) {
+        return;
+    }
+    std::string failure = state->file->Write(state->texts);
+    if (failure.empty()) {
+        if (std::exchange(state->failing, false)) {
+            Log::Info("Saved again");
+        }
+        state->unwritten = false;
+        return;
+    }
+    if (!state->failing || failure != state->lastFailure) {
+        Log::Error(failure);
+    }
+    state->failures += state->failing ? 0 : 1;
+    state->failing = true;
+    state->lastFailure = std::move(failure);
+    state->nextTry = Clock::RealNow() + RetrySeconds;
+}
+
+void Preferences::RetryIfFailing() {
+    if (state->failing && Clock::RealNow() >= state->nextTry) {
+        Commit();
     }
 }
 
 bool Preferences::IsFailing() {
     return state->failing;
+}
+
+int Preferences::FailureCount() {
+    return state->failures;
 }
 
 Preferences::Batch::Batch() {

@@ -25,11 +25,17 @@ std::string GetChecked(const std::string& key, const std::function<bool(const st
 void Set(const std::string& key, std::string text);
 void DeleteAll();
 
-/// Writes all changes not yet on the disk. A failure is logged and leaves the old file, and the next commit tries
-/// again.
+/// Writes all changes not yet on the disk. A failure is logged and leaves the old file; the next commit tries again,
+/// and so does `RetryIfFailing`.
 void Commit();
+/// While commits fail, commits again every few seconds of real time, so that a disk that has room again gets what
+/// nothing has changed since. The main loop calls it each frame.
+void RetryIfFailing();
 /// True from a commit that could not be written until one that could.
 bool IsFailing();
+/// How many times commits have begun to fail: a run of failed commits counts once, and a commit that is written ends
+/// it.
+int FailureCount();
 
 /// Holds commits back while it lives, so that they reach the disk as one.
 class Batch {

@@ -94,7 +94,8 @@ TEST_F(CloudTest, DamagedCloudTextChangesNothingLocally) {
     Win(0, "A", 500, 0);
     const std::string before = Player().Levels.ToJson();
     for (const char* damage :
-         {R"({"maxCompletedLevelIndex":9,"lev)", "[]", R"({"maxCompletedLevelIndex":9,"levels":[{"number":"x"}]})"}) {
+         {R"({"maxCompletedLevelIndex":9,"lev)", "[]", R"({"maxCompletedLevelIndex":9,"levels":[{"number":"x"}]})",
+          R"({"maxCompletedLevelIndex":9,"levels":[{"number":0,"highscore":900,"highscore":0}]})"}) {
         std::ofstream(Folder() / "cloud/pelto_levels.json") << damage;
         EXPECT_TRUE(Start("phone"));
         EXPECT_EQ(Player().Levels.ToJson(), before) << damage;

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "platform/base/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/PreferenceFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameTest.h"
 
 namespace pelto {
@@ -125,15 +125,10 @@ TEST_F(SaveTest, KillingASavingProcessLeavesTheOldStateOrTheNew) {
 TEST_F(SaveTest, AFullDiskKeepsTheOldFileAndTheNextSaveTriesAgain) {
     SaveEverywhere(1);
     const std::string before = TextOf(File());
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    SaveEverywhere(2);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    {
+        const FullDisk full;
+        SaveEverywhere(2);
+    }
 
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(TextOf(File()), before);
@@ -179,6 +174,49 @@ TEST_F(SaveTest, ADamagedTextIsSetAsideAndTheGoodOneUsed) {
         ExpectEverywhere(7);
         Player().Synchronize();
         EXPECT_EQ((*Json::Parse(TextOf(File())))[Concat(key, ".damaged-1")].AsString(), damage);
+    }
+}
+
+TEST_F(SaveTest, ARepeatedMemberOrANegativeBalanceInAnyTextIsDamageAndTheGoodOneIsUsed) {
+    const auto progress = [] {
+        const DataStateLevel* trial = Player().Levels.GetItemByName("Trial");
+        return Concat(Player().coins, " coins ", Player().gems, " gems ", Player().boosts, " boosts, ID ",
+                      Player().player.ID, ", cap ", Player().ui.alive_chunk_cap, ", won ",
+                      Player().Levels.maxCompletedLevelIndex, ", highscore ", trial ? trial->highscore : -1);
+    };
+    struct Damage {
+        const char* key;
+        std::string from, to;
+    };
+    const Damage cases[] = {
+        {"gs_", R"({"coins":7,)", R"({"coins":0,"coins":5000,)"},
+        {"gs_", R"("player":{)", R"("player":{},"player":{)"},
+        {"gs_levels", R"("highscore":900)", R"("highscore":0,"highscore":900)"},
+        {"gs_ui", R"({"tutorialShownLevel1")", R"({"alive_chunk_cap":1,"tutorialShownLevel1")"},
+        {"gs_", R"("coins":7)", R"("coins":-7)"},
+        {"gs_", R"("gems":3)", R"("gems":-3)"},
+        {"gs_", R"("boosts":2)", R"("boosts":-1)"},
+    };
+    for (int install = 0; const auto& [key, from, to] : cases) {
+        Restart(Concat("install", ++install));
+        Player().gems = 3;
+        Player().boosts = 2;
+        Engine::RetrieveLevelState("Trial").highscore = 900;
+        SaveEverywhere(7);
+        const std::string before = progress();
+        const fs::path file = Folder() / Concat("install", install) / "preferences.json";
+        std::string damaged = Preferences::Get(key);
+        ASSERT_NE(damaged.find(from), std::string::npos) << from;
+        damaged.replace(damaged.find(from), from.size(), to);
+        OverwriteKey(file, key, damaged.c_str());
+
+        for (int start = 0; start < 2; ++start) {
+            Restart(Concat("install", install));
+            EXPECT_EQ(progress(), before) << damaged;
+            Player().SetDirty();
+            Player().Synchronize();
+            EXPECT_EQ((*Json::Parse(TextOf(file)))[Concat(key, ".damaged-1")].AsString(), damaged);
+        }
     }
 }
 

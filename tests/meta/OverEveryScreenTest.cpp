@@ -1,6 +1,7 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/services/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FrameRateCounter.h"
 #include "platform/ui/Graphic.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/BattleTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace pelto {
 namespace {
@@ -129,6 +131,19 @@ TEST_F(OverEveryScreenTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgainUntil
     fs::remove(folder);
     fs::rename(away, folder);
     Play("give coins 10\nrestart\nexpect coins == 30");
+}
+
+TEST_F(OverEveryScreenTest, ASaveThatFailsAgainAfterItWasWrittenIsToldAgain) {
+    Play("skip-tutorials\npress Start\nuntil controls == Options\nwait 1");
+    const Log::Capture log;
+    for (int failure = 0; failure < 2; ++failure) {
+        {
+            const FullDisk full;
+            Play(Concat("give coins 10\nwait 0.2\n", Notice, "\npress SaveNotice/Dialog/Panel/Content/OK"));
+        }
+        Play("wait 6");
+        EXPECT_FALSE(Preferences::IsFailing()) << "tried again, and written";
+    }
 }
 
 TEST_F(OverEveryScreenTest, TheBackKeyPutsTheSaveNoticeAwayInsteadOfLeavingTheMap) {
