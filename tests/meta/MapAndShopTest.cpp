@@ -253,6 +253,63 @@ TEST_F(MapAndShopTest, AChestShowsItsGemsThenTurnsItsCardAndLinesItUp) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(MapAndShopTest, ATapLandsWhatIsOnItsWayBeforeThePanelCloses) {
+    OpenMap();
+    // At 1.1 s the gems are flying; at 2.6 s the card is rising.
+    for (const auto& [tapAt, cardOut] : {std::pair(1.1f, false), {2.6f, true}}) {
+        SCOPED_TRACE(tapAt);
+        int completed = 0;
+        OpeningChestPanel::ShowNewChestPanel(CoinsGemsAndCards(), {Owner::Process(), [&] { ++completed; }}, true);
+        OpeningChestPanel& panel = *OpeningChestPanel::Instance();
+        Run(tapAt);
+        ASSERT_TRUE(panel.CollectedCards().empty());
+        panel.SpeedUpTap();
+        EXPECT_EQ(panel.gemSpawner->Counter(), 5);
+        EXPECT_EQ(panel.CollectedCards().size(), cardOut ? 1u : 0u);
+        EXPECT_EQ(completed, 1);
+        Run(0.1f);
+        EXPECT_FALSE(OpeningChestPanel::Instance());
+    }
+}
+
+TEST_F(MapAndShopTest, TheNoteOfANewBlueprintComesInAtOnceAndFadesSoonAfter) {
+    OpenMap();
+    Loot loot(
+        DataInfoLoot{.items = {{.type = LootType::Cards, .cardType = CardType::Bomb, .countMin = 2, .countMax = 2}}});
+    loot.Expand(true);
+    ASSERT_EQ(loot.NewCards(), std::vector{CardType::Bomb});
+    loot.SaveToState();
+    OpeningChestPanel::ShowNewChestPanel(loot, {}, true);
+    const SceneObject& note = *OpeningChestPanel::Instance()->newBlueprintMsg;
+    const auto alpha = [&] { return note.Find<Label>()->Alpha(); };
+    ASSERT_TRUE(RunUntil([&] { return note.IsActive(); }, 3));
+    Run(0.05f);
+    EXPECT_LT(alpha(), 0.9f) << "coming in";
+    Run(0.3f);
+    EXPECT_EQ(alpha(), 1);
+    Run(1.4f);
+    EXPECT_LT(alpha(), 0.05f) << "gone 1.6 s after it came";
+}
+
+TEST_F(MapAndShopTest, DoublingDoublesEachCounterOnceThoughItWasShownTwice) {
+    OpenMap();
+    Loot loot(DataInfoLoot{.items = {{.type = LootType::Gems, .countMin = 5, .countMax = 5},
+                                     {.type = LootType::Boost, .countMin = 2, .countMax = 2},
+                                     {.type = LootType::Gems, .countMin = 3, .countMax = 3}}});
+    loot.Expand(true);
+    loot.SaveToState();
+    OpeningChestPanel::ShowNewChestPanel(loot, {}, false);
+    OpeningChestPanel& panel = *OpeningChestPanel::Instance();
+    Run(4.5f);
+    ASSERT_EQ(panel.gemSpawner->Balance(), 8);
+
+    panel.DoubleItTap();
+    Run(Settings::Current().video_seconds + 0.5f);
+    EXPECT_EQ(panel.gemSpawner->Balance(), 16);
+    EXPECT_EQ(panel.boostSpawner->Balance(), 4);
+    EXPECT_EQ(Engine::lastLoot->Gems(), 16);
+}
+
 TEST_F(MapAndShopTest, TheOfferToDoubleIsWithheldOnlyWhenTheCallerForbidsIt) {
     OpenMap();
     const Loot cards(DataInfoLoot{.items = {{.type = LootType::Cards, .countMin = 2, .countMax = 2}}});
