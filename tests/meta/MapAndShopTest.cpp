@@ -42,6 +42,7 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/shop/UpgradesPanel.h"
+#include "platform/input/Finger.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
@@ -50,6 +51,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Settings.h"
 #include "platform/services/views/RatingView.h"
 #include "platform/ui/Image.h"
@@ -184,6 +186,32 @@ TEST_F(MapAndShopTest, BackKeyPutsTheGiftBoxesNoticeAwayAndStaysOnTheMap) {
     Run(1);
     ASSERT_EQ(LS::Instance(), &ls) << "the map is still open";
     EXPECT_FALSE(ls.lsTooltips->gifts_info_big->IsActive());
+}
+
+TEST_F(MapAndShopTest, AFlickCoastsAsFarOnASlowMachineAsOnAFastOne) {
+    LS& map = OpenMap();
+    LSCameraController& rig = *map.cameraController;
+    const float middle = (rig.MinX + rig.MaxX) / 2;
+    std::vector<float> coasts;
+    for (const float frameRate : {60.0f, 30.0f}) {
+        rig.Object().SetPosition({middle, rig.Position().y, rig.Position().z});
+        // The same flick, 600 pixels a second for a fifth of a second, in frames of this rate.
+        const float step = 600 / frameRate;
+        for (int frame = 0; frame < RoundToInt(0.2f * frameRate); ++frame) {
+            const Finger finger{.position = {500 - step * static_cast<float>(frame + 1), 300},
+                                .previousPosition = {500 - step * static_cast<float>(frame), 300}};
+            rig.ZoomYaw(std::span(&finger, 1));
+            Runtime::Tick(1 / frameRate);
+        }
+        rig.Stop();
+        const float released = rig.Position().x;
+        for (int frame = 0; frame < RoundToInt(2.5f * frameRate); ++frame) {
+            Runtime::Tick(1 / frameRate);
+        }
+        coasts.push_back(rig.Position().x - released);
+    }
+    EXPECT_GT(coasts[0], 1);
+    EXPECT_NEAR(coasts[1], coasts[0], 0.15f * coasts[0]);
 }
 
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
