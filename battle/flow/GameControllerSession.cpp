@@ -115,7 +115,7 @@ void GameController::PauseGame() {
 void GameController::ResumeGame() {
     Engine::ResetTimeScale();
     SoundManager::UpdateState();
-    Engine::touchController->SetDisabled(Engine::GameCompleted());
+    Engine::touchController->SetDisabled(false);
 }
 
 void GameController::PausingLogic() {

@@ -75,14 +75,15 @@ void PlayOnPanel::Show() {
 }
 
 void PlayOnPanel::GetSuppliesPressed() {
-    Buy("play_on_get_supplies", "play_on_get_supplies", _cost, [this] {
+    Buy("play_on_get_supplies", _cost, [this] {
+        AnalyticsManager::ResourceSpent(_cost, Engine::GameState().gems, "coin", "play_on_get_supplies", false);
         GiveExtraAmmo();
         SpawnBoost();
     });
 }
 
 void PlayOnPanel::GetExtraAmmoTapped() {
-    Buy("play_on_get_extra_ammo", "play_on_extra_ammo", _extra_ammo_cost, [this] { GiveExtraAmmo(); });
+    Buy("play_on_get_extra_ammo", _extra_ammo_cost, [this] { GiveExtraAmmo(); });
 }
 
 void PlayOnPanel::GemsPlusTapped() {
@@ -119,17 +120,13 @@ void PlayOnPanel::UpdateInfo() {
     freeAmmo->sprite = ammoIcons->GetIconByType(_extra_type);
 }
 
-void PlayOnPanel::Buy(const char* button, const char* place, int price, std::function<void()> grant) {
+void PlayOnPanel::Buy(const char* button, int price, std::function<void()> grant) {
     if (_closed) {
         return;
     }
     AnalyticsManager::ButtonTapped(button);
     SoundManager::PlayOneShot(Sounds::click_positive);
-    const auto paid = [=] {
-        AnalyticsManager::ResourceSpent(price, Engine::GameState().gems, "coin", place, false);
-        grant();
-    };
-    GameEconomy::ChargeGems(price, {.onSuccess = {this, paid},
+    GameEconomy::ChargeGems(price, {.onSuccess = {this, std::move(grant)},
                                     .onOpen = {this, [this] { Object().SetActive(false); }},
                                     .onClose = {this, [this, price] { OnShopClosed(price); }},
                                     .focusPage = ShopPage::Gems});
@@ -152,6 +149,8 @@ void PlayOnPanel::ShowDialog(const char* text, const char* button_text, bool but
 }
 
 void PlayOnPanel::GiveExtraAmmo() {
+    // Reported however the shot was earned, by gems, with supplies or by a video.
+    AnalyticsManager::ResourceSpent(_extra_ammo_cost, Engine::GameState().gems, "coin", "play_on_extra_ammo", false);
     gemWidget->UpdateInfo();
     Engine::touchController->SetDisabled(false);
     Engine::touchController->SetFiringDelay(FiringDelay);

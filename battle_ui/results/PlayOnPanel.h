@@ -43,7 +43,7 @@ public:
 
 private:
     void UpdateInfo();
-    void Buy(const char* button, const char* place, int price, std::function<void()> grant);
+    void Buy(const char* button, int price, std::function<void()> grant);
     void OnShopClosed(int price);
     void ShowDialog(const char* text, const char* button_text, bool button_visible);
     void RewardVideoFailed();

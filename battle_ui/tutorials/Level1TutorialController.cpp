@@ -166,7 +166,7 @@ void Level1TutorialController::AwaitSwing() {
         ScriptedShot::ShowPath();
         Ask("Tap again to shoot!", State::Level1_3_WaitingForTap);
     } else if (ScriptedShot::HasSwingFailed()) {
-        HandOver();
+        GiveUp();
         Finish();
     }
 }
@@ -182,13 +182,13 @@ void Level1TutorialController::Release() {
 
 void Level1TutorialController::AwaitSecondCastle() {
     if (Engine::GameCompleted()) {
-        HandOver();
+        GiveUp();
         Finish();
         return;
     }
     if (_sublevel) {
         if (_ui_hidden && ScriptedShot::HasFallenShort()) {
-            HandOver();
+            GiveUp();
         }
         return;
     }
@@ -206,10 +206,18 @@ void Level1TutorialController::AwaitSecondCastle() {
 
 void Level1TutorialController::HandOver() {
     if (std::exchange(_ui_hidden, false)) {
-        Engine::gameUIController->coinSpawner->spawnDisabled = false;
         BattleControls::ShowPlayWindow();
         BattleControls::ReturnTouch();
     }
+}
+
+void Level1TutorialController::GiveUp() {
+    HandOver();
+    SpawnCoins();
+}
+
+void Level1TutorialController::SpawnCoins() {
+    Engine::gameUIController->coinSpawner->spawnDisabled = false;
 }
 
 void Level1TutorialController::Level1_5_Sublevel2_WaitingForTap_TAP() {
@@ -218,6 +226,7 @@ void Level1TutorialController::Level1_5_Sublevel2_WaitingForTap_TAP() {
     }
     _state = State::Level1_8_Sublevel3_Final;
     EndExplanation();
+    SpawnCoins();
     CheerAndFinish("Crash that creaky castle!", FarewellDelay);
     AnalyticsManager::TutorialComplete(TemplateName);
 }

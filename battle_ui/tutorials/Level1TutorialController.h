@@ -56,7 +56,11 @@ private:
     void AwaitSwing();
     void Release();
     void AwaitSecondCastle();
+    /// Shows the play window and gives the touch back.
     void HandOver();
+    /// Hands over for good, coins and all, when the lesson cannot go on.
+    void GiveUp();
+    void SpawnCoins();
     void Level1_5_Sublevel2_WaitingForTap_TAP();
 
     State _state = State::Level1_1_WaitingForDialogEnd;

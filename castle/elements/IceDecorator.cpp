@@ -121,7 +121,8 @@ void IceDecorator::ExtinguishFireSources() {
 
 void IceDecorator::SetIceMaterial() {
     _original_mats.clear();
-    for (MeshRenderer* renderer : Object().FindAll<MeshRenderer>()) {
+    // Hidden parts too, or one shown later, as a damaged look, would come out unfrozen.
+    for (MeshRenderer* renderer : Object().FindAll<MeshRenderer>(Search::All)) {
         for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
             if (auto frozen = FrozenVariant(renderer->SharedMaterial(slot).get())) {
                 _original_mats.push_back({renderer, slot, renderer->SharedMaterial(slot)});

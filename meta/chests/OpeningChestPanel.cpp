@@ -1,15 +1,16 @@
 #include "meta/chests/OpeningChestPanel.h"
 
+#include "battle/camera/CameraController.h"
 #include "battle/rewards/Loot.h"
 #include "battle_ui/GameUIController.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/VictoryPanelUI.h"
-#include "battle_ui/widgets/FadingNote.h"
 #include "battle_ui/widgets/LootSpawner.h"
 #include "core/Engine.h"
 #include "core/data/info/DataInfoChest.h"
 #include "core/data/state/DataGameState.h"
 #include "core/interface/ImageHighlighter.h"
+#include "core/interface/UIUtils.h"
 #include "core/pool/ObjectPool.h"
 #include "core/reporting/AnalyticsManager.h"
 #include "core/resources/ResourceFactory.h"
@@ -23,6 +24,7 @@
 #include "meta/map/LS.h"
 #include "meta/shop/BlueprintCard.h"
 #include "platform/animation/Tween.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTween.h"
@@ -47,6 +49,10 @@ constexpr float SpacerBesideButton = 10;
 constexpr float SpacerWithoutButton = 80;
 /// Seconds, before the speed-up, between a currency's arrival and the next item.
 constexpr float AfterCurrencySeconds = 0.1f;
+/// Seconds in which the note of a blueprint not yet unlocked comes in, stays and fades out.
+constexpr float NewBlueprintFadeIn = 0.1f;
+constexpr float NewBlueprintShown = 0.5f;
+constexpr float NewBlueprintFadeOut = 1;
 
 /// Moves an item to its place in a row centred on the marker, and gives it the marker's scale.
 void PlaceInRow(UiRect& item, const UiRect& marker, std::size_t index, std::size_t count, float pitch, float seconds) {
@@ -133,11 +139,19 @@ void OpeningChestPanel::DoubleItTap() {
 }
 
 void OpeningChestPanel::SpeedUpTap() {
-    if (!double_loot_video_active) {
-        SoundManager::PlayOneShot(Sounds::click_positive);
-        LS::LockTaps();
-        LootGiven();
+    if (double_loot_video_active) {
+        return;
     }
+    // What is on its way arrives at once: the coins land in their counters and a rising card joins the row.
+    _tc->CompleteAllImmediately();
+    Sequence().SetScale(1 / speedUpCoefficient);
+    Sequence().CompleteAll();
+    chest->CompleteAnimations();
+    SoundManager::PlayOneShot(Sounds::click_positive);
+    CancelCalls();
+    Tween::CancelAll(Object());
+    LS::LockTaps();
+    LootGiven();
 }
 
 void OpeningChestPanel::Init(const Loot& loot) {
@@ -163,7 +177,10 @@ void OpeningChestPanel::Open(Action action, bool dont_double) {
         return;
     }
     on_complete = std::move(action);
+    Show();
     titleTxt->Object().SetActive(false);
+    cardsContent->SetActive(true);
+    UpdateLootCount();
     CallAfter("StartOpening", OpeningDelay, [this] { chest->StartOpening(); });
     CallAfter("Next", 2 * OpeningDelay, [this] { Next(); });
     StopInvokes();
@@ -175,6 +192,14 @@ void OpeningChestPanel::Open(Action action, bool dont_double) {
     UpdateVideoButtonTimer();
     CallEvery("VideoButtonTimer", 0, 1, [this] { VideoButtonTimer(); });
     CallEvery("CheckAutoClose", 0, AutoCloseInterval, [this] { CheckAutoClose(); });
+}
+
+void OpeningChestPanel::Show() {
+    cardsContent->SetActive(false);
+    Object().SetActive(true);
+    if (const Camera* particles = Engine::camera ? Engine::camera->ParticleCamera() : nullptr) {
+        particles->Object().SetActive(true);
+    }
 }
 
 void OpeningChestPanel::ShowDoubleButton(bool f) {
@@ -249,11 +274,11 @@ void OpeningChestPanel::SpawnSimple(int count, LootType type) {
                            : type == LootType::Gems ? *gemSpawner
                                                     : *coinSpawner;
     SoundManager::PlayOneShot(SoundManager::LevelSoundList().ui_check_open_gems);
-    if (std::ranges::count(widgets, &counter, &Ref<LootSpawner>::Get) == 0) {
-        widgets.emplace_back(counter);
-        counter.Init();
-    }
-    counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled ? 2 : 1)), false);
+    widgets.emplace_back(counter);
+    counter.SetTweenController(_tc);
+    counter.Init();
+    counter.Reset();
+    counter.Spawn(chestImageRT->Position(), static_cast<float>(count * (_doubled ? 2 : 1)), true);
     CallAfter("Next", coinSpawnTime, [this] {
         RepositionWidgets();
         CallAfter("Next", AfterCurrencySeconds / speedUpCoefficient, [this] { Next(); });
@@ -261,9 +286,14 @@ void OpeningChestPanel::SpawnSimple(int count, LootType type) {
 }
 
 void OpeningChestPanel::RepositionWidgets() {
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        PlaceInRow(*widgets[i]->Get<UiRect>(), *top_widget_pos, i, widgets.size(), WidgetPitch * widget_width,
-                   reposition_time);
+    std::vector<UiRect*> shown;
+    for (const Ref<LootSpawner>& counter : widgets) {
+        if (counter && counter->Object().IsActive()) {
+            shown.push_back(counter->Get<UiRect>());
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        PlaceInRow(*shown[i], *top_widget_pos, i, shown.size(), WidgetPitch * widget_width, reposition_time);
     }
 }
 
@@ -300,9 +330,17 @@ void OpeningChestPanel::Reveal(BlueprintCard& card, bool new_card) {
     card.SetCardFace();
     card.Object().Find<ImageHighlighter>(Search::All)->Blink();
     if (new_card) {
-        newBlueprintMsg->SetActive(true);
-        FadingNote::Show(*newBlueprintMsg, *newBlueprintMsg->Find<Label>(), 1);
+        AnnounceNewBlueprint();
     }
+}
+
+void OpeningChestPanel::AnnounceNewBlueprint() {
+    newBlueprintMsg->SetActive(true);
+    UIUtils::TweenAlpha(*newBlueprintMsg, 0, 1, NewBlueprintFadeIn);
+    CallAfter("FadeNewBlueprint", NewBlueprintFadeIn, [this] {
+        // From 1: the fade in may have a frame to go, and this fade stops it.
+        UIUtils::TweenAlpha(*newBlueprintMsg, 1, 0, NewBlueprintFadeOut, {.delay = NewBlueprintShown});
+    });
 }
 
 void OpeningChestPanel::MoveCardToCollected(UiRect& card) {
@@ -338,8 +376,14 @@ void OpeningChestPanel::DoubleLoot(Loot& loot) {
 void OpeningChestPanel::ShowDoubled() {
     double_loot_video_active = false;
     _doubled = true;
-    gemSpawner->DoubleBalance();
-    boostSpawner->DoubleBalance();
+    // A counter shown twice is listed twice, and doubled twice it would show four times what the player gained.
+    std::vector<LootSpawner*> doubled;
+    for (const Ref<LootSpawner>& counter : widgets) {
+        if (counter && std::ranges::count(doubled, counter.Get()) == 0) {
+            counter->DoubleBalance();
+            doubled.push_back(counter.Get());
+        }
+    }
 }
 
 void OpeningChestPanel::LootGiven() {

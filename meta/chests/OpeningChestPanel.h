@@ -4,6 +4,7 @@
 
 #include "core/data/LootType.h"
 #include "core/data/info/DataInfoLootItem.h"
+#include "core/tweens/TweenController.h"
 #include "platform/animation/Ease.h"
 #include "platform/scene/Component.h"
 
@@ -74,6 +75,7 @@ private:
     void SetLoot(const Loot& loot);
     void SetTitle(const std::string& text);
     void Open(Action action, bool dont_double);
+    void Show();
     void ShowDoubleButton(bool f);
     void UpdateVideoButtonTimer();
     void VideoButtonTimer();
@@ -86,6 +88,7 @@ private:
     void RepositionWidgets();
     void SpawnCard(CardType type, int count, bool new_card);
     void Reveal(BlueprintCard& card, bool new_card);
+    void AnnounceNewBlueprint();
     void MoveCardToCollected(UiRect& card);
     static void DoubleLoot(Loot& loot);
     void ShowDoubled();
@@ -97,7 +100,10 @@ private:
     Action on_complete;
     Ref<BlueprintCard> current_card;
     std::vector<Ref<UiRect>> collected;
+    /// The counters in the order they were shown; one shown twice is listed twice.
     std::vector<Ref<LootSpawner>> widgets;
+    /// The flying coins of the counters, which a tap lands at once.
+    std::shared_ptr<TweenController> _tc = std::make_shared<TweenController>();
     State state = State::None;
     bool looting_started = false;
     bool can_close = false;

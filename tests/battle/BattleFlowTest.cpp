@@ -2,6 +2,7 @@
 #include "battle/flow/GameController.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/goals/LevelGoals.h"
+#include "battle/touch/TouchController.h"
 #include "battle_ui/results/LevelFinishedPanel.h"
 #include "battle_ui/results/PlayOnPanel.h"
 #include "battle_ui/results/RetryPanel.h"
@@ -115,6 +116,20 @@ TEST_F(BattleFlowTest, PlayOnOfferSaysWhetherTheShotsRanOutOrTheCastleStands) {
     Crush("Defender");
     Play("until result == defeat 10\nexpect ammo == 2");
     EXPECT_EQ(offer(), "The castle stands");
+}
+
+TEST_F(BattleFlowTest, PausingFreezesTimeAndTouchAndResumingFreesBoth) {
+    Enter("ammo Stone 2\ngoal defenders required\ncastle\n  Defender" + Giant);
+    for (const bool decided : {false, true}) {
+        SCOPED_TRACE(decided);
+        Engine::SetGameCompleted(decided);
+        Engine::gameController->PauseGame();
+        EXPECT_TRUE(GameController::IsPaused());
+        EXPECT_TRUE(Engine::touchController->Disabled());
+        Engine::gameController->ResumeGame();
+        EXPECT_EQ(Clock::TimeScale(), 1);
+        EXPECT_FALSE(Engine::touchController->Disabled());
+    }
 }
 
 TEST_F(BattleFlowTest, PlayingOnPutsWhatMustBeSparedInDangerAgain) {

@@ -34,6 +34,28 @@ TEST_F(BattleCameraTest, DragRunsAlongTheRailAndIsDampedBeyondIt) {
     EXPECT_LT(Distance(eye.Position(), middle), 0.001f);
 }
 
+TEST_F(BattleCameraTest, PinchOutAndBackLeavesTheCameraOnTheViewpointItStoodAt) {
+    for (const bool atCastle : {true, false}) {
+        SCOPED_TRACE(atCastle);
+        const auto viewpoint = [&] { return atCastle ? rail.CastlePos() : rail.WeaponPos(); };
+        eye.SetPosition(viewpoint());
+        rail.Scale(-0.3f);
+        EXPECT_LT(Distance(eye.Position(), viewpoint()), 0.01f);
+        rail.Scale(0.3f);
+        EXPECT_LT(Distance(eye.Position(), viewpoint()), 0.01f);
+    }
+}
+
+TEST_F(BattleCameraTest, RailWhoseEndsAreEquallyFarStillRisesToTheCastle) {
+    const float far = rail.WeaponPos().z;
+    rail.SetLevelParams(
+        {.weaponPosX = 80, .castlePosX = 140, .levelBounds = {{-10, 0, 0}, {10, 30, 0}}, .zoomParams = {{0, 14, far}}});
+    ASSERT_EQ(rail.CastlePos().z, rail.WeaponPos().z);
+    eye.SetPosition(rail.CastlePos());
+    rail.Drag(-1);
+    EXPECT_NEAR(eye.Position().y, 14, 0.5f) << "not dropped to the launcher's eye";
+}
+
 TEST_F(BattleCameraTest, ZoomingOutStopsWithTheWholePlayfieldInView) {
     rail.Scale(-5);
     rail.UpdateView();

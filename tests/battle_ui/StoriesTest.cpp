@@ -76,6 +76,24 @@ protected:
     static constexpr Rect WholeScreen{{0, 0}, {1, 1}};
 };
 
+TEST_F(StoriesTest, TwoStoriesToldAtOnceGiveTheAntiAliasingBackWhenBothHaveEnded) {
+    Quality::SetLevel(Quality::Highest);
+    const int samples = Quality::AntiAliasing();
+    ASSERT_GT(samples, 0);
+    Enter(Rules + R"(castle
+  Defender @ann x=-4
+  Defender @bob x=4
+  story delay=0.5
+    ann "Hm." seconds=1
+  story delay=1
+    bob "Who goes there?" seconds=3
+)");
+    Play("wait 1.5");
+    EXPECT_EQ(Quality::AntiAliasing(), 0);
+    Play("wait 8\nexpect story == false");
+    EXPECT_EQ(Quality::AntiAliasing(), samples);
+}
+
 TEST_F(StoriesTest, StoryEndsWithAnyOfItsSpeakersAndIsNotToldAgainAfterARestart) {
     Enter(Chat);
     Quality::SetLevel(Quality::Highest);

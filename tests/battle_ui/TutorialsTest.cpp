@@ -1,12 +1,14 @@
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle/touch/TouchController.h"
+#include "battle_ui/GameUIController.h"
 #include "battle_ui/ammo/AmmoButton.h"
 #include "battle_ui/ammo/AmmoPanel.h"
 #include "battle_ui/hud/PlayWindow.h"
 #include "battle_ui/hud/ScoreBar.h"
 #include "battle_ui/tutorials/LevelSuperShotTutorialController.h"
 #include "battle_ui/tutorials/LevelTutorialController.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "core/data/state/DataGameState.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -52,6 +54,7 @@ protected:
         return !Engine::touchController->Disabled() && PlayWindow().Object().IsActive() &&
                PlayWindow().pauseButton->Alpha() == 1 && Clock::TimeScale() == 1;
     }
+    static bool CoinsFly() { return !Engine::gameUIController->coinSpawner->spawnDisabled; }
 };
 
 TEST_F(TutorialsTest, ScriptedShotsOfTheCampaignClearTheFirstCastleWheneverThePlayerTaps) {
@@ -91,6 +94,13 @@ TEST_F(TutorialsTest, FirstPromptsIgnoreHastyTapsAndNeitherPauseNorRestartCutsIn
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(TutorialsTest, FirstLessonLetsCoinsFlyAgainOnlyWithItsLastTap) {
+    Play("level Level_1\n" + ScriptedShot + "until tutorial == tap 30");
+    EXPECT_FALSE(CoinsFly()) << "during the hint to zoom out";
+    Play("tap 0.5 0.5");
+    EXPECT_TRUE(CoinsFly());
+}
+
 TEST_F(TutorialsTest, ShotThatGoesWrongGivesTheControlsBack) {
     for (const std::string name : {"Level_1", "Boost_tut", "ParachuteBomb_tut"}) {
         const bool weapon = name == "ParachuteBomb_tut";
@@ -98,11 +108,13 @@ TEST_F(TutorialsTest, ShotThatGoesWrongGivesTheControlsBack) {
         Enter(Rules + Concat("castle distance=", weapon ? 72 : 60, "\n") + Bystander, name);
         Play(ScriptedShot + "wait 10");
         EXPECT_TRUE(HasControls());
+        EXPECT_TRUE(CoinsFly());
 
         // From so far back the sling never comes to the point of release.
         Enter(Rules + "castle distance=120\n" + Target, name);
         Play(TapWhenAsked + "wait 12\nexpect shots == 0");
         EXPECT_TRUE(HasControls());
+        EXPECT_TRUE(CoinsFly());
     }
 }
 

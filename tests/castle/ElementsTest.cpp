@@ -72,6 +72,16 @@ TEST_F(ElementsTest, IceAndFireUndoEachOtherButTheBlockStaysBrittle) {
     EXPECT_FLOAT_EQ(block->HP()->hp, 0.1f);
 }
 
+TEST_F(ElementsTest, IceReachesThePartsOfABlockThatAreHiddenWhenItFreezes) {
+    CastleBlock* block = Raise("Block size=2,2,2 wood").front();
+    SceneObject& hidden = Build(R"({"active": false, "components": {"MeshRenderer": {}}})", &block->Object());
+    hidden.Get<MeshRenderer>()->SetSharedMaterial(block->Get<MeshRenderer>()->SharedMaterial());
+    IceDecorator::Freeze(block);
+    Run(0.1f);
+    hidden.SetActive(true);
+    EXPECT_TRUE(hidden.Get<MeshRenderer>()->SharedMaterial()->Name().starts_with("FrozenWood"));
+}
+
 TEST_F(ElementsTest, PiecesInheritTheElementAndGoBackToThePoolWithoutIt) {
     const auto blocks = Raise("Block size=3,3,3 wood\nBlock x=12 size=3,3,3 wood");
     FireDecorator::SetOnFire(blocks[0]);

@@ -42,6 +42,7 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/shop/UpgradesPanel.h"
+#include "platform/input/Finger.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
@@ -50,6 +51,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/services/Settings.h"
 #include "platform/services/views/RatingView.h"
 #include "platform/ui/Image.h"
@@ -186,6 +188,32 @@ TEST_F(MapAndShopTest, BackKeyPutsTheGiftBoxesNoticeAwayAndStaysOnTheMap) {
     EXPECT_FALSE(ls.lsTooltips->gifts_info_big->IsActive());
 }
 
+TEST_F(MapAndShopTest, AFlickCoastsAsFarOnASlowMachineAsOnAFastOne) {
+    LS& map = OpenMap();
+    LSCameraController& rig = *map.cameraController;
+    const float middle = (rig.MinX + rig.MaxX) / 2;
+    std::vector<float> coasts;
+    for (const float frameRate : {60.0f, 30.0f}) {
+        rig.Object().SetPosition({middle, rig.Position().y, rig.Position().z});
+        // The same flick, 600 pixels a second for a fifth of a second, in frames of this rate.
+        const float step = 600 / frameRate;
+        for (int frame = 0; frame < RoundToInt(0.2f * frameRate); ++frame) {
+            const Finger finger{.position = {500 - step * static_cast<float>(frame + 1), 300},
+                                .previousPosition = {500 - step * static_cast<float>(frame), 300}};
+            rig.ZoomYaw(std::span(&finger, 1));
+            Runtime::Tick(1 / frameRate);
+        }
+        rig.Stop();
+        const float released = rig.Position().x;
+        for (int frame = 0; frame < RoundToInt(2.5f * frameRate); ++frame) {
+            Runtime::Tick(1 / frameRate);
+        }
+        coasts.push_back(rig.Position().x - released);
+    }
+    EXPECT_GT(coasts[0], 1);
+    EXPECT_NEAR(coasts[1], coasts[0], 0.15f * coasts[0]);
+}
+
 TEST_F(MapAndShopTest, CardWithoutAProductIgnoresTaps) {
     Show("ProductCard").Get<ShopProductCard>()->CardTapped();
     EXPECT_FALSE(GameEconomy::IsShopWindowActive());
@@ -251,6 +279,63 @@ TEST_F(MapAndShopTest, AChestShowsItsGemsThenTurnsItsCardAndLinesItUp) {
     EXPECT_EQ(completed, 0) << "without the offer to double, only a tap closes the panel";
     panel.SpeedUpTap();
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(MapAndShopTest, ATapLandsWhatIsOnItsWayBeforeThePanelCloses) {
+    OpenMap();
+    // At 1.1 s the gems are flying; at 2.6 s the card is rising.
+    for (const auto& [tapAt, cardOut] : {std::pair(1.1f, false), {2.6f, true}}) {
+        SCOPED_TRACE(tapAt);
+        int completed = 0;
+        OpeningChestPanel::ShowNewChestPanel(CoinsGemsAndCards(), {Owner::Process(), [&] { ++completed; }}, true);
+        OpeningChestPanel& panel = *OpeningChestPanel::Instance();
+        Run(tapAt);
+        ASSERT_TRUE(panel.CollectedCards().empty());
+        panel.SpeedUpTap();
+        EXPECT_EQ(panel.gemSpawner->Counter(), 5);
+        EXPECT_EQ(panel.CollectedCards().size(), cardOut ? 1u : 0u);
+        EXPECT_EQ(completed, 1);
+        Run(0.1f);
+        EXPECT_FALSE(OpeningChestPanel::Instance());
+    }
+}
+
+TEST_F(MapAndShopTest, TheNoteOfANewBlueprintComesInAtOnceAndFadesSoonAfter) {
+    OpenMap();
+    Loot loot(
+        DataInfoLoot{.items = {{.type = LootType::Cards, .cardType = CardType::Bomb, .countMin = 2, .countMax = 2}}});
+    loot.Expand(true);
+    ASSERT_EQ(loot.NewCards(), std::vector{CardType::Bomb});
+    loot.SaveToState();
+    OpeningChestPanel::ShowNewChestPanel(loot, {}, true);
+    const SceneObject& note = *OpeningChestPanel::Instance()->newBlueprintMsg;
+    const auto alpha = [&] { return note.Find<Label>()->Alpha(); };
+    ASSERT_TRUE(RunUntil([&] { return note.IsActive(); }, 3));
+    Run(0.05f);
+    EXPECT_LT(alpha(), 0.9f) << "coming in";
+    Run(0.3f);
+    EXPECT_EQ(alpha(), 1);
+    Run(1.4f);
+    EXPECT_LT(alpha(), 0.05f) << "gone 1.6 s after it came";
+}
+
+TEST_F(MapAndShopTest, DoublingDoublesEachCounterOnceThoughItWasShownTwice) {
+    OpenMap();
+    Loot loot(DataInfoLoot{.items = {{.type = LootType::Gems, .countMin = 5, .countMax = 5},
+                                     {.type = LootType::Boost, .countMin = 2, .countMax = 2},
+                                     {.type = LootType::Gems, .countMin = 3, .countMax = 3}}});
+    loot.Expand(true);
+    loot.SaveToState();
+    OpeningChestPanel::ShowNewChestPanel(loot, {}, false);
+    OpeningChestPanel& panel = *OpeningChestPanel::Instance();
+    Run(4.5f);
+    ASSERT_EQ(panel.gemSpawner->Balance(), 8);
+
+    panel.DoubleItTap();
+    Run(Settings::Current().video_seconds + 0.5f);
+    EXPECT_EQ(panel.gemSpawner->Balance(), 16);
+    EXPECT_EQ(panel.boostSpawner->Balance(), 4);
+    EXPECT_EQ(Engine::lastLoot->Gems(), 16);
 }
 
 TEST_F(MapAndShopTest, TheOfferToDoubleIsWithheldOnlyWhenTheCallerForbidsIt) {

@@ -3,6 +3,7 @@
 #include "castle/joints/JointConnection.h"
 #include "core/Consts.h"
 #include "core/Engine.h"
+#include "core/data/state/DataGameState.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ShootingRangeTest.h"
 #include "weapons/hook/HookLoad.h"
@@ -37,7 +38,9 @@ TEST_F(SpecialShotsTest, HookCountsJoinedMassUpToItsBudgetAndSkipsJointsToTheWor
 
 TEST_F(SpecialShotsTest, HookShareOfItsPullIsLargerTheLighterItsLoad) {
     float x = 0;
-    for (const float mass : {40.0f, 150.0f}) {
+    // An upgraded hook is heavier and strikes harder; its grab and its pull stay the same.
+    for (const auto& [mass, level] : {std::pair(40.0f, 1), {150.0f, 1}, {40.0f, 5}}) {
+        Engine::GameState().cards.GetItem(CardType::Hook)->level = level;
         CastleBlock& block = PlaceBlock("Stone", {x, 3, 0}, Vec3(2));
         block.Body()->SetMass(mass);
         block.Body()->SetUseGravity(false);
@@ -45,8 +48,8 @@ TEST_F(SpecialShotsTest, HookShareOfItsPullIsLargerTheLighterItsLoad) {
         const OrbSpawnHook& law = *hook.Get<OrbSpawnHook>();
         const float pull = std::min(law.total_pull_force / mass, law.total_pull_force);
 
-        ASSERT_TRUE(RunUntil([&] { return block.Body()->Velocity().x < -1; }, 3)) << mass;
-        EXPECT_NEAR(-block.Body()->Velocity().x, pull, pull * 0.05f) << mass;
+        ASSERT_TRUE(RunUntil([&] { return block.Body()->Velocity().x < -1; }, 3)) << mass << " " << level;
+        EXPECT_NEAR(-block.Body()->Velocity().x, pull, pull * 0.05f) << mass << " " << level;
         x += 40;
     }
 }

@@ -13,7 +13,6 @@
 #include "platform/physics/RigidBody.h"
 #include "weapons/effects/EffectFactory.h"
 #include "weapons/hook/VerletParticleSystem.h"
-#include "weapons/impacts/Impact.h"
 #include "weapons/launchers/Weapon.h"
 #include "weapons/launchers/WeaponManager.h"
 #include "weapons/projectiles/Projectile.h"
@@ -123,7 +122,7 @@ void OrbSpawnHook::Grab(const Collider& entered) {
     _hooked_obj = _hooked.empty() ? nullptr : &_hooked.front()->Object();
     _initial_offset = calcOffset();
 
-    _load = HookLoad(pull_volume * Impact::Upgrades(*this).massMultiplier);
+    _load = HookLoad(pull_volume);
     CalculateLinkedObjects();
 }
 
@@ -160,9 +159,8 @@ void OrbSpawnHook::Pull() {
 }
 
 float OrbSpawnHook::PullSpeed() const {
-    const float total = total_pull_force * Impact::Upgrades(*this).hitStrengthMultiplier;
-    const float speed = _load.CountedMass() > 0 ? total / _load.CountedMass() : pull_force_per_kg;
-    return std::min(speed, total);
+    const float speed = _load.CountedMass() > 0 ? total_pull_force / _load.CountedMass() : pull_force_per_kg;
+    return std::min(speed, total_pull_force);
 }
 
 void OrbSpawnHook::CrushUnitsAndProps() const {
