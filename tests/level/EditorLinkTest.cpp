@@ -99,7 +99,7 @@ TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {
 TEST_F(EditorLinkTest, WhileALevelIsOnItsWayBackGivesUpTheWait) {
     Settings::Current().web_timeout = 60;
     const Log::Capture log;
-    Play("level Level_1\nwait 0.5\nexpect-text Download/Text The level is on its way...\nback\nuntil scene == LS 3");
+    Play("level Level_1\nwait 0.5\nexpect-text Download/Text The level is on its way...\nback\nuntil scene == LS 1");
     Play("wait 0.5\nexpect controls != OK\nexpect controls == Play");
     EXPECT_TRUE(log.errors.empty());
 }
