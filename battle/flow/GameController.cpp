@@ -2,6 +2,7 @@
 
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameEventManager.h"
+#include "battle/flow/LevelRefusal.h"
 #include "battle/flow/LevelResultLogic.h"
 #include "battle/flow/LevelStartType.h"
 #include "battle/goals/LevelGoals.h"
@@ -33,6 +34,15 @@ namespace pelto {
 namespace {
 
 constexpr const char* LevelsObject = "Levels";
+/// Shown while a level comes from the server, in place of the interface, which has no level to show yet.
+constexpr const char* DownloadScreen = "Download";
+
+// Why a level is turned away, in the player's words.
+constexpr const char* Damaged = "its file is missing or damaged";
+constexpr const char* NoAmmunition = "it has no ammunition";
+constexpr const char* NoGoal = "it has no goal to win";
+constexpr const char* NoCastle = "it has no castle";
+constexpr const char* NotSent = "the level server did not send it";
 
 /// What lasts from one restart of a level to the next.
 struct Visit {
@@ -99,15 +109,30 @@ void GameController::OnEnable() {
 }
 
 void GameController::DownloadLevel() {
-    // The interface has no level to show meanwhile.
-    Object().At("Canvas")->SetActive(false);
-    FindOrCreateLevels().Add<LevelJsonDownloader>().StartDownload(
-        Engine::server_filename, {this, [this](const std::string& json) { OnLevelJsonDownloadCompleted(json); }},
-        {this, [this] { RefuseLevel(); }});
+    ShowDownloadScreen(true);
+    _downloader = &FindOrCreateLevels().Add<LevelJsonDownloader>();
+    _downloader->StartDownload(Engine::server_filename,
+                               {this, [this](const std::string& json) { OnLevelJsonDownloadCompleted(json); }},
+                               {this, [this] { RefuseLevel(NotSent); }});
+}
+
+void GameController::ShowDownloadScreen(bool shown) {
+    Object().At("Canvas")->SetActive(!shown);
+    Object().At(DownloadScreen)->SetActive(shown);
+}
+
+bool GameController::GiveUpDownload() {
+    if (!_downloader || !_downloader->IsDownloading()) {
+        return false;
+    }
+    Log::Info("The download of ", Engine::server_filename, " was given up");
+    _downloader->RemoveImmediate();
+    LeaveForMap();
+    return true;
 }
 
 void GameController::OnLevelJsonDownloadCompleted(const std::string& json) {
-    Object().At("Canvas")->SetActive(true);
+    ShowDownloadScreen(false);
     LoadLevel(json);
 }
 
@@ -125,8 +150,8 @@ void GameController::LoadLevel(const std::string& level_json) {
     }
     Engine::camera = Camera::Main()->Get<CameraController>();
     Engine::camera->Init();
-    if (!BuildLevel(level_json, levels)) {
-        RefuseLevel();
+    if (const char* refusal = BuildLevel(level_json, levels)) {
+        RefuseLevel(refusal);
         return;
     }
 
@@ -172,7 +197,7 @@ void GameController::ResetBattleFlags() {
     Engine::SetFirstTimeMode(!Engine::GameState().ui.tutorialShownLevel1);
 }
 
-bool GameController::BuildLevel(const std::string& level_json, SceneObject& levels) {
+const char* GameController::BuildLevel(const std::string& level_json, SceneObject& levels) {
     Engine::SetLevel(nullptr);
     if (!level_json.empty()) {
         Engine::LoadLevelByJson(level_json);
@@ -181,12 +206,18 @@ bool GameController::BuildLevel(const std::string& level_json, SceneObject& leve
     }
     const Level* level = Engine::Level();
     if (!level) {
-        return false;
+        return Damaged;
     }
-    // With nothing to throw, the launcher never comes and the battle waits for ever. A level from the server can be so.
-    if (std::ranges::none_of(level->Info().ammo, [](const AmmoSlot& slot) { return slot.count > 0; })) {
-        Log::Error("Level ", level->Info().name, " cannot be played: it has no ammunition");
-        return false;
+    // Either way the battle would wait for ever: with nothing to throw the launcher never comes, and with nothing to
+    // win it takes no taps. A level from the server can be so.
+    const DataInfoLevel& info = level->Info();
+    if (!info.HasAmmunition()) {
+        Log::Error("Level ", info.name, " cannot be played: ", NoAmmunition);
+        return NoAmmunition;
+    }
+    if (!info.CanBeWon()) {
+        Log::Error("Level ", info.name, " cannot be played: it has no required goal");
+        return NoGoal;
     }
     if (!scene_dev_mode) {
         const bool withGift = Engine::GameInfo().settings.xmas && !level->State().gift_collected;
@@ -196,11 +227,27 @@ bool GameController::BuildLevel(const std::string& level_json, SceneObject& leve
     }
     _sublevel_manager = levels.GetOrAdd<SublevelManager>();
     _sublevel_manager->Initialize();
-    return _sublevel_manager->CurrentLevel() != nullptr;
+    if (!_sublevel_manager->CurrentLevel()) {
+        Log::Error("Level ", info.name, " cannot be played: ", NoCastle);
+        return NoCastle;
+    }
+    return nullptr;
 }
 
-void GameController::RefuseLevel() {
+std::string GameController::RefusedTitle() {
+    if (const Level* level = Engine::Level()) {
+        return !level->Info().title.empty() ? level->Info().title : level->Info().name;
+    }
+    if (Engine::load_from_server) {
+        return Engine::server_filename;
+    }
+    const std::string& name = Engine::TargetLevelName();
+    return visit->levelText.empty() && !name.empty() ? name : "Unknown Level";
+}
+
+void GameController::RefuseLevel(const char* reason) {
     Log::Warning("The level cannot be played");
+    LevelRefusal::Keep({RefusedTitle(), Concat("This level cannot be played: ", reason, ".")});
     // The interface has no level to show while the way out is being prepared.
     for (SceneObject* child : Object().Children()) {
         child->SetActive(false);

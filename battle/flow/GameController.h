@@ -8,6 +8,7 @@ namespace pelto {
 
 class BoostSpawner;
 class GroundPlatform;
+class LevelJsonDownloader;
 class LevelResultLogic;
 class Sublevel;
 class SublevelManager;
@@ -51,6 +52,8 @@ public:
     /// With an empty text, `Engine::TargetLevelName` is loaded. A level that cannot be played leads back to the map.
     void LoadLevel(const std::string& level_json = {});
     void OnLevelJsonDownloadCompleted(const std::string& json);
+    /// Leaves for the map while a level is still on its way from the server, and says whether one was.
+    bool GiveUpDownload();
     bool CheckTargetLevelName();
     /// Starts the tutorial that is due on this level, if any (GameControllerTutorials.cpp).
     void CheckTutorials(bool level_start_visible);
@@ -85,10 +88,13 @@ public:
 
 private:
     void DownloadLevel();
+    void ShowDownloadScreen(bool shown);
     void ResetBattleFlags();
-    /// False when there is no castle to lay siege to.
-    bool BuildLevel(const std::string& level_json, SceneObject& levels);
-    void RefuseLevel();
+    /// Why the level cannot be played, in the player's words, or null once it is built.
+    const char* BuildLevel(const std::string& level_json, SceneObject& levels);
+    /// The map tells the player why.
+    void RefuseLevel(const char* reason);
+    static std::string RefusedTitle();
     void RegisterManagers(SceneObject& levels);
     void StartAfterRestart();
     void StartAtOnce();
@@ -106,6 +112,7 @@ private:
     Ref<SceneObject> _background;
     Ref<LevelResultLogic> _result_logic;
     Ref<pelto::BoostSpawner> _boost_spawner;
+    Ref<LevelJsonDownloader> _downloader;
     Action _move_to_next_sublevel_delegate;
     bool _awake = false;
 };

@@ -121,7 +121,14 @@ bool GameEventManager::IsUITweening() const {
 }
 
 void GameEventManager::OnBackKey() {
-    if (!Engine::gameController || OpeningChestPanel::Instance()) {
+    if (!Engine::gameController) {
+        // There is no battle yet while its level comes from the server; the player need not wait for it.
+        if (GameController* controller = Get<GameController>()) {
+            controller->GiveUpDownload();
+        }
+        return;
+    }
+    if (OpeningChestPanel::Instance()) {
         return;
     }
     const VictoryPanelUI* victory = Engine::gameUIController->levelFinishedPanel->victory_panel;

@@ -17,10 +17,6 @@ using Type = DataLevelGoal::Type;
 constexpr const char* CheckCall = "Check";
 constexpr float CheckSeconds = 1;
 
-bool CountsTowardsVictory(const DataLevelGoal& goal) {
-    return goal.required && goal.type != Type::DontCrushById;
-}
-
 bool HasTargets(const DataLevelGoal& goal) {
     return goal.type == Type::CrushById || goal.type == Type::DontCrushById || goal.type == Type::DirectHitById;
 }
@@ -69,7 +65,7 @@ void LevelGoals::Init() {
     }
     for (const DataLevelGoal& goal : Engine::Level()->Info().goals) {
         _goals.push_back({goal});
-        _required_count += CountsTowardsVictory(goal);
+        _required_count += goal.CountsTowardsVictory();
     }
     _score_level = Engine::Level()->Info().IsScoreLevel();
     for (GoalTarget* target : Object().FindAll<GoalTarget>(Search::All)) {
@@ -128,7 +124,7 @@ void LevelGoals::Credit(LevelGoal& goal, GoalTarget& target) {
 }
 
 void LevelGoals::SetCompleted(LevelGoal& goal, bool announce) {
-    if (!std::exchange(goal.completed, true) && CountsTowardsVictory(goal.goal)) {
+    if (!std::exchange(goal.completed, true) && goal.goal.CountsTowardsVictory()) {
         --_required_count;
     }
     if (announce && RequiredCompleted()) {

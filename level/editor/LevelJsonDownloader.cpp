@@ -18,6 +18,7 @@ void LevelJsonDownloader::StartDownload(std::string filename, Callback<const std
     _filename = std::move(filename);
     _on_complete = std::move(on_complete);
     _on_failure = std::move(on_failure);
+    _downloading = true;
     StartRoutine(Download());
 }
 
@@ -42,11 +43,13 @@ Routine LevelJsonDownloader::Download() {
 
 void LevelJsonDownloader::Downloaded(const std::string& json) {
     CommonUtils::Print("Download completed.");
+    _downloading = false;
     _on_complete(json);
 }
 
 void LevelJsonDownloader::Failed(const std::string& error) {
     Log::Warning("ERROR: ", error);
+    _downloading = false;
     _on_failure();
 }
 

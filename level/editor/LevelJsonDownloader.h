@@ -13,6 +13,8 @@ public:
 
     /// `filename` is without ".json". One of the two is called in a later frame; a failure has been logged by then.
     void StartDownload(std::string filename, Callback<const std::string&> on_complete, Action on_failure = {});
+    /// Started, and neither callback has been called yet.
+    bool IsDownloading() const { return _downloading; }
 
 private:
     Routine Download();
@@ -22,6 +24,7 @@ private:
     std::string _filename = "pelto";
     Callback<const std::string&> _on_complete;
     Action _on_failure;
+    bool _downloading = false;
 };
 
 }  // namespace pelto

@@ -42,4 +42,12 @@ bool DataInfoLevel::IsScoreLevel() const {
     });
 }
 
+bool DataInfoLevel::HasAmmunition() const {
+    return std::ranges::any_of(ammo, [](const AmmoSlot& slot) { return slot.count > 0; });
+}
+
+bool DataInfoLevel::CanBeWon() const {
+    return std::ranges::any_of(goals, &DataLevelGoal::CountsTowardsVictory);
+}
+
 }  // namespace pelto

@@ -46,6 +46,10 @@ struct DataInfoLevel {
     const DataLevelGoal* GetGoalByType(DataLevelGoal::Type type) const;
     /// It is won by reaching a score.
     bool IsScoreLevel() const;
+    /// Something can be thrown.
+    bool HasAmmunition() const;
+    /// Some goal must be met to win. Without one, the battle would never end.
+    bool CanBeWon() const;
 };
 
 }  // namespace pelto

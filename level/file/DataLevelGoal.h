@@ -33,6 +33,8 @@ struct DataLevelGoal {
     int goalId = 0;  ///< Medals are saved under it.
 
     void Describe(Fields& fields);
+    /// It must be met to win. A required goal not to crush something can only be lost.
+    bool CountsTowardsVictory() const { return required && type != Type::DontCrushById; }
 };
 
 }  // namespace pelto

@@ -1,6 +1,10 @@
+#include <optional>
+#include <set>
+
 #include "level/file/DataInfoLevel.h"
 #include "level/file/SublevelSettings.h"
 #include "platform/base/Log.h"
+#include "platform/data/ReadContext.h"
 
 namespace pelto {
 
@@ -76,21 +80,49 @@ private:
     bool _playable = false;
 };
 
+/// The first member named twice in one object, at any depth and in the castles' settings texts. Reading keeps only
+/// one of the two, and either may be what the level's maker meant: such a file is damaged.
+std::optional<std::string> RepeatedMember(const Json& json) {
+    std::set<std::string_view> names;
+    for (const auto& [name, value] : json.Members()) {
+        if (!names.insert(name).second) {
+            return name;
+        }
+        std::optional<Json> settings = name == "sublevelJson" ? Json::Parse(value.AsString()) : std::nullopt;
+        if (auto repeated = RepeatedMember(settings ? *settings : value)) {
+            return repeated;
+        }
+    }
+    for (const Json& item : json.Items()) {
+        if (auto repeated = RepeatedMember(item)) {
+            return repeated;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<DataInfoLevel> DataInfoLevel::Parse(std::string_view text, std::string_view source) {
     auto level = std::make_shared<DataInfoLevel>();
-    ReadResult result = ReadRecord(text, *level);
-    const std::string_view name = level->name.empty() ? source : level->name;
-    if (!result.parsed) {
-        Log::Error("Level ", name,
-                   " cannot be played: ", result.problems.empty() ? "it is not JSON" : result.problems.front());
+    std::string error = "it is not a JSON object";
+    const std::optional<Json> json = Json::Parse(text, &error);
+    if (!json || !json->IsObject()) {
+        Log::Error("Level ", source, " cannot be played: ", error);
         return nullptr;
     }
-    Repairs repairs(result.problems);
+    ReadContext context;
+    RecordView(*level).Read(*json, context);
+    const std::string_view name = level->name.empty() ? source : level->name;
+    if (const std::optional<std::string> repeated = RepeatedMember(*json)) {
+        Log::Error("Level ", name, " cannot be played: its member \"", *repeated, "\" is written twice");
+        return nullptr;
+    }
+    std::vector<std::string>& problems = context.problems;
+    Repairs repairs(problems);
     repairs.Apply(*level);
-    for (size_t i = 0; i < std::min(result.problems.size(), MostProblemsLogged); ++i) {
-        Log::Warning("Level ", name, ": ", result.problems[i]);
+    for (size_t i = 0; i < std::min(problems.size(), MostProblemsLogged); ++i) {
+        Log::Warning("Level ", name, ": ", problems[i]);
     }
     if (!repairs.HasPlayableCastle()) {
         Log::Error("Level ", name, " cannot be played: Empty Sublevels!");

@@ -1,5 +1,6 @@
 #include "meta/map/LS.h"
 
+#include "battle/flow/LevelRefusal.h"
 #include "battle/rewards/AchievementLogic.h"
 #include "battle/rewards/Loot.h"
 #include "battle/touch/TouchController.h"
@@ -113,6 +114,13 @@ void LS::OnStart() {
     const int last = Engine::LastLoadedLevel();
     CenterOnLevel(last >= 0 && last <= MaxCompleted() ? last : GetLastAvailableLevelButtonIndex(), false);
     tutorials->CheckTutorials();
+    TellRefusal();
+}
+
+void LS::TellRefusal() {
+    if (const std::optional<LevelRefusal> refusal = LevelRefusal::Take()) {
+        simpleDialog->Show(refusal->title, refusal->reason, "OK");
+    }
 }
 
 LS* LS::Instance() {

@@ -89,6 +89,8 @@ private:
     void PlaceFog();
     void AnnounceGifts();
     void ReturnFromVictory(int won);
+    /// Says why the level that the player came back from could not be played.
+    void TellRefusal();
     /// World units that the camera stands left of a level it centres on.
     void UpdateVideoButton();
     void CheckAdCapping();

@@ -217,25 +217,45 @@ TEST_F(BattleFlowTest, LeavingWhileAWinIsBookedWaitsForItAndKeepsIt) {
     }
 }
 
-TEST_F(BattleFlowTest, RefusedLevelLeadsToTheMap) {
-    Play("level NoSuchLevel\nuntil scene == LS 5");
-    {
+TEST_F(BattleFlowTest, AnUnplayableLevelIsRefusedAndTheMapSaysWhy) {
+    const auto level = [](std::string_view members) {
+        return Concat(R"({"name": "Bare", "title": "Bare Hill", )", members,
+                      R"(, "levelData": {"levels": [{"castleBlocks": [{"prefabName": "Defender",
+                      "transform": {"localScale": {"x": 1, "y": 1, "z": 1}}}]}]}})");
+    };
+    const std::string ammo = R"("ammo": [{"count": 3}])";
+    const std::string goal = R"("goals": [{"type": 5, "required": true}])";
+    struct Case {
+        std::string text, title, reason, logged;
+    };
+    const Case cases[] = {
+        {"{ not a level", "Unknown Level", "its file is missing or damaged", "cannot be played"},
+        {level(ammo + ", " + goal + ", " + goal), "Unknown Level", "its file is missing or damaged",
+         "\"goals\" is written twice"},
+        {level(goal + R"(, "ammo": [])"), "Bare Hill", "it has no ammunition", "it has no ammunition"},
+        {level(goal + R"(, "ammo": [{"count": -2}, {"count": 5000}])"), "Bare Hill", "it has no ammunition",
+         "it has no ammunition"},
+        {level(goal + R"(, "ammo": [{"count": 0}])"), "Bare Hill", "it has no ammunition", "it has no ammunition"},
+        {level(ammo + R"(, "goals": [])"), "Bare Hill", "it has no goal to win", "no required goal"},
+        {level(ammo + R"(, "goals": [{"type": 5}, {"type": 3, "targetValue": 10}])"), "Bare Hill",
+         "it has no goal to win", "no required goal"},
+        {level(ammo + R"(, "goals": [{"type": 12, "required": true}])"), "Bare Hill", "it has no goal to win",
+         "no required goal"},
+        // Firing stops once the required goals are met, and this one can only be lost.
+        {level(ammo + R"(, "goals": [{"type": 1, "required": true, "targetId": "king"}])"), "Bare Hill",
+         "it has no goal to win", "no required goal"},
+    };
+    for (const auto& [text, title, reason, logged] : cases) {
+        SCOPED_TRACE(text);
         const Log::Capture log;
-        EnterBattle(runner, {}, "{ not a level");
+        EnterBattle(runner, {}, text);
+        Play("until scene == LS 5\nwait 0.5\nexpect controls == OK\nexpect-text Ribbon/Text " + title +
+             "\nexpect-text Content/Message This level cannot be played: " + reason + ".\npress OK");
+        EXPECT_TRUE(log.Contains(logged));
     }
-    Play("until scene == LS 5");
-}
-
-TEST_F(BattleFlowTest, LevelWithNothingToThrowIsRefused) {
-    for (const char* ammo : {"[]", R"([{"count": -2}, {"count": 5000}])", R"([{"count": 0}])"}) {
-        const Log::Capture log;
-        EnterBattle(runner, {},
-                    Concat(R"({"name": "Empty", "ammo": )", ammo,
-                           R"(, "levelData": {"levels": [{"castleBlocks": [{"prefabName": "Defender",
-                           "transform": {"localScale": {"x": 1, "y": 1, "z": 1}}}]}]}})"));
-        Play("until scene == LS 5");
-        EXPECT_TRUE(log.Contains("Level Empty cannot be played: it has no ammunition")) << ammo;
-    }
+    const Log::Capture log;
+    Play("level NoSuchLevel\nuntil scene == LS 5\nwait 0.5\nexpect-text Ribbon/Text NoSuchLevel\nback\nwait 0.5");
+    Play("expect scene == LS\nexpect controls != OK");
 }
 
 TEST_F(BattleFlowTest, TheMapsThemeFadesAsALevelStarts) {

@@ -4,8 +4,11 @@
 
 #include "core/Engine.h"
 #include "level/editor/LevelJsonUploader.h"
+#include "meta/common/SimpleDialog.h"
+#include "meta/map/LS.h"
 #include "platform/services/Settings.h"
 #include "platform/services/WebRequest.h"
+#include "platform/ui/Label.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -36,12 +39,17 @@ protected:
         return false;
     }
 
-    void ExpectTurnedBack(std::string_view complaint, const std::string& meanwhile = {}) {
+    /// The map then says so.
+    void ExpectTurnedBack(std::string_view complaint, const std::string& meanwhile = {},
+                          std::string_view told = "the level server did not send it") {
         SCOPED_TRACE(complaint);
         const Log::Capture log;
         Play("level Level_1\n" + meanwhile);
         EXPECT_TRUE(ServeUntil([] { return Scene::Name() == "LS"; }));
         EXPECT_TRUE(log.Contains(complaint));
+        Play(Concat("wait 0.5\nexpect-text Content/Message This level cannot be played: ", told, "."));
+        EXPECT_EQ(LS::Instance()->simpleDialog->titleText->Text(), Engine::server_filename);
+        Play("press OK");
     }
 
     LoopbackServer server;
@@ -60,18 +68,21 @@ TEST_F(EditorLinkTest, ALevelFromTheServerIsPlayedToAWin) {
 TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {
     Settings& settings = Settings::Current();
     settings.web_timeout = 0.2f;
-    ExpectTurnedBack("ERROR: Timeout", "tap 0.5 0.5\nback\ndrag 0.2 0.5 0.6 0.5 0.1\npinch 1.5");
+    ExpectTurnedBack("ERROR: Timeout", "tap 0.5 0.5\ndrag 0.2 0.5 0.6 0.5 0.1\npinch 1.5");
     settings.web_timeout = 60;
 
     const std::tuple<int, std::string, std::string_view> replies[] = {
         {404, "Not here", "ERROR: The server answered with status 404"},
         {200, "", "ERROR: The reply is empty"},
         {200, "<html>", "cannot be played"},
+        {200, R"({"name": "Twice", "name": "Twice"})", "written twice"},
         {200, std::string(WebRequest::MaxReplyBytes + 1, ' '), "ERROR: The reply is too large"},
     };
     for (const auto& [status, body, complaint] : replies) {
         server.ReplyWith(status, body);
-        ExpectTurnedBack(complaint);
+        ExpectTurnedBack(
+            complaint, {},
+            complaint.starts_with("ERROR") ? "the level server did not send it" : "its file is missing or damaged");
     }
 
     const std::pair<std::string, std::string_view> addresses[] = {
@@ -83,6 +94,14 @@ TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {
         settings.level_server = address;
         ExpectTurnedBack(complaint);
     }
+}
+
+TEST_F(EditorLinkTest, WhileALevelIsOnItsWayBackGivesUpTheWait) {
+    Settings::Current().web_timeout = 60;
+    const Log::Capture log;
+    Play("level Level_1\nwait 0.5\nexpect-text Download/Text The level is on its way...\nback\nuntil scene == LS 1");
+    Play("wait 0.5\nexpect controls != OK\nexpect controls == Play");
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(EditorLinkTest, AnUploadSendsItsTwoFieldsAndTheUploaderGoes) {

@@ -68,7 +68,11 @@ TEST_F(LevelLoaderTest, AFileFromAnOutsideEditorIsBuiltAsWritten) {
 TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedIsRefused) {
     for (const std::string& text :
          {std::string("{oops"), std::string("[]"), std::string(R"({"levelData": 3})"), LevelOf(""),
-          LevelOf(R"({"disabled": true})"), LevelOf(R"({"sublevelJson": "{\"disabled\": true}"})")}) {
+          LevelOf(R"({"disabled": true})"), LevelOf(R"({"sublevelJson": "{\"disabled\": true}"})"),
+          // Of a member written twice, reading keeps one, and the other may be the one that was meant.
+          LevelOf(R"({"castleBlocks": [{"prefabName": "Defender", "prefabName": "Barrel"}]})"),
+          LevelOf(R"({"sublevelJson": "{\"cameraZoomParams\": {\"automatic\": true, \"automatic\": false}}"})"),
+          std::string(R"({"name": "Odd", "levelData": {"levels": [{}]}, "name": "Odd"})")}) {
         const Log::Capture log;
         EXPECT_FALSE(DataInfoLevel::Parse(text, "Odd")) << text;
         EXPECT_TRUE(log.Contains("Level Odd cannot be played")) << text;
