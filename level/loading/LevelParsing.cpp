@@ -1,5 +1,4 @@
 #include <optional>
-#include <set>
 
 #include "level/file/DataInfoLevel.h"
 #include "level/file/SublevelSettings.h"
@@ -80,25 +79,27 @@ private:
     bool _playable = false;
 };
 
-/// The first member named twice in one object, at any depth and in the castles' settings texts. Reading keeps only
-/// one of the two, and either may be what the level's maker meant: such a file is damaged.
-std::optional<std::string> RepeatedMember(const Json& json) {
-    std::set<std::string_view> names;
+/// The first member named twice in a castle's settings, which are JSON text within the level's JSON.
+std::optional<std::string> RepeatedInSettings(const Json& json) {
     for (const auto& [name, value] : json.Members()) {
-        if (!names.insert(name).second) {
-            return name;
-        }
         std::optional<Json> settings = name == "sublevelJson" ? Json::Parse(value.AsString()) : std::nullopt;
-        if (auto repeated = RepeatedMember(settings ? *settings : value)) {
+        if (auto repeated = settings ? settings->RepeatedMember() : RepeatedInSettings(value)) {
             return repeated;
         }
     }
     for (const Json& item : json.Items()) {
-        if (auto repeated = RepeatedMember(item)) {
+        if (auto repeated = RepeatedInSettings(item)) {
             return repeated;
         }
     }
     return std::nullopt;
+}
+
+/// The first member named twice in one object, at any depth and in the castles' settings texts. Reading keeps only
+/// one of the two, and either may be what the level's maker meant: such a file is damaged.
+std::optional<std::string> RepeatedMember(const Json& json) {
+    std::optional<std::string> repeated = json.RepeatedMember();
+    return repeated ? repeated : RepeatedInSettings(json);
 }
 
 }  // namespace
