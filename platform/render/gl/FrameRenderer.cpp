@@ -97,11 +97,21 @@ bool FrameRenderer::Draw(GLuint destination) {
     const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
     _destination = destination;
     _samples = samples > 1 ? samples : 0;
+    const bool throughOffscreen = destination == 0 && _samples == 0 && _stillWanted;
     if (_samples > 0) {
         _target = _multisampled.Prepare(Screen::Width(), Screen::Height(), samples);
     } else {
-        _target =
-            destination == 0 && _stillWanted ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
+        _target = throughOffscreen ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
+    }
+    // A buffer that the frame has no use for gives its memory back, as after the quality has dropped.
+    if (_samples == 0) {
+        _multisampled.Release();
+    }
+    if (destination == 0 && !throughOffscreen) {
+        _offscreen.Release();
+    }
+    if (destination == 0 && _samples == 0) {
+        _plain.Release();
     }
     _stillConsidered = false;
 
@@ -394,6 +404,8 @@ void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tall
     if (!layer) {
         _underBackdrop.drawn = _underBackdrop.shown = _overBackdrop.shown = 0;
         _lastAfter.clear();
+        _underBackdrop.target.Release();
+        _overBackdrop.target.Release();
         return;
     }
     const std::uint64_t under = Fingerprint()

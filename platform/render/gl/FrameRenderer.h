@@ -59,7 +59,7 @@ private:
     StillPicture _still;
     /// A picture of the frame as it was drawn up to a place in the layer of a backdrop.
     struct FramePicture {
-        RenderTarget target;
+        RenderTarget target{RenderTarget::Kind::Picture};
         FlatBatch::Place place;
         std::uint64_t drawn = 0;  ///< What the frame draws up to there, in this frame.
         std::uint64_t shown = 0;  ///< What the picture holds.

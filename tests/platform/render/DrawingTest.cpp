@@ -437,6 +437,7 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
         {"the screen grows", [] { Screen::SetSize(240, 120); }, {0, 0, 2}},
         {"the quality changes", [] { Quality::SetLevel(1); }, {0, 0, 2}},
         {"it is no backdrop", [&] { marked = false; }, {0, 0, 0}},
+        {"it is a backdrop again", [&] { marked = true; }, {0, 0, 2, 2}},
     };
     Bitmap last;
     for (const Case& test : cases) {
