@@ -37,6 +37,7 @@ struct Statistics {
     int keptPixels = 0;             ///< Laid from the picture of what stands still, not drawn anew.
     bool keptBackdrop = false;      ///< All under a popup's backdrop was laid from a picture of it,
     bool keptOverBackdrop = false;  ///< and what lies over it too, as far as it was drawn as in the frame before.
+    bool shownAgain = false;        ///< The window showed this very frame already, and it was not drawn.
 };
 Statistics LastFrame();
 

@@ -22,6 +22,7 @@ constexpr glm::ivec2 SmallestSize{480, 320};
 constexpr auto WakeMargin = std::chrono::milliseconds(2);
 
 SDL_Window* window = nullptr;
+bool offscreen = false;
 Time::time_point lastFrame;
 Time::time_point nextFrame;
 
@@ -35,6 +36,31 @@ bool IsFullscreenKey(const SDL_Event& event) {
     const SDL_Keysym& key = event.key.keysym;
     return event.type == SDL_KEYDOWN && !event.key.repeat && (key.mod & KMOD_ALT) &&
            (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER);
+}
+
+/// Whether the window may have lost what it showed, which a frame that is not presented would not restore.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Presenting to no display does nothing, where a display takes the whole frame away, and a frame that is never taken
+/// may never be drawn in full. Reading it back stands in for that, so that the window costs what it would on a display.
+void TakeOffscreenFrame() {
+    static std::vector<std::uint8_t> pixels;
+    pixels.resize(4 * static_cast<std::size_t>(Screen::Width()) * static_cast<std::size_t>(Screen::Height()));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, Screen::Width(), Screen::Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void ToggleFullscreen() {
@@ -60,6 +86,7 @@ bool Window::Open(const std::string& title, int width, int height) {
         Log::Error("There is no display to open a window on");
         return false;
     }
+    offscreen = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     FollowSize();
@@ -80,6 +107,9 @@ void Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
         } else if (IsFullscreenKey(event)) {
             ToggleFullscreen();
         } else {
+            if (LosesPicture(event)) {
+                FrameRenderer::Instance().ForgetWindow();
+            }
             handle(event);
         }
     }
@@ -94,11 +124,19 @@ Vec2 Window::ToScreen(int x, int y) {
     return Vec2(x, points.y - y) / Vec2(points) * Screen::Size();
 }
 
-float Window::Present() {
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
-        FrameRenderer::Instance().DrawToWindow();
-        SDL_GL_SwapWindow(window);
+bool Window::Show() {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED || !FrameRenderer::Instance().DrawToWindow()) {
+        return false;
     }
+    SDL_GL_SwapWindow(window);
+    if (offscreen) {
+        TakeOffscreenFrame();
+    }
+    return true;
+}
+
+float Window::Present() {
+    Show();
     WaitForNextFrame();
     const Time::time_point previous = std::exchange(lastFrame, Time::now());
     const float seconds = std::chrono::duration<float>(lastFrame - previous).count();

@@ -19,7 +19,9 @@ void PumpEvents(const std::function<void(const SDL_Event&)>& handle);
 /// A mouse position, as events give it, in the pixels of `Screen`.
 Vec2 ToScreen(int x, int y);
 
-/// Draws the frame, shows it and waits until the next is due. Gives the real seconds since the last call.
+/// Draws the frame and presents it, unless the window shows that very picture already. False when it did not.
+bool Show();
+/// Shows the frame and waits until the next is due. Gives the real seconds since the last call.
 float Present();
 
 }  // namespace pelto::Window

@@ -1,6 +1,7 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/FrameRenderer.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FrameRateCounter.h"
@@ -250,6 +251,31 @@ TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture
         const Bitmap fresh = Graphics::Capture();
         Graphics::KeepStillPictures(true);
         EXPECT_TRUE(kept.pixels == fresh.pixels) << close;
+    }
+}
+
+// The window keeps what it was shown, so a popup that has settled costs it next to nothing; whenever a frame is not
+// drawn, what would have been drawn is what the window shows.
+TEST_F(OverEveryScreenTest, ASettledPopupIsNotDrawnToTheWindowAgain) {
+    constexpr int Frames = 30;
+    for (const auto& [screen, open] :
+         {std::pair{"skip-tutorials\nscene LS", "press Options"}, std::pair{"level Level_2", "press Pause"}}) {
+        Play(Concat(screen, "\nwait 3\n", open, "\nwait 6"));
+        Graphics::Capture();
+        Bitmap shown;
+        int again = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            runner.Step();
+            const bool drawn = FrameRenderer::Instance().DrawToWindow();
+            const Bitmap picture = Graphics::Capture();
+            if (drawn) {
+                shown = picture;
+                continue;
+            }
+            ++again;
+            EXPECT_TRUE(picture.pixels == shown.pixels) << open << ", frame " << frame;
+        }
+        EXPECT_GE(again, Frames - 3) << open;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Window.h"
 #include "platform/ui/Canvas.h"
 #include "tools/script/ScriptRunner.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int ChunkCap = 300;
 constexpr int CollapseFrames = 150;
 constexpr int DrawnFrames = 9;
+/// Frames of the heavy collapse at a full cap that its spread is taken over, so that a few stray ones cannot move it.
+constexpr int SpreadFrames = 1000;
 
 using Samples = std::vector<double>;
 
@@ -167,7 +170,17 @@ double MeasureSimulation(ScriptRunner& runner) {
     Report("heavy_blocks", heavy.blocks);
     Report("heavy_frame_ms", Mean(heavy.frames));
     Report("frame_over_physics", Mean(heavy.frames) / heavy.insideEngine);
-    Report("frame_p99_over_median", Percentile(heavy.atFullCap, 0.99) / Percentile(heavy.atFullCap, 0.5));
+    // The collapse is played again until it has given enough frames at a full cap, each the cheapest of its plays.
+    Samples atFullCap = heavy.atFullCap;
+    while (atFullCap.size() < SpreadFrames) {
+        const Samples more = PlayHeavy(runner).atFullCap;
+        if (more.empty()) {
+            throw std::runtime_error("The heavy collapse no longer fills the chunk cap");
+        }
+        std::ranges::copy(more, std::back_inserter(atFullCap));
+    }
+    Report("full_cap_frames", static_cast<double>(atFullCap.size()));
+    Report("full_cap_frame_p99_over_median", Percentile(atFullCap, 0.99) / Percentile(atFullCap, 0.5));
     Report("idle_over_heavy", Mean(heavy.asleep) / Mean(heavy.frames));
     return Mean(heavy.frames);
 }
@@ -190,14 +203,15 @@ void MeasureDrawing(ScriptRunner& runner, double frameMilliseconds) {
     Report("draw_over_blocks", lowest / DrawMilliseconds());
 }
 
-/// The processor time, on every thread of the process, of a frame that a player sees on that screen: the game's step
-/// and its drawing, the median of several.
+/// The processor time, on every thread of the process, of a frame that a player sees on that screen: the game's step,
+/// and what the window does with it, drawing and presenting it or nothing when it shows it already. The median of
+/// several.
 double ScreenFrameMilliseconds(ScriptRunner& runner) {
     Samples times;
     std::generate_n(std::back_inserter(times), DrawnFrames, [&] {
         const double start = ProcessMilliseconds();
         runner.Step();
-        Graphics::Capture();
+        Window::Show();
         return ProcessMilliseconds() - start;
     });
     return Percentile(times, 0.5);
@@ -236,7 +250,7 @@ void MeasureScreens(ScriptRunner& runner) {
             }
             for (int level = Quality::Highest; level >= 0; --level) {
                 Quality::SetLevel(level);
-                Graphics::Capture();
+                Window::Show();
                 times[screen][level] = std::min(times[screen][level], ScreenFrameMilliseconds(runner));
             }
         }
@@ -244,10 +258,10 @@ void MeasureScreens(ScriptRunner& runner) {
     const auto& battle = times.back();
     for (int level = Quality::Highest; level >= 0; --level) {
         for (std::size_t screen = 0; screen < screens.size(); ++screen) {
-            Report(Concat(screens[screen].name, "_frame_ms_quality_", level), times[screen][level]);
+            Report(Concat(screens[screen].name, "_window_frame_ms_quality_", level), times[screen][level]);
         }
         for (std::size_t screen = 0; screen + 1 < screens.size(); ++screen) {
-            Report(Concat(screens[screen].name, "_over_idle_battle_quality_", level),
+            Report(Concat(screens[screen].name, "_window_over_idle_battle_quality_", level),
                    times[screen][level] / battle[level]);
         }
     }
@@ -266,6 +280,10 @@ void MeasureMemoryGrowth(ScriptRunner& runner) {
 }
 
 void Measure(bool onlyScreens) {
+    // The screens are shown in the game's own window, as a player sees them. Without a display it is drawn offscreen.
+    if (!Window::Open("Pelto bench")) {
+        throw std::runtime_error("The bench's window could not be opened");
+    }
     std::optional<ScriptRunner> started;
     Report("start_ms", Milliseconds([&] {
                started.emplace(ScriptRunner::Options());
@@ -277,17 +295,18 @@ void Measure(bool onlyScreens) {
     Graphics::Capture();
     if (onlyScreens) {
         MeasureScreens(runner);
+        Report("run_peak_rss_mb", Memory("VmHWM"));
         return;
     }
     Report("level_load_ms", Milliseconds([&] { runner.Execute("level Level_2"); }));
 
     const double heavyFrame = MeasureSimulation(runner);
     MeasureDrawing(runner, heavyFrame);
-    Report("peak_rss_mb", Memory("VmHWM"));
     Report("growth_600_to_1200",
            Mean(PlayCollapse(runner, "Double.castle", 2 * ChunkCap, 45.5f).frames) / Mean(PlayHeavy(runner).frames));
     MeasureMemoryGrowth(runner);
     MeasureScreens(runner);
+    Report("run_peak_rss_mb", Memory("VmHWM"));
 }
 
 }  // namespace
@@ -296,7 +315,8 @@ void Measure(bool onlyScreens) {
 /// Prints one figure a line. Each ratio is taken within this one run, so it holds on a slower or a faster machine.
 /// `pelto-bench screens` measures only the screens against an idle battle.
 int main(int argc, char** argv) try {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A display that the caller names is used, so that the screens may be measured in a real window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     pelto::Measure(argc > 1 && std::string_view(argv[1]) == "screens");
 } catch (const std::exception& failure) {
     pelto::Log::Error(failure.what());

@@ -62,8 +62,12 @@ FrameRenderer::FrameRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void FrameRenderer::DrawToWindow() {
-    Draw(0);
+bool FrameRenderer::DrawToWindow() {
+    return Draw(0);
+}
+
+void FrameRenderer::ForgetWindow() {
+    _inWindow = 0;
 }
 
 Bitmap FrameRenderer::DrawToBitmap() {
@@ -79,7 +83,7 @@ Bitmap FrameRenderer::DrawToBitmap() {
     return picture;
 }
 
-void FrameRenderer::Draw(GLuint destination) {
+bool FrameRenderer::Draw(GLuint destination) {
     Context::Statistics() = {};
     MeshBuffers::ReleaseQueued();
     MeshBuffers::UploadWaiting();
@@ -93,11 +97,21 @@ void FrameRenderer::Draw(GLuint destination) {
     const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
     _destination = destination;
     _samples = samples > 1 ? samples : 0;
+    const bool throughOffscreen = destination == 0 && _samples == 0 && _stillWanted;
     if (_samples > 0) {
         _target = _multisampled.Prepare(Screen::Width(), Screen::Height(), samples);
     } else {
-        _target =
-            destination == 0 && _stillWanted ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
+        _target = throughOffscreen ? _offscreen.Prepare(Screen::Width(), Screen::Height(), 0) : destination;
+    }
+    // A buffer that the frame has no use for gives its memory back, as after the quality has dropped.
+    if (_samples == 0) {
+        _multisampled.Release();
+    }
+    if (destination == 0 && !throughOffscreen) {
+        _offscreen.Release();
+    }
+    if (destination == 0 && _samples == 0) {
+        _plain.Release();
     }
     _stillConsidered = false;
 
@@ -109,6 +123,16 @@ void FrameRenderer::Draw(GLuint destination) {
     if (FramePicture* laid = _overBackdrop.CanLay()    ? &_overBackdrop
                              : _underBackdrop.CanLay() ? &_underBackdrop
                                                        : nullptr) {
+        // A window keeps what it was last shown, so a frame that shows the same need not be drawn nor presented.
+        const std::uint64_t frame = destination == 0 ? LaidFrame(*laid, backdrop, layers.end(), *tally) : 0;
+        if (frame != 0 && std::exchange(_inWindow, frame) == frame) {
+            Context::Statistics().keptBackdrop = true;
+            Context::Statistics().keptOverBackdrop = laid == &_overBackdrop;
+            Context::Statistics().shownAgain = true;
+            _still.Drop();
+            _stillWanted = false;
+            return false;
+        }
         _target = destination;
         _samples = 0;
         laid->Lay(_target);
@@ -118,6 +142,7 @@ void FrameRenderer::Draw(GLuint destination) {
         layer = backdrop;
         from = laid->place;
     } else {
+        _inWindow = destination == 0 ? 0 : _inWindow;
         BindTarget();
         ClearTo(Color::Black());
         for (const Camera* camera : cameras) {
@@ -136,6 +161,7 @@ void FrameRenderer::Draw(GLuint destination) {
         _still.Drop();
         _stillWanted = false;
     }
+    return true;
 }
 
 void FrameRenderer::BindTarget() const {
@@ -342,9 +368,10 @@ void FrameRenderer::DrawBlended(DrawList& list) {
     _flat.Flush();
 }
 
-void FrameRenderer::FramePicture::Take(GLuint from) {
+void FrameRenderer::FramePicture::Take(GLuint from, std::uint64_t take) {
     Blit(from, target.Prepare(Screen::Width(), Screen::Height(), 0));
     shown = drawn;
+    taken = take;
 }
 
 void FrameRenderer::FramePicture::Lay(GLuint to) {
@@ -377,6 +404,8 @@ void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tall
     if (!layer) {
         _underBackdrop.drawn = _underBackdrop.shown = _overBackdrop.shown = 0;
         _lastAfter.clear();
+        _underBackdrop.target.Release();
+        _overBackdrop.target.Release();
         return;
     }
     const std::uint64_t under = Fingerprint()
@@ -398,6 +427,17 @@ void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tall
     }
 }
 
+// The backdrop's layer and those over it are told in full, as the frame draws them from the picture's place onwards.
+std::uint64_t FrameRenderer::LaidFrame(const FramePicture& laid, Layers::iterator backdrop, Layers::iterator end,
+                                       const FlatBatch::Tally& tally) {
+    Fingerprint frame;
+    frame.Add(laid.taken).Add(laid.place.triangles).Add(tally.drawn.Value());
+    for (auto layer = std::next(backdrop); layer != end; ++layer) {
+        frame.Add(TallyLayer(**layer).drawn.Value());
+    }
+    return frame.Value();
+}
+
 // A layer is painted first only to tell what it draws, which costs little beside drawing it.
 FlatBatch::Tally FrameRenderer::TallyLayer(ScreenLayer& layer) {
     const Vec2 size = Screen::Size();
@@ -414,7 +454,7 @@ void FrameRenderer::DrawLayer(ScreenLayer& layer, FlatBatch::Place from, bool ba
     for (FramePicture* picture : {&_underBackdrop, &_overBackdrop}) {
         if (backdrop && picture->ToTake() && picture->place.triangles >= from.triangles) {
             takes.emplace_back(picture->place, [this, picture] {
-                picture->Take(_target);
+                picture->Take(_target, ++_takes);
                 BindTarget();
             });
         }

@@ -18,13 +18,17 @@ public:
     static FrameRenderer& Instance();
     static inline bool keepStillPictures = true;
 
-    void DrawToWindow();
+    /// False when the window shows this frame already, which is then neither drawn nor needs presenting again.
+    bool DrawToWindow();
     Bitmap DrawToBitmap();
+    /// The window has lost what it showed, as when it was uncovered, and the next frame is drawn whatever it is.
+    void ForgetWindow();
 
 private:
     FrameRenderer();
 
-    void Draw(GLuint destination);
+    bool Draw(GLuint destination);
+
     void Resolve();
     void DrawCamera(const Camera& camera);
     bool LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow);
@@ -55,15 +59,16 @@ private:
     StillPicture _still;
     /// A picture of the frame as it was drawn up to a place in the layer of a backdrop.
     struct FramePicture {
-        RenderTarget target;
+        RenderTarget target{RenderTarget::Kind::Picture};
         FlatBatch::Place place;
         std::uint64_t drawn = 0;  ///< What the frame draws up to there, in this frame.
         std::uint64_t shown = 0;  ///< What the picture holds.
+        std::uint64_t taken = 0;  ///< Which of the renderer's takes it holds, as two of them may hold the same `shown`.
         bool steady = false;      ///< The frame draws there what it drew in the last frame.
 
         bool CanLay() const { return steady && shown == drawn; }
         bool ToTake() const { return steady && shown != drawn; }
-        void Take(GLuint from);
+        void Take(GLuint from, std::uint64_t take);
         void Lay(GLuint to);
     };
     /// With a backdrop over all that the cameras drew, the frame up to the backdrop, and up to as far as its layer
@@ -71,8 +76,13 @@ private:
     /// moves under a popup is seen standing still.
     FramePicture _underBackdrop;
     FramePicture _overBackdrop;
+    /// What a frame laid from the picture shows: the picture, and all that is drawn over it.
+    std::uint64_t LaidFrame(const FramePicture& laid, Layers::iterator backdrop, Layers::iterator end,
+                            const FlatBatch::Tally& tally);
     std::vector<std::uint64_t> _lastAfter;  ///< What the backdrop's layer drew over it, in the last frame.
     PictureCopy _pictureCopy;
+    std::uint64_t _takes = 0;
+    std::uint64_t _inWindow = 0;    ///< What the window shows when it was laid from a picture, or 0.
     bool _stillWanted = false;      ///< The last frame could have used the picture.
     bool _stillConsidered = false;  ///< By a camera of this frame.
     GLuint _destination = 0;

@@ -3,7 +3,7 @@
 namespace pelto {
 
 GLuint RenderTarget::Prepare(int width, int height, int samples) {
-    if (_readable) {
+    if (_kind != Kind::Drawn) {
         samples = 0;
     }
     if (_shape == std::array{width, height, samples}) {
@@ -14,12 +14,27 @@ GLuint RenderTarget::Prepare(int width, int height, int samples) {
         glGenFramebuffers(1, &_framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (_readable) {
+    if (_kind == Kind::Readable) {
         AttachTextures(width, height);
     } else {
-        AttachRenderbuffers(width, height, samples);
+        AttachRenderbuffers(width, height, samples, _kind == Kind::Drawn);
     }
     return _framebuffer;
+}
+
+void RenderTarget::Release() {
+    if (!_framebuffer) {
+        return;
+    }
+    if (_kind == Kind::Readable) {
+        glDeleteTextures(2, _buffers.data());
+    } else {
+        glDeleteRenderbuffers(2, _buffers.data());
+    }
+    glDeleteFramebuffers(1, &_framebuffer);
+    _framebuffer = 0;
+    _buffers = {};
+    _shape = {};
 }
 
 // Textures of a fixed size, as those that shaders read must be, so that another size needs new ones.
@@ -39,7 +54,7 @@ void RenderTarget::AttachTextures(int width, int height) {
     attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void RenderTarget::AttachRenderbuffers(int width, int height, int samples) {
+void RenderTarget::AttachRenderbuffers(int width, int height, int samples, bool depth) {
     if (!_buffers[0]) {
         glGenRenderbuffers(2, _buffers.data());
     }
@@ -51,7 +66,9 @@ void RenderTarget::AttachRenderbuffers(int width, int height, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (depth) {
+        attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
 }
 
 }  // namespace pelto

@@ -7,20 +7,27 @@ namespace pelto {
 /// A framebuffer with colour, depth and stencil, remade whenever another size is asked of it.
 class RenderTarget {
 public:
-    /// A readable one keeps its colour and depth in textures that shaders may read, and has no samples.
-    explicit RenderTarget(bool readable = false) : _readable(readable) {}
+    enum class Kind {
+        Drawn,     ///< Drawn into, with depth and stencil.
+        Readable,  ///< Keeps its colour and depth in textures that shaders may read, and has no samples.
+        Picture,   ///< Only keeps a copy of a frame's colour, and has no samples.
+    };
+    explicit RenderTarget(Kind kind = Kind::Drawn) : _kind(kind) {}
+    explicit RenderTarget(bool readable) : _kind(readable ? Kind::Readable : Kind::Drawn) {}
 
     /// Gives the framebuffer.
     GLuint Prepare(int width, int height, int samples);
+    /// Gives back its memory until it is prepared again.
+    void Release();
     /// The textures of a readable one.
     GLuint Color() const { return _buffers[0]; }
     GLuint Depth() const { return _buffers[1]; }
 
 private:
     void AttachTextures(int width, int height);
-    void AttachRenderbuffers(int width, int height, int samples);
+    void AttachRenderbuffers(int width, int height, int samples, bool depth);
 
-    bool _readable;
+    Kind _kind;
     GLuint _framebuffer = 0;
     std::array<GLuint, 2> _buffers{};
     std::array<int, 3> _shape{};

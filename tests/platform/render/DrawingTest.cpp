@@ -9,6 +9,8 @@
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/gl/Atlas.h"
+#include "platform/render/gl/Context.h"
+#include "platform/render/gl/FrameRenderer.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -22,13 +24,17 @@ constexpr Pixel Blue{0, 0, 255, 255};
 
 class PaintedLayer final : public ScreenLayer {
 public:
-    explicit PaintedLayer(std::function<void(Painter&)> paint) : _paint(std::move(paint)) { ShowLayer(); }
+    explicit PaintedLayer(std::function<void(Painter&)> paint, int order = 0)
+        : _paint(std::move(paint)), _order(order) {
+        ShowLayer();
+    }
 
-    int DrawOrder() const override { return 0; }
+    int DrawOrder() const override { return _order; }
     void Draw(Painter& painter) override { _paint(painter); }
 
 private:
     std::function<void(Painter&)> _paint;
+    int _order;
 };
 
 class DrawingTest : public SceneTest {
@@ -507,6 +513,7 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
         {"the screen grows", [] { Screen::SetSize(240, 120); }, {0, 0, 2}},
         {"the quality changes", [] { Quality::SetLevel(1); }, {0, 0, 2}},
         {"it is no backdrop", [&] { marked = false; }, {0, 0, 0}},
+        {"it is a backdrop again", [&] { marked = true; }, {0, 0, 2, 2}},
     };
     Bitmap last;
     for (const Case& test : cases) {
@@ -543,6 +550,50 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
             }
             last = drawn;
         }
+    }
+}
+
+// The window is not drawn to again while it would show what it shows, though what moves under the popup goes on.
+TEST_F(DrawingTest, AWindowThatShowsTheFrameAlreadyIsNotDrawnAgain) {
+    MeshRenderer& cube = Cube({-6, 2, 0}, Vec3(2), R"({"color": "#ff0000", "unlit": true})");
+    Color over(1, 1, 0, 0.5f);
+    Color above(0, 0, 1, 0.5f);
+    const PaintedLayer popup([&](Painter& painter) {
+        painter.FillRect({{}, Screen::Size()}, Color(0, 0, 0, 0.5f));
+        painter.MarkBackdrop();
+        painter.FillRect({{150, 80}, {190, 95}}, over);
+    });
+    const PaintedLayer counter([&](Painter& painter) { painter.FillRect({{0, 0}, {20, 10}}, above); }, 1);
+    ASSERT_TRUE(Context::Ensure());
+    FrameRenderer& renderer = FrameRenderer::Instance();
+    struct Case {
+        std::string_view what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"it settles", [] {}},
+        {"what lies over the backdrop changes", [&] { over = Color(0, 1, 1, 0.5f); }},
+        {"a layer over the popup changes", [&] { above = Color(1, 0, 1, 0.5f); }},
+        {"the window loses its picture", [&] { renderer.ForgetWindow(); }},
+        {"the screen grows", [] { Screen::SetSize(240, 120); }},
+    };
+    Bitmap shown;
+    for (const Case& test : cases) {
+        test.change();
+        std::vector<bool> drawn;
+        for (int frame = 0; frame < 6; ++frame) {
+            cube.Object().SetPosition(cube.Object().Position() + Vec3(0.5f, 0, 0));
+            drawn.push_back(renderer.DrawToWindow());
+            EXPECT_EQ(Graphics::LastFrame().shownAgain, !drawn.back()) << test.what << ", frame " << frame;
+            const Bitmap picture = Graphics::Capture();
+            if (drawn.back()) {
+                shown = picture;
+            } else {
+                EXPECT_TRUE(picture.pixels == shown.pixels) << test.what << ", frame " << frame;
+            }
+        }
+        EXPECT_TRUE(drawn.front()) << test.what;
+        EXPECT_FALSE(drawn.back()) << test.what;
     }
 }
 
