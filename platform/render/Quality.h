@@ -32,7 +32,7 @@ void SetAntiAliasing(int samples);
 /// lost comes back, one at a time, once the frames have had room for it for a few seconds; one that is lost again after
 /// coming back stays lost. Switch it off when the player picks a level by hand.
 void SetAutomatic(bool automatic);
-/// The window tells it how long each frame took.
+/// The window tells it what each frame cost, less the wait for its turn at the target frame rate.
 void NoteFrame(float seconds);
 /// The main loop tells it of each frame that changes the scene, or waits to. That frame and the second after it are
 /// not judged, for they say more of the scene coming in than of the machine.

@@ -137,12 +137,15 @@ bool Window::Show() {
 
 float Window::Present() {
     Show();
+    // The quality is judged on what the frame cost, not on its wait for its turn: at a target rate below the display's,
+    // every frame would read as long as the target's period, and a level once lost would never find room to come back.
+    const float cost = std::chrono::duration<float>(Time::now() - lastFrame).count();
     WaitForNextFrame();
     const Time::time_point previous = std::exchange(lastFrame, Time::now());
     const float seconds = std::chrono::duration<float>(lastFrame - previous).count();
     // A desktop may throttle a window in the background, which says nothing of the machine.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) {
-        Quality::NoteFrame(seconds);
+        Quality::NoteFrame(cost);
     }
     return seconds;
 }
