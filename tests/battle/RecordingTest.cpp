@@ -2,6 +2,7 @@
 
 #include "battle/recordings/OpponentPlayback.h"
 #include "castle/blocks/CastleBlock.h"
+#include "castle/blocks/HealthPoints.h"
 #include "castle/elements/FireDecorator.h"
 #include "castle/joints/RopeJointActor.h"
 #include "core/Engine.h"
@@ -72,10 +73,20 @@ TEST_F(RecordingTest, AReplayEndsAsTheBattleDid) {
     // Where the shot lands is chaotic, and it may leave the hanging block be: a rope's movement is to be recorded too.
     SceneObject& castle = CurrentSublevel()->Object();
     const Vec3 hanging = castle.Find<RopeJointActor>()->End1Transform()->Position();
-    std::ranges::min(castle.FindAll<CastleBlock>(), {},
-                     [&](const CastleBlock* block) { return Distance(block->Position(), hanging); })
-        ->Body()
-        ->SetVelocity({3, 0, 0});
+    const std::vector<CastleBlock*> blocks = castle.FindAll<CastleBlock>();
+    CastleBlock& swung =
+        *std::ranges::min(blocks, {}, [&](const CastleBlock* block) { return Distance(block->Position(), hanging); });
+    swung.Body()->SetVelocity({3, 0, 0});
+    // So is whether the castle falls before a fire burns a block through: one is set alight now, and burns down.
+    const auto kindling = std::ranges::find_if(blocks, [&](const CastleBlock* block) {
+        return block != &swung && block->id >= 0 && block->CanBurn() && block->HP();
+    });
+    ASSERT_NE(kindling, blocks.end());
+    FireDecorator::SetOnFire(*kindling, true);
+    const FireDecorator* fire = (*kindling)->Get<FireDecorator>();
+    ASSERT_TRUE(fire);
+    ASSERT_TRUE(runner.WaitUntil([&] { return fire->OnFire(); }, 1));
+    (*kindling)->HP()->hp = 0.01f;
     Play("settle\nfinish\nuntil result == victory");
     fighting = false;
     const int score = Engine::Level()->Stats().score;

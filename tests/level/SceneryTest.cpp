@@ -2,7 +2,10 @@
 #include <set>
 
 #include "castle/ground/GroundPlatform.h"
+#include "castle/ground/PlatformBounds.h"
 #include "core/Consts.h"
+#include "core/Engine.h"
+#include "core/data/state/DataGameState.h"
 #include "core/utils/ObjectExtensions.h"
 #include "level/birds/BGBird.h"
 #include "level/birds/BirdFlock.h"
@@ -14,9 +17,12 @@
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "tests/support/BattleTest.h"
 #include "weapons/effects/EffectFactory.h"
@@ -35,6 +41,17 @@ protected:
     }
 
     static SceneObject& Landscape() { return *Scene::FindTagged(Consts::BGTag).at(0); }
+
+    /// The mean colour of a row of the picture, over the part of the screen that no control covers.
+    static Vec3 RowColour(const Bitmap& frame, int row) {
+        Vec3 sum(0);
+        const int left = frame.width / 8;
+        const int right = frame.width * 3 / 4;
+        for (int x = left; x < right; ++x) {
+            sum += Vec3(frame.At(x, row));
+        }
+        return sum / static_cast<float>(right - left);
+    }
 };
 
 TEST_F(SceneryTest, APerchedBirdSitsStillThroughAShotThatLandsWellClearOfIt) {
@@ -188,15 +205,27 @@ TEST_F(SceneryTest, APooledEffectIsDimmedOnlyOnceByNight) {
     EXPECT_FLOAT_EQ(image.color.a, 0.5f);
 }
 
-TEST_F(SceneryTest, TheFrontEdgeOfTheGroundByNightIsOneEvenColour) {
-    Enter("ammo Stone\ngoal defenders required\ncastle bg=SnowNight\n" + Bystander);
-    const std::vector<SceneObject*> edges = GameObjectExtensions::FindObjects(Landscape(), "platform_edge");
-    ASSERT_FALSE(edges.empty());
-    for (const SceneObject* edge : edges) {
-        const std::vector<MeshVertex>& vertices = edge->Get<MeshRenderer>()->SharedMesh()->Vertices();
-        EXPECT_TRUE(std::ranges::all_of(vertices, [&](const MeshVertex& vertex) {
-            return vertex.color == vertices.front().color;
-        })) << "no lighter line along it";
+TEST_F(SceneryTest, NoLineOfAnotherColourRunsAlongTheFrontOfTheGround) {
+    // From the field over its lip to the row of stones in front of it, the ground is one material, so the picture only
+    // grows a little darker or lighter there. A strip of its own colour differs from the field by far more.
+    constexpr float MostChange = 45;
+    for (const char* landscape :
+         {"BlueSky", "BlueSkyNight", "Bog", "BogNight", "Desert", "DesertNight", "Islands", "IslandsNight", "Mountain",
+          "MountainNight", "Snow", "SnowNight", "Volcano", "VolcanoNight"}) {
+        for (const bool torch : {false, true}) {
+            Engine::GameState().ui.lights_on = torch;
+            Enter(Concat("ammo Stone\ngoal defenders required\ncastle bg=", landscape, "\n", Bystander));
+            const Bounds ground = Landscape().Find<PlatformBounds>()->Get<MeshRenderer>()->WorldBounds();
+            const Camera& camera = *Camera::Main();
+            const Vec3 front(camera.Object().Position().x, ground.max.y, ground.min.z);
+            const int edge = Screen::Height() - 1 - static_cast<int>(camera.WorldToScreen(front).y);
+            const Bitmap frame = Graphics::Capture();
+            const Vec3 field = RowColour(frame, edge - 14);
+            for (int row = edge - 10; row <= edge + 10; ++row) {
+                EXPECT_LT(Distance(RowColour(frame, row), field), MostChange)
+                    << landscape << (torch ? " with the torch on" : "") << ", " << row - edge << " rows below the edge";
+            }
+        }
     }
 }
 
