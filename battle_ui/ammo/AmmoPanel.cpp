@@ -119,6 +119,8 @@ void AmmoPanel::AdmitNextButton() {
 }
 
 void AmmoPanel::CreateNextButton() {
+    // Not simply the slot at the row's length: the launcher may fire before the row has filled, even before its first
+    // button has joined, and then the slots no longer line up with the row.
     const std::vector<Ammo::Slot>& slots = LevelAmmo().Slots();
     const auto missing =
         std::ranges::find_if(slots, [this](const Ammo::Slot& slot) { return slot->count > 0 && !ButtonOf(*slot); });

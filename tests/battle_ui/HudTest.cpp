@@ -153,14 +153,23 @@ TEST_F(HudTest, NewButtonRisesFromTwiceItsHeightBelowAtTheScaleOfTheScreen) {
     }
 }
 
+// The launcher may fire as soon as it is reached, before the row has filled: even before its first button has joined,
+// whose slot is then gone when it arrives. The row must still show every slot left, once each, with what fires in
+// front.
 TEST_F(HudTest, QueueFillsCorrectlyWhenAShotLeavesMeanwhile) {
-    Load("Stone Bomb Drill");
-    Root().GameStarted();
-    ASSERT_TRUE(RunUntil([] { return Queue().SelectedButton() != nullptr; }));
-    Fire();
-    Run(2);
-    EXPECT_EQ(Row(), "Bombx1 Drillx1");
-    EXPECT_TRUE(Window().AmmoShown());
+    for (const bool joined : {true, false}) {
+        SCOPED_TRACE(joined ? "after the first button joined" : "while the first button rose");
+        Load("Stone Bomb Drill");
+        Root().GameStarted();
+        ASSERT_TRUE(RunUntil([] { return Queue().nextAmmoMarker->Object().Find<AmmoButton>() != nullptr; }));
+        if (joined) {
+            ASSERT_TRUE(RunUntil([] { return Queue().SelectedButton() != nullptr; }));
+        }
+        Fire();
+        Run(2);
+        EXPECT_EQ(Row(), "Bombx1 Drillx1");
+        EXPECT_TRUE(Window().AmmoShown());
+    }
 }
 
 TEST_F(HudTest, CollapsedQueueCountsTheRest) {
