@@ -1,0 +1,47 @@
+#include "platform/render/gl/LaidFrameCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/base/Assert.h"
+#include "platform/base/Log.h"
+#include "platform/render/PictureDifference.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+
+namespace pelto {
+LaidFrameCheck::LaidFrameCheck() {
+    const char* every = Log::AssertionsOn ? std::getenv("PELTO_CHECK_PICTURES") : nullptr;
+    _every = every ? std::max(std::atoi(every), 0) : 0;
+    if (_every > 0) {
+        Log::Info("One in ", _every, " frames laid from pictures is drawn afresh too, to compare");
+    }
+}
+
+bool LaidFrameCheck::IsDue(const Graphics::Statistics& drawn) {
+    if (_every == 0 || (drawn.keptPixels == 0 && !drawn.keptBackdrop)) {
+        return false;
+    }
+    _laid = (_laid + 1) % _every;
+    return _laid == 0;
+}
+
+void LaidFrameCheck::Compare(const Bitmap& laid, const Bitmap& fresh, const Graphics::Statistics& drawn) const {
+    const PictureDifference difference = PictureDifference::Between(laid, fresh, drawn.keptBackdrop);
+    if (difference.pixels == 0) {
+        return;
+    }
+    const std::string what =
+        Concat("the frame laid from pictures of ", Scene::Name(), drawn.keptBackdrop ? " under a popup" : "",
+               " at quality ", Quality::DrawnLevel(), " with ", drawn.samples, " samples, ", Screen::Width(), "x",
+               Screen::Height(), ", differs from the same drawn afresh at ", difference.pixels, " pixels, ",
+               difference.patched, " of them in patches, by up to ", difference.largest, " levels");
+    if (difference.IsFault()) {
+        Log::Error("Drawing: ", what);
+    } else {
+        Log::Info("Drawing: ", what, ", along edges only");
+    }
+}
+
+}  // namespace pelto
