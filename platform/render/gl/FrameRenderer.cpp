@@ -77,6 +77,9 @@ FrameRenderer::FrameRenderer() {
 }
 
 void FrameRenderer::DrawToWindow() {
+    if constexpr (Log::AssertionsOn) {
+        _check.HoldQuality();
+    }
     Draw(0);
     if constexpr (Log::AssertionsOn) {
         if (_check.IsDue(Context::Statistics())) {

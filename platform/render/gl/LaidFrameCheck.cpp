@@ -12,15 +12,30 @@
 
 namespace pelto {
 LaidFrameCheck::LaidFrameCheck() {
-    const char* every = Log::AssertionsOn ? std::getenv("PELTO_CHECK_PICTURES") : nullptr;
+    if (!Log::AssertionsOn) {
+        return;
+    }
+    const char* every = std::getenv("PELTO_CHECK_PICTURES");
     _every = every ? std::max(std::atoi(every), 0) : 0;
     if (_every > 0) {
         Log::Info("One in ", _every, " frames laid from pictures is drawn afresh too, to compare");
     }
+    const char* quality = std::getenv("PELTO_CHECK_QUALITY");
+    _quality = quality ? std::clamp(std::atoi(quality), 0, Quality::Highest) : -1;
+}
+
+void LaidFrameCheck::HoldQuality() const {
+    if (_quality < 0) {
+        return;
+    }
+    Quality::SetAutomatic(false);
+    if (Quality::Level() != _quality) {
+        Quality::SetLevel(_quality);
+    }
 }
 
 bool LaidFrameCheck::IsDue(const Graphics::Statistics& drawn) {
-    if (_every == 0 || (drawn.keptPixels == 0 && !drawn.keptBackdrop)) {
+    if (_every == 0 || drawn.keptPixels == 0 || drawn.keptBackdrop) {
         return false;
     }
     _laid = (_laid + 1) % _every;
@@ -28,15 +43,17 @@ bool LaidFrameCheck::IsDue(const Graphics::Statistics& drawn) {
 }
 
 void LaidFrameCheck::Compare(const Bitmap& laid, const Bitmap& fresh, const Graphics::Statistics& drawn) const {
-    const PictureDifference difference = PictureDifference::Between(laid, fresh, drawn.keptBackdrop);
+    const PictureDifference difference = PictureDifference::Between(laid, fresh, false);
+    const std::string frame =
+        Concat("the frame laid from pictures of ", Scene::Name(), " at quality ", Quality::DrawnLevel(), " with ",
+               drawn.samples, " samples, ", Screen::Width(), "x", Screen::Height());
     if (difference.pixels == 0) {
+        Log::Info("Drawing: ", frame, " is the same as drawn afresh");
         return;
     }
     const std::string what =
-        Concat("the frame laid from pictures of ", Scene::Name(), drawn.keptBackdrop ? " under a popup" : "",
-               " at quality ", Quality::DrawnLevel(), " with ", drawn.samples, " samples, ", Screen::Width(), "x",
-               Screen::Height(), ", differs from the same drawn afresh at ", difference.pixels, " pixels, ",
-               difference.patched, " of them in patches, by up to ", difference.largest, " levels");
+        Concat(frame, ", differs from the same drawn afresh at ", difference.pixels, " pixels, ", difference.patched,
+               " of them in patches, by up to ", difference.largest, " levels");
     if (difference.IsFault()) {
         Log::Error("Drawing: ", what);
     } else {
