@@ -34,6 +34,7 @@ bool IsUploaded(const Mesh& mesh);
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    int samples = 0;                ///< Of anti-aliasing; 0 for none.
     int keptPixels = 0;             ///< Laid from the picture of what stands still, not drawn anew.
     bool keptBackdrop = false;      ///< All under a popup's backdrop was laid from a picture of it,
     bool keptOverBackdrop = false;  ///< and what lies over it too, as far as it was drawn as in the frame before.

@@ -1,5 +1,6 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PictureDifference.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/services/Preferences.h"
@@ -200,35 +201,46 @@ TEST_F(OverEveryScreenTest, TheFrameRateShowsOnEveryScreenClearOfWhatItShows) {
 }
 
 TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
-    // Without shadows, and with them: the characters' shadows move in every frame, and where that covers much of the
-    // screen the frame is drawn afresh. The shop's wall is a backdrop, so all under it is laid from a picture, and what
-    // lies over it may be too, which may round a colour a level apart.
-    for (const char* screen :
-         {"wait 0.1", "skip-tutorials\nscene LS", "level Level_2", "scene LS\nwait 3\npress Shop"}) {
-        const bool shop = std::string_view(screen).ends_with("Shop");
-        Play(Concat(screen, "\nwait 3"));
-        for (const int quality : {0, 1}) {
+    // Over seconds in which the characters walk and their shadows move, every few frames laid from the pictures are set
+    // beside the same frames drawn afresh, at every quality and its anti-aliasing, at the window's size. A frame drawn
+    // afresh has the next draw its pictures anew, so the frames compared are the ones that only mend them where things
+    // moved. Where moving shadows cover much of a battle, its frames are drawn afresh anyway.
+    constexpr int Frames = 24;
+    constexpr int Compared = 4;  ///< One in these.
+    constexpr const char* Step = "wait 0.05";
+    struct Screen {
+        const char* name;
+        const char* enter;
+        bool laid;  ///< The pictures serve at every quality.
+    };
+    for (const auto& [name, enter, laid] :
+         {Screen{"the title", "wait 3", true}, Screen{"the map", "skip-tutorials\nscene LS\nwait 3", true},
+          Screen{"a battle", "level Level_2\nwait 3", false},
+          Screen{"a battle after a shot", "shoot 1.5\nwait 1", false},
+          Screen{"the shop", "scene LS\nwait 3\npress Shop\nwait 3", true}}) {
+        Play(enter);
+        for (const int quality : {0, 1, 2, 3}) {
             Play(Concat("quality ", quality));
-            for (int frame = 0; frame < 3; ++frame) {
-                Play("wait 0.02");
-                Graphics::Capture();
+            int laidFrames = 0;
+            for (int frame = 1; frame <= Frames; ++frame) {
+                Play(Step);
+                const Bitmap kept = Graphics::Capture();
+                if (frame % Compared != 0) {
+                    continue;
+                }
+                const Graphics::Statistics drawn = Graphics::LastFrame();
+                laidFrames += drawn.keptPixels > 0 || drawn.keptBackdrop;
+                Graphics::KeepStillPictures(false);
+                const Bitmap fresh = Graphics::Capture();
+                Graphics::KeepStillPictures(true);
+                const PictureDifference difference = PictureDifference::Between(kept, fresh, drawn.keptBackdrop);
+                EXPECT_FALSE(difference.IsFault())
+                    << name << " at quality " << quality << ", frame " << frame << ": " << difference.pixels
+                    << " pixels differ, " << difference.patched << " in patches, by up to " << difference.largest;
             }
-            Play("wait 0.02");
-            const Bitmap kept = Graphics::Capture();
-            const Graphics::Statistics drawn = Graphics::LastFrame();
-            Graphics::KeepStillPictures(false);
-            const Bitmap fresh = Graphics::Capture();
-            Graphics::KeepStillPictures(true);
-            if (quality == 0 && !shop) {
-                EXPECT_GT(drawn.keptPixels, 0) << screen << ": the picture was drawn from";
+            if (laid) {
+                EXPECT_GT(laidFrames, 0) << name << " at quality " << quality << " was laid from its pictures";
             }
-            EXPECT_EQ(drawn.keptBackdrop, shop) << screen;
-            size_t differ = 0;
-            for (size_t i = 0; i < kept.pixels.size(); ++i) {
-                const glm::ivec4 difference = glm::abs(glm::ivec4(kept.pixels[i]) - glm::ivec4(fresh.pixels[i]));
-                differ += std::max({difference.r, difference.g, difference.b}) > (shop ? 1 : 0);
-            }
-            EXPECT_EQ(differ, 0u) << screen << " at quality " << quality;
         }
     }
 }

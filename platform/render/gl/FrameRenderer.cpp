@@ -1,5 +1,6 @@
 #include "platform/render/gl/FrameRenderer.h"
 
+#include "platform/base/Assert.h"
 #include "platform/base/Resettable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
@@ -19,6 +20,19 @@ Mat4 LayerToClip(const Vec2& size) {
 }
 
 const ResetHook keepStillPictures([] { FrameRenderer::keepStillPictures = true; });
+
+/// The bound framebuffer's pixels.
+Bitmap ReadPixels() {
+    Bitmap picture(Screen::Width(), Screen::Height());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
+    }
+    for (Bitmap::Pixel& pixel : picture.pixels) {
+        pixel.a = 255;
+    }
+    return picture;
+}
 
 void Blit(GLuint from, GLuint to) {
     const int width = Screen::Width();
@@ -63,7 +77,16 @@ FrameRenderer::FrameRenderer() {
 }
 
 bool FrameRenderer::DrawToWindow() {
-    return Draw(0);
+    if constexpr (Log::AssertionsOn) {
+        _check.HoldQuality();
+    }
+    const bool drawn = Draw(0);
+    if constexpr (Log::AssertionsOn) {
+        if (drawn && _check.IsDue(Context::Statistics())) {
+            CheckLaidFrame();
+        }
+    }
+    return drawn;
 }
 
 void FrameRenderer::ForgetWindow() {
@@ -71,16 +94,20 @@ void FrameRenderer::ForgetWindow() {
 }
 
 Bitmap FrameRenderer::DrawToBitmap() {
-    Bitmap picture(Screen::Width(), Screen::Height());
-    Draw(_plain.Prepare(picture.width, picture.height, 0));
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < picture.height / 2; ++y) {
-        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
-    }
-    for (Bitmap::Pixel& pixel : picture.pixels) {
-        pixel.a = 255;
-    }
-    return picture;
+    Draw(_plain.Prepare(Screen::Width(), Screen::Height(), 0));
+    return ReadPixels();
+}
+
+// What the window is about to show, beside the same frame drawn afresh.
+void FrameRenderer::CheckLaidFrame() {
+    const Graphics::Statistics drawn = Context::Statistics();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Bitmap laid = ReadPixels();
+    const bool keep = std::exchange(keepStillPictures, false);
+    const Bitmap fresh = DrawToBitmap();
+    keepStillPictures = keep;
+    _check.Compare(laid, fresh, drawn);
+    Context::Statistics() = drawn;
 }
 
 bool FrameRenderer::Draw(GLuint destination) {
@@ -97,6 +124,7 @@ bool FrameRenderer::Draw(GLuint destination) {
     const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
     _destination = destination;
     _samples = samples > 1 ? samples : 0;
+    Context::Statistics().samples = _samples;
     const bool throughOffscreen = destination == 0 && _samples == 0 && _stillWanted;
     if (_samples > 0) {
         _target = _multisampled.Prepare(Screen::Width(), Screen::Height(), samples);
@@ -260,13 +288,15 @@ void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& s
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _target : picture);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
+    // The last area's rims leave depths unwritable, and a clear heeds that. With samples, what the area held was the
+    // last frame's, moving things and all, and the still ones drawn over it would show only where they came nearer.
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera.clear == CameraClear::Color) {
         ClearTo(camera.background);
     }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     _shading.DrawTogether(still.small);
     DrawBatches(still.solid, true);
     if (camera.clear == CameraClear::Sky) {

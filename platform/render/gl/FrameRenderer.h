@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/gl/FlatBatch.h"
+#include "platform/render/gl/LaidFrameCheck.h"
 #include "platform/render/gl/MeshShading.h"
 #include "platform/render/gl/PictureCopy.h"
 #include "platform/render/gl/RenderTarget.h"
@@ -28,6 +29,7 @@ private:
     FrameRenderer();
 
     bool Draw(GLuint destination);
+    void CheckLaidFrame();
 
     void Resolve();
     void DrawCamera(const Camera& camera);
@@ -88,6 +90,7 @@ private:
     GLuint _destination = 0;
     GLuint _target = 0;  ///< What is being drawn into: the destination, or a buffer on the way to it.
     int _samples = 0;    ///< Of `_target`.
+    LaidFrameCheck _check;
 };
 
 }  // namespace pelto

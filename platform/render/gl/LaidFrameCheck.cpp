@@ -1,0 +1,64 @@
+#include "platform/render/gl/LaidFrameCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/base/Assert.h"
+#include "platform/base/Log.h"
+#include "platform/render/PictureDifference.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+
+namespace pelto {
+LaidFrameCheck::LaidFrameCheck() {
+    if (!Log::AssertionsOn) {
+        return;
+    }
+    const char* every = std::getenv("PELTO_CHECK_PICTURES");
+    _every = every ? std::max(std::atoi(every), 0) : 0;
+    if (_every > 0) {
+        Log::Info("One in ", _every, " frames laid from pictures is drawn afresh too, to compare");
+    }
+    const char* quality = std::getenv("PELTO_CHECK_QUALITY");
+    _quality = quality ? std::clamp(std::atoi(quality), 0, Quality::Highest) : -1;
+}
+
+void LaidFrameCheck::HoldQuality() const {
+    if (_quality < 0) {
+        return;
+    }
+    Quality::SetAutomatic(false);
+    if (Quality::Level() != _quality) {
+        Quality::SetLevel(_quality);
+    }
+}
+
+bool LaidFrameCheck::IsDue(const Graphics::Statistics& drawn) {
+    if (_every == 0 || drawn.keptPixels == 0 || drawn.keptBackdrop) {
+        return false;
+    }
+    _laid = (_laid + 1) % _every;
+    return _laid == 0;
+}
+
+void LaidFrameCheck::Compare(const Bitmap& laid, const Bitmap& fresh, const Graphics::Statistics& drawn) const {
+    const PictureDifference difference = PictureDifference::Between(laid, fresh, false);
+    const std::string frame =
+        Concat("the frame laid from pictures of ", Scene::Name(), " at quality ", Quality::DrawnLevel(), " with ",
+               drawn.samples, " samples, ", Screen::Width(), "x", Screen::Height());
+    if (difference.pixels == 0) {
+        Log::Info("Drawing: ", frame, " is the same as drawn afresh");
+        return;
+    }
+    const std::string what =
+        Concat(frame, ", differs from the same drawn afresh at ", difference.pixels, " pixels, ", difference.patched,
+               " of them in patches, by up to ", difference.largest, " levels");
+    if (difference.IsFault()) {
+        Log::Error("Drawing: ", what);
+    } else {
+        Log::Info("Drawing: ", what, ", along edges only");
+    }
+}
+
+}  // namespace pelto
