@@ -279,7 +279,9 @@ void MeasureMemoryGrowth(ScriptRunner& runner) {
     Report("rss_growth", Memory("VmRSS") / afterTwenty);
 }
 
-void Measure(bool onlyScreens) {
+enum class Phases { All, Screens, Simulation };
+
+void Measure(Phases phases) {
     // The screens are shown in the game's own window, as a player sees them. Without a display it is drawn offscreen.
     if (!Window::Open("Pelto bench")) {
         throw std::runtime_error("The bench's window could not be opened");
@@ -293,12 +295,16 @@ void Measure(bool onlyScreens) {
     runner.Execute("skip-tutorials");
     runner.Execute("scene LS");
     Graphics::Capture();
-    if (onlyScreens) {
+    if (phases == Phases::Screens) {
         MeasureScreens(runner);
         Report("run_peak_rss_mb", Memory("VmHWM"));
         return;
     }
     Report("level_load_ms", Milliseconds([&] { runner.Execute("level Level_2"); }));
+    if (phases == Phases::Simulation) {
+        MeasureSimulation(runner);
+        return;
+    }
 
     const double heavyFrame = MeasureSimulation(runner);
     MeasureDrawing(runner, heavyFrame);
@@ -313,11 +319,15 @@ void Measure(bool onlyScreens) {
 }  // namespace pelto
 
 /// Prints one figure a line. Each ratio is taken within this one run, so it holds on a slower or a faster machine.
-/// `pelto-bench screens` measures only the screens against an idle battle.
+/// `pelto-bench screens` measures only the screens against an idle battle, `pelto-bench simulation` only the heavy
+/// collapse without drawing.
 int main(int argc, char** argv) try {
     // A display that the caller names is used, so that the screens may be measured in a real window.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    pelto::Measure(argc > 1 && std::string_view(argv[1]) == "screens");
+    const std::string_view phase = argc > 1 ? argv[1] : "";
+    pelto::Measure(phase == "screens"      ? pelto::Phases::Screens
+                   : phase == "simulation" ? pelto::Phases::Simulation
+                                           : pelto::Phases::All);
 } catch (const std::exception& failure) {
     pelto::Log::Error(failure.what());
     return 1;

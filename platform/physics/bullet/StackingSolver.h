@@ -13,6 +13,17 @@ namespace pelto {
 /// contacts an island has.
 class StackingSolver final : public btSequentialImpulseConstraintSolver {
 public:
+    /// Makes room for a whole castle coming down. Grown on demand, the pools would be copied into fresh memory in the
+    /// middle of the collapse, at the substep that first passes their size, and that frame would cost half as much
+    /// again.
+    StackingSolver() {
+        m_tmpSolverBodyPool.reserve(RoomForBodies);
+        m_tmpSolverContactConstraintPool.reserve(RoomForContacts);
+        m_orderTmpConstraintPool.reserve(RoomForContacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(FrictionRowsPerContact * RoomForContacts);
+        m_orderFrictionConstraintPool.reserve(FrictionRowsPerContact * RoomForContacts);
+    }
+
     /// The world settings that this solver depends on.
     static void Configure(btContactSolverInfo& info) {
         info.m_numIterations = 10;
@@ -69,6 +80,10 @@ protected:
     }
 
 private:
+    /// A castle of 300 blocks coming down with 300 chunks touches some 500 bodies at some 2500 points at once.
+    static constexpr int RoomForBodies = 1024;
+    static constexpr int RoomForContacts = 4096;
+    static constexpr int FrictionRowsPerContact = 2;
     /// An island's contacts times the passes over them, in one substep. An island of more than 1000 contacts gets
     /// fewer than the usual ten passes, so that a castle coming down all at once costs a frame little more than its
     /// rubble does later. A stack that stands needs few passes from its warm start, and a falling one is too busy for

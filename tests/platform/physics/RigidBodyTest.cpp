@@ -1,3 +1,6 @@
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <cstdlib>
 #include <limits>
 
 #include "core/Consts.h"
@@ -70,6 +73,41 @@ TEST_F(RigidBodyTest, CollapseRepeatsExactlyInAFreshWorld) {
 
     EXPECT_LT(first[14].y, 25) << "the first tower should have come down";
     EXPECT_EQ(collapse(2), first);
+}
+
+/// The largest block of memory that the physics engine asked for while it was watched.
+class EngineAllocations {
+public:
+    EngineAllocations() {
+        largest = 0;
+        btAlignedAllocSetCustom(Allocate, std::free);
+    }
+    ~EngineAllocations() { btAlignedAllocSetCustom(nullptr, nullptr); }
+    EngineAllocations(const EngineAllocations&) = delete;
+    EngineAllocations& operator=(const EngineAllocations&) = delete;
+
+    static inline std::size_t largest = 0;
+
+private:
+    static void* Allocate(std::size_t size) {
+        largest = std::max(largest, size);
+        return std::calloc(1, size);
+    }
+};
+
+// Pools that grew in the middle of a collapse would be copied into fresh memory there, and that frame would stutter.
+TEST_F(RigidBodyTest, CastleComesDownInTheRoomThatTheWorldStartedWith) {
+    constexpr std::size_t LargestWhileFalling = 64 * 1024;
+    const EngineAllocations allocations;
+    Ground();
+    Castle(20, 5);
+    Run(0.5f);
+    for (int ball = 0; ball < 6; ++ball) {
+        Ball({-6, 1 + static_cast<float>(ball) * 5, 0}, {60, 0, 0}, 50);
+    }
+    Run(3);
+
+    EXPECT_LT(EngineAllocations::largest, LargestWhileFalling);
 }
 
 TEST_F(RigidBodyTest, SleepingBlockFallsHoweverItsSupportGoes) {
