@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,8 +14,14 @@ class Proof {
 public:
     struct Effort {
         int searches = 5;  ///< At most: it stops once every medal is earned and a plan is fair.
-        int trials = 10;   ///< Of a mistimed plan, and of random releases. With 0 neither is tried.
+        int trials = 20;   ///< Of a mistimed plan, and of random releases. With 0 neither is tried.
     };
+
+    /// What a world is played for. Each gets worlds of its own, so that a plan is judged on castles it was not fitted
+    /// to.
+    enum class Use { Search, Mistiming, Random };
+    /// Of the `index`th world (from 1) of that use. The first search plays the world the written script replays.
+    static std::uint64_t WorldSeed(Use use, int index);
 
     static constexpr char Heading[] =
         "| no. | level | ammunition | shots | medals | mistimed | random | score | wrecked | faults |\n"
@@ -33,8 +40,10 @@ public:
 private:
     void SearchForPlans(ScriptRunner& runner);
     int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
-    /// Of `trials` battles, each with dice of its own.
-    int CountWins(const std::function<Outcome(RandomStream)>& play);
+    /// Of `trials` battles, each in a world of its own and with dice of its own.
+    int CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play);
+    /// Whether the script, `finish` and all, wins in the world that the tests replay.
+    bool ScriptWins(ScriptRunner& runner) const;
     bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
@@ -52,6 +61,7 @@ private:
     int _randomWins = 0;
     int _lostOverRuins = 0;  ///< Of all the battles played, those lost with a required goal outlasting the defenders.
     bool _openGoalsExplained = false;
+    bool _scriptWins = false;
 };
 
 }  // namespace pelto::prover
