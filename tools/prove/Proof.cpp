@@ -43,7 +43,7 @@ Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(st
     _openGoalsExplained = ExplainsOpenGoals(_level);
     SearchForPlans(runner);
     _randomWins = CountWins(runner, Use::Random, [&](RandomStream dice) { return PlayAtRandom(runner, dice); });
-    _scriptWins = IsWon() && ScriptWins(runner);
+    ChooseScript(runner);
 }
 
 std::uint64_t Proof::WorldSeed(Use use, int index) {
@@ -74,9 +74,12 @@ void Proof::SearchForPlans(ScriptRunner& runner) {
         _medals |= plan.outcome.medals;
         _fewestShots = IsWon() ? std::min(_fewestShots, plan.count) : plan.count;
         if (IsWon() && IsFair()) {
+            _wins.push_back({plan, -1});
             continue;
         }
-        if (const int wins = CountMistimedWins(runner, plan); !IsWon() || wins > _mistimedWins) {
+        const int wins = CountMistimedWins(runner, plan);
+        _wins.push_back({plan, wins});
+        if (!IsWon() || wins > _mistimedWins) {
             _best = plan;
             _mistimedWins = wins;
         }
@@ -87,14 +90,27 @@ int Proof::CountMistimedWins(ScriptRunner& runner, const Plan& plan) {
     return CountWins(runner, Use::Mistiming, [&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
 }
 
-bool Proof::ScriptWins(ScriptRunner& runner) const {
-    return InWorld(runner, _level, ScriptRunner::Options{}.seed, [&] {
-        for (const Shot& shot : _best.Shots()) {
-            shot.Play(runner);
-        }
-        runner.Execute("finish");
-        return Outcome::Of(runner).won;
-    });
+void Proof::ChooseScript(ScriptRunner& runner) {
+    // A win found in another world may lose in the tests' one, where another of the searches' wins still holds.
+    std::ranges::stable_sort(_wins, std::greater(), &JudgedPlan::mistimedWins);
+    const auto written =
+        std::ranges::find_if(_wins, [&](const JudgedPlan& win) { return ScriptWins(runner, win.plan); });
+    _scriptWins = written != _wins.end();
+    _written = _scriptWins ? written->plan : _best;
+}
+
+bool Proof::ScriptWins(ScriptRunner& runner, const Plan& plan) const {
+    try {
+        return InWorld(runner, _level, ScriptRunner::Options{}.seed, [&] {
+            for (const Shot& shot : plan.Shots()) {
+                shot.Play(runner);
+            }
+            runner.Execute("finish");
+            return Outcome::Of(runner).won;
+        });
+    } catch (const ScriptFailure&) {
+        return false;  // as the script would fail, a second tap that the shot in flight does not wait for say
+    }
 }
 
 bool Proof::IsTutorial() const {
@@ -135,7 +151,7 @@ std::string Proof::TableRow() const {
 
 std::string Proof::Script() const {
     std::string script = Concat("# Written by pelto-prove.\nskip-tutorials\nlevel ", _level, "\n");
-    for (const Shot& shot : _best.Shots()) {
+    for (const Shot& shot : _written.Shots()) {
         for (const std::string& line : shot.Lines()) {
             script += line + "\n";
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Random.h"
 #include "tools/prove/Plan.h"
@@ -34,7 +35,7 @@ public:
     /// Empty for a sound level.
     std::string Faults() const;
     std::string TableRow() const;
-    /// The play script of the win that best survives mistiming.
+    /// The play script of the win that best survives mistiming, of those that win in the world the tests replay.
     std::string Script() const;
 
 private:
@@ -42,8 +43,9 @@ private:
     int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
     /// Of `trials` battles, each in a world of its own and with dice of its own.
     int CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play);
-    /// Whether the script, `finish` and all, wins in the world that the tests replay.
-    bool ScriptWins(ScriptRunner& runner) const;
+    /// The best win whose script, `finish` and all, wins in the world that the tests replay.
+    void ChooseScript(ScriptRunner& runner);
+    bool ScriptWins(ScriptRunner& runner, const Plan& plan) const;
     bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
@@ -56,6 +58,12 @@ private:
     unsigned _allMedals = 0;
     unsigned _medals = 0;  ///< Earned in any of the wins.
     Plan _best;
+    struct JudgedPlan {
+        Plan plan;
+        int mistimedWins = -1;  ///< -1 when it was not tried.
+    };
+    std::vector<JudgedPlan> _wins;  ///< Of the searches.
+    Plan _written;
     int _fewestShots = 0;
     int _mistimedWins = 0;
     int _randomWins = 0;
