@@ -34,11 +34,15 @@ bool ExplainsOpenGoals(const std::string& level) {
 
 Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(std::move(level)), _effort(effort) {
     runner.Execute("skip-tutorials");
-    runner.Execute("level " + _level);
-    Gunnery::ReachLauncher(runner);
-    _number = Engine::Level()->LevelNumber() + 1;
-    _ammunition = Engine::Level()->Ammo().CalcLeftAmmoCount();
-    _allMedals = (1u << Engine::Level()->Info().goals.size()) - 1;
+    // Every battle is the first of its copy of the process, as it is in a test: one entered after another does not
+    // fall quite the same.
+    const auto [number, ammunition, goals] = InWorld(runner, _level, ScriptRunner::Options{}.seed, [] {
+        return std::array{Engine::Level()->LevelNumber() + 1, Engine::Level()->Ammo().CalcLeftAmmoCount(),
+                          static_cast<int>(Engine::Level()->Info().goals.size())};
+    });
+    _number = number;
+    _ammunition = ammunition;
+    _allMedals = (1u << goals) - 1;
 
     _openGoalsExplained = ExplainsOpenGoals(_level);
     SearchForPlans(runner);

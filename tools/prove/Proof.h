@@ -21,7 +21,7 @@ public:
     /// What a world is played for. Each gets worlds of its own, so that a plan is judged on castles it was not fitted
     /// to.
     enum class Use { Search, Mistiming, Random };
-    /// Of the `index`th world (from 1) of that use. The first search plays the world the written script replays.
+    /// Of the `index`th world (from 1) of that use. The first search plays with the tests' seed.
     static std::uint64_t WorldSeed(Use use, int index);
 
     static constexpr char Heading[] =

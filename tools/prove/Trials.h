@@ -12,8 +12,8 @@ namespace pelto::prover {
 /// A careful player's error in each tap: the standard deviation of a normal distribution, in real seconds.
 constexpr float Mistiming = 0.03f;
 
-/// Enters the level afresh with the game's dice seeded first: its castle's tiles, turns and sizes, its fractures, wind
-/// and birds are then those of a world of its own, as every start of the game meets one.
+/// Enters the level with the game's dice seeded first: its castle's tiles, turns and sizes, its fractures, wind and
+/// birds are then those of a world of its own, as every start of the game meets one.
 void EnterWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed);
 
 /// Plays on in a copy of the process, in a world of the seed's own.
