@@ -1,5 +1,6 @@
 #include "level/Level.h"
 #include "tests/support/BattleTest.h"
+#include "tools/prove/Proof.h"
 #include "tools/prove/Trials.h"
 
 namespace pelto {
@@ -58,6 +59,36 @@ TEST_F(ProverTest, AMistimedTrialThrowsWhatIsLeftAsTheLastProvenShot) {
         EXPECT_EQ(outcome.won, won);
         EXPECT_EQ(Engine::Level()->Stats().nshots, shots);
     }
+}
+
+// A new player meets a castle of its own at every start: its walls' tiles are drawn, turned and sized anew.
+TEST_F(ProverTest, EachSeedBuildsAWorldOfItsOwn) {
+    Play("skip-tutorials");
+    const auto castleIn = [&](std::uint64_t seed) {
+        return prover::InWorld(runner, "Level_13", seed, [] {
+            double print = 0;
+            for (const CastleBlock* block : CurrentSublevel()->Object().FindAll<CastleBlock>(Search::All)) {
+                const SceneObject& object = block->Object();
+                print += glm::dot(object.Position() + object.WorldScale(), Vec3(1, 3, 7)) + object.Rotation().x;
+            }
+            return print;
+        });
+    };
+    EXPECT_EQ(castleIn(5), castleIn(5));
+    EXPECT_NE(castleIn(5), castleIn(6));
+}
+
+// A plan fitted to the worlds that its search played would look fairer there than a player will find it.
+TEST_F(ProverTest, NoTrialPlaysTheWorldOfASearchOrOfAnotherTrial) {
+    using Use = prover::Proof::Use;
+    constexpr int Many = 50;
+    std::set<std::uint64_t> seeds;
+    for (const Use use : {Use::Search, Use::Mistiming, Use::Random}) {
+        for (int index = 1; index <= Many; ++index) {
+            EXPECT_TRUE(seeds.insert(prover::Proof::WorldSeed(use, index)).second);
+        }
+    }
+    EXPECT_EQ(prover::Proof::WorldSeed(Use::Search, 1), ScriptRunner::Options{}.seed);
 }
 
 TEST_F(ProverTest, ABattleLostWithTheDefendersDownIsTold) {

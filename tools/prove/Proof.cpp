@@ -18,9 +18,11 @@ namespace pelto::prover {
 namespace {
 
 constexpr int GentleLevels = 6;
-constexpr int GentleWinsInTen = 8;
-constexpr int FairWinsInTen = 3;
-constexpr int TrivialWinsInTen = 3;
+constexpr int GentleWinsInTwenty = 16;
+constexpr int FairWinsInTwenty = 6;
+constexpr int MostRandomWinsInTwenty = 4;
+/// Seeds apart between the worlds of one use and the next; no proof plays nearly so many.
+constexpr std::uint64_t WorldsPerUse = 1'000'000;
 /// Whether the level's author has said why its required goals may outlast the defenders.
 bool ExplainsOpenGoals(const std::string& level) {
     const auto text = Resources::ReadFile(std::filesystem::path(PELTO_LEVEL_SOURCES) / (level + ".castle"));
@@ -32,21 +34,31 @@ bool ExplainsOpenGoals(const std::string& level) {
 
 Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(std::move(level)), _effort(effort) {
     runner.Execute("skip-tutorials");
-    runner.Execute("level " + _level);
-    Gunnery::ReachLauncher(runner);
-    _number = Engine::Level()->LevelNumber() + 1;
-    _ammunition = Engine::Level()->Ammo().CalcLeftAmmoCount();
-    _allMedals = (1u << Engine::Level()->Info().goals.size()) - 1;
+    // Every battle is the first of its copy of the process, as it is in a test: one entered after another does not
+    // fall quite the same.
+    const auto [number, ammunition, goals] = InWorld(runner, _level, ScriptRunner::Options{}.seed, [] {
+        return std::array{Engine::Level()->LevelNumber() + 1, Engine::Level()->Ammo().CalcLeftAmmoCount(),
+                          static_cast<int>(Engine::Level()->Info().goals.size())};
+    });
+    _number = number;
+    _ammunition = ammunition;
+    _allMedals = (1u << goals) - 1;
 
     _openGoalsExplained = ExplainsOpenGoals(_level);
     SearchForPlans(runner);
-    _randomWins = CountWins([&](RandomStream dice) { return PlayAtRandom(runner, dice); });
+    _randomWins = CountWins(runner, Use::Random, [&](RandomStream dice) { return PlayAtRandom(runner, dice); });
+    ChooseScript(runner);
 }
 
-int Proof::CountWins(const std::function<Outcome(RandomStream)>& play) {
+std::uint64_t Proof::WorldSeed(Use use, int index) {
+    return ScriptRunner::Options{}.seed + static_cast<std::uint64_t>(use) * WorldsPerUse + index - 1;
+}
+
+int Proof::CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play) {
     int wins = 0;
     for (int trial = 1; trial <= _effort.trials; ++trial) {
-        const Outcome outcome = WhatIf([&] { return play(RandomStream(trial)); });
+        const Outcome outcome =
+            InWorld(runner, _level, WorldSeed(use, trial), [&] { return play(RandomStream(trial)); });
         wins += outcome.won;
         _lostOverRuins += outcome.lostOverRuin;
     }
@@ -56,7 +68,8 @@ int Proof::CountWins(const std::function<Outcome(RandomStream)>& play) {
 void Proof::SearchForPlans(ScriptRunner& runner) {
     for (int search = 1; search <= _effort.searches && (_medals != _allMedals || !IsFair()); ++search) {
         const unsigned wanted = IsWon() ? std::bit_floor(_allMedals & ~_medals) : 0;
-        const Plan plan = WhatIf([&] { return Search(runner, wanted, RandomStream(search)); });
+        const Plan plan = InWorld(runner, _level, WorldSeed(Use::Search, search),
+                                  [&] { return Search(runner, wanted, RandomStream(search)); });
         _lostOverRuins += plan.outcome.lostOverRuin;
         if (!plan.outcome.won) {
             _best = IsWon() ? _best : plan;
@@ -65,9 +78,12 @@ void Proof::SearchForPlans(ScriptRunner& runner) {
         _medals |= plan.outcome.medals;
         _fewestShots = IsWon() ? std::min(_fewestShots, plan.count) : plan.count;
         if (IsWon() && IsFair()) {
+            _wins.push_back({plan, -1});
             continue;
         }
-        if (const int wins = CountMistimedWins(runner, plan); !IsWon() || wins > _mistimedWins) {
+        const int wins = CountMistimedWins(runner, plan);
+        _wins.push_back({plan, wins});
+        if (!IsWon() || wins > _mistimedWins) {
             _best = plan;
             _mistimedWins = wins;
         }
@@ -75,7 +91,30 @@ void Proof::SearchForPlans(ScriptRunner& runner) {
 }
 
 int Proof::CountMistimedWins(ScriptRunner& runner, const Plan& plan) {
-    return CountWins([&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
+    return CountWins(runner, Use::Mistiming, [&](RandomStream dice) { return PlayMistimed(runner, plan, dice); });
+}
+
+void Proof::ChooseScript(ScriptRunner& runner) {
+    // A win found in another world may lose in the tests' one, where another of the searches' wins still holds.
+    std::ranges::stable_sort(_wins, std::greater(), &JudgedPlan::mistimedWins);
+    const auto written =
+        std::ranges::find_if(_wins, [&](const JudgedPlan& win) { return ScriptWins(runner, win.plan); });
+    _scriptWins = written != _wins.end();
+    _written = _scriptWins ? written->plan : _best;
+}
+
+bool Proof::ScriptWins(ScriptRunner& runner, const Plan& plan) const {
+    try {
+        return InWorld(runner, _level, ScriptRunner::Options{}.seed, [&] {
+            for (const Shot& shot : plan.Shots()) {
+                shot.Play(runner);
+            }
+            runner.Execute("finish");
+            return Outcome::Of(runner).won;
+        });
+    } catch (const ScriptFailure&) {
+        return false;  // as the script would fail, a second tap that the shot in flight does not wait for say
+    }
 }
 
 bool Proof::IsTutorial() const {
@@ -84,11 +123,11 @@ bool Proof::IsTutorial() const {
 
 bool Proof::IsFair() const {
     const bool gentle = _number <= GentleLevels || IsTutorial();
-    return _mistimedWins * 10 >= _effort.trials * (gentle ? GentleWinsInTen : FairWinsInTen);
+    return _mistimedWins * 20 >= _effort.trials * (gentle ? GentleWinsInTwenty : FairWinsInTwenty);
 }
 
 bool Proof::IsTrivial() const {
-    return !IsTutorial() && _randomWins > 0 && _randomWins * 10 >= _effort.trials * TrivialWinsInTen;
+    return !IsTutorial() && _randomWins * 20 > _effort.trials * MostRandomWinsInTwenty;
 }
 
 bool Proof::HasOpenGoals() const {
@@ -99,8 +138,9 @@ std::string Proof::Faults() const {
     if (!IsWon()) {
         return HasOpenGoals() ? "not won, open goals" : "not won";
     }
-    return std::string(Trim(Concat(_medals != _allMedals ? "medal " : "", IsFair() ? "" : "unfair ",
-                                   IsTrivial() ? "trivial " : "", HasOpenGoals() ? "open goals" : "")));
+    return std::string(
+        Trim(Concat(_medals != _allMedals ? "medal " : "", IsFair() ? "" : "unfair ", _scriptWins ? "" : "script lost ",
+                    IsTrivial() ? "trivial " : "", HasOpenGoals() ? "open goals" : "")));
 }
 
 std::string Proof::TableRow() const {
@@ -115,7 +155,7 @@ std::string Proof::TableRow() const {
 
 std::string Proof::Script() const {
     std::string script = Concat("# Written by pelto-prove.\nskip-tutorials\nlevel ", _level, "\n");
-    for (const Shot& shot : _best.Shots()) {
+    for (const Shot& shot : _written.Shots()) {
         for (const std::string& line : shot.Lines()) {
             script += line + "\n";
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Random.h"
 #include "tools/prove/Plan.h"
@@ -13,8 +15,14 @@ class Proof {
 public:
     struct Effort {
         int searches = 5;  ///< At most: it stops once every medal is earned and a plan is fair.
-        int trials = 10;   ///< Of a mistimed plan, and of random releases. With 0 neither is tried.
+        int trials = 20;   ///< Of a mistimed plan, and of random releases. With 0 neither is tried.
     };
+
+    /// What a world is played for. Each gets worlds of its own, so that a plan is judged on castles it was not fitted
+    /// to.
+    enum class Use { Search, Mistiming, Random };
+    /// Of the `index`th world (from 1) of that use. The first search plays with the tests' seed.
+    static std::uint64_t WorldSeed(Use use, int index);
 
     static constexpr char Heading[] =
         "| no. | level | ammunition | shots | medals | mistimed | random | score | wrecked | faults |\n"
@@ -27,14 +35,17 @@ public:
     /// Empty for a sound level.
     std::string Faults() const;
     std::string TableRow() const;
-    /// The play script of the win that best survives mistiming.
+    /// The play script of the win that best survives mistiming, of those that win in the world the tests replay.
     std::string Script() const;
 
 private:
     void SearchForPlans(ScriptRunner& runner);
     int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
-    /// Of `trials` battles, each with dice of its own.
-    int CountWins(const std::function<Outcome(RandomStream)>& play);
+    /// Of `trials` battles, each in a world of its own and with dice of its own.
+    int CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play);
+    /// The best win whose script, `finish` and all, wins in the world that the tests replay.
+    void ChooseScript(ScriptRunner& runner);
+    bool ScriptWins(ScriptRunner& runner, const Plan& plan) const;
     bool IsTutorial() const;
     bool IsFair() const;
     bool IsTrivial() const;
@@ -47,11 +58,18 @@ private:
     unsigned _allMedals = 0;
     unsigned _medals = 0;  ///< Earned in any of the wins.
     Plan _best;
+    struct JudgedPlan {
+        Plan plan;
+        int mistimedWins = -1;  ///< -1 when it was not tried.
+    };
+    std::vector<JudgedPlan> _wins;  ///< Of the searches.
+    Plan _written;
     int _fewestShots = 0;
     int _mistimedWins = 0;
     int _randomWins = 0;
     int _lostOverRuins = 0;  ///< Of all the battles played, those lost with a required goal outlasting the defenders.
     bool _openGoalsExplained = false;
+    bool _scriptWins = false;
 };
 
 }  // namespace pelto::prover

@@ -22,6 +22,12 @@ float TimingError(RandomStream& dice) {
 
 }  // namespace
 
+void EnterWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed) {
+    runner.SetSeed(seed);
+    runner.Execute("level " + level);
+    Gunnery::ReachLauncher(runner);
+}
+
 Shot Mistimed(Shot shot, RandomStream& dice) {
     shot.swing = std::max(shot.swing + TimingError(dice) * shot.timeScale, 0.0f);
     if (shot.secondTap > 0) {

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/base/Random.h"
 #include "tools/prove/Plan.h"
+#include "tools/prove/WhatIf.h"
 
 namespace pelto::prover {
 
 /// A careful player's error in each tap: the standard deviation of a normal distribution, in real seconds.
 constexpr float Mistiming = 0.03f;
+
+/// Enters the level with the game's dice seeded first: its castle's tiles, turns and sizes, its fractures, wind and
+/// birds are then those of a world of its own, as every start of the game meets one.
+void EnterWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed);
+
+/// Plays on in a copy of the process, in a world of the seed's own.
+template <class Play>
+auto InWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed, const Play& play) {
+    return WhatIf([&] {
+        EnterWorld(runner, level, seed);
+        return play();
+    });
+}
 
 /// The shot with each of its taps off by such an error.
 Shot Mistimed(Shot shot, RandomStream& dice);

@@ -74,6 +74,8 @@ public:
     Json State() const;
     Json StateOf(const std::string& key) const;
     const Options& Settings() const { return _options; }
+    /// The dice of each battle entered from now on, as if the game had been started with them.
+    void SetSeed(std::uint64_t seed) { _options.seed = seed; }
     std::filesystem::path InputPath(const std::string& path) const;
 
 private:
