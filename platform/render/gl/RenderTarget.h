@@ -4,16 +4,15 @@
 
 namespace pelto {
 
-/// A framebuffer with colour, depth and stencil, remade whenever another size is asked of it.
+/// A framebuffer, remade whenever another size or number of samples is asked of it. Its kind says what it keeps.
 class RenderTarget {
 public:
     enum class Kind {
-        Drawn,     ///< Drawn into, with depth and stencil.
-        Readable,  ///< Keeps its colour and depth in textures that shaders may read, and has no samples.
-        Picture,   ///< Only keeps a copy of a frame's colour, and has no samples.
+        Drawn,     ///< Colour, depth and stencil, with the samples asked for.
+        Readable,  ///< Colour, depth and stencil in textures that shaders may read, without samples.
+        Picture,   ///< Colour alone, as a copy of a frame needs, without samples.
     };
     explicit RenderTarget(Kind kind = Kind::Drawn) : _kind(kind) {}
-    explicit RenderTarget(bool readable) : _kind(readable ? Kind::Readable : Kind::Drawn) {}
 
     /// Gives the framebuffer.
     GLuint Prepare(int width, int height, int samples);

@@ -85,7 +85,7 @@ private:
     static std::vector<MeshBatch> Take(std::vector<MeshBatch>& batches, const Compared& compared);
     static void Include(std::vector<Area>& areas, const Area& area);
 
-    RenderTarget _target{true};
+    RenderTarget _target{RenderTarget::Kind::Readable};
     std::unordered_map<std::uint64_t, std::uint64_t> _lastContents;  ///< Of the last frame's batches, by identity.
     Compared _small;
     Compared _solid;
