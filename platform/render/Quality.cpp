@@ -1,6 +1,7 @@
 #include "platform/render/Quality.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -41,16 +42,54 @@ struct QualityState {
     int samples = Levels.back().samples;
     int frameRate = 60;
     bool automatic = true;
+    int held = -1;  ///< The level that `Hold` keeps, or -1.
     int affordable = Quality::Highest;
-    int mayComeBack = Quality::Highest;  ///< The highest level that room in the frames may bring back.
-    bool cameBack = false;               ///< Whether `affordable` is a level that came back.
+    int mayComeBack = Quality::Highest;         ///< The highest level that room in the frames may bring back.
+    std::bitset<Quality::LevelCount> cameBack;  ///< The levels that came back since the chooser was switched on.
     float slowSeconds = 0;
     float roomSeconds = 0;
     float unsettledSeconds = 0;
     bool changing = false;      ///< The next frame is that of a scene change.
-    std::vector<float> recent;  ///< Seconds of the last settled frames, oldest first.
+    std::vector<float> recent;  ///< Seconds of work of the last settled frames, oldest first.
 };
 Resettable<QualityState> state;
+
+/// What the chooser saw of the frames goes, and the next second of them is not judged: after a scene comes in, the
+/// drawing changes level or the chooser is switched, the frames say more of that than of the machine.
+void StartSettling() {
+    state->slowSeconds = 0;
+    state->roomSeconds = 0;
+    state->unsettledSeconds = SettleSeconds;
+    state->recent.clear();
+}
+
+float TypicalFrame(std::vector<float> recent) {
+    const auto middle = recent.begin() + static_cast<std::ptrdiff_t>(recent.size() / 2);
+    std::ranges::nth_element(recent, middle);
+    return *middle;
+}
+
+/// How many levels down a frame of this length must go to be quick, one at least.
+int LevelsToDrop(float typicalSeconds) {
+    return std::max(1, static_cast<int>(std::ceil(std::log(typicalSeconds / SlowFrame) / std::log(CostOfALevel))));
+}
+
+void DropLevels(int levels) {
+    state->affordable = std::max(0, Quality::DrawnLevel() - levels);
+    for (int level = state->affordable + 1; level <= Quality::Highest; ++level) {
+        if (state->cameBack[static_cast<std::size_t>(level)]) {
+            state->mayComeBack = std::min(state->mayComeBack, level - 1);
+            break;
+        }
+    }
+    StartSettling();
+}
+
+void ComeBackALevel() {
+    ++state->affordable;
+    state->cameBack.set(static_cast<std::size_t>(state->affordable));
+    StartSettling();
+}
 
 }  // namespace
 
@@ -59,6 +98,9 @@ int Quality::Level() {
 }
 
 void Quality::SetLevel(int level) {
+    if (state->held >= 0) {
+        return;
+    }
     state->level = std::clamp(level, 0, Highest);
     state->samples = Levels[state->level].samples;
 }
@@ -75,89 +117,56 @@ int Quality::AntiAliasing() {
 void Quality::SetAntiAliasing(int samples) {
     state->samples = std::max(samples, 0);
 }
+
 void Quality::SetAutomatic(bool automatic) {
-    state->slowSeconds = 0;
-    state->roomSeconds = 0;
-    state->recent.clear();
-    // Every battle says so again, and a slow machine should not have to prove itself in each.
+    if (state->held >= 0) {
+        return;
+    }
+    StartSettling();
+    // The game says so again on every screen, and a slow machine should not have to prove itself on each.
     if (std::exchange(state->automatic, automatic) != automatic) {
         state->affordable = Highest;
         state->mayComeBack = Highest;
-        state->cameBack = false;
+        state->cameBack.reset();
     }
+}
+
+void Quality::Hold(int level) {
+    state->held = -1;
+    SetLevel(level);
+    SetAutomatic(false);
+    state->held = state->level;
 }
 
 void Quality::NoteSceneChange() {
     state->changing = true;
-    state->unsettledSeconds = SettleSeconds;
-    state->slowSeconds = 0;
-    state->roomSeconds = 0;
-    state->recent.clear();
-}
-
-namespace {
-
-float TypicalFrame(std::vector<float> recent) {
-    const auto middle = recent.begin() + static_cast<std::ptrdiff_t>(recent.size() / 2);
-    std::ranges::nth_element(recent, middle);
-    return *middle;
-}
-
-/// How many levels down a frame of this length must go to be quick, one at least.
-int LevelsToDrop(float typicalSeconds) {
-    return std::max(1, static_cast<int>(std::ceil(std::log(typicalSeconds / SlowFrame) / std::log(CostOfALevel))));
-}
-
-/// What a change of level draws first is not judged either.
-void StartSettling() {
-    state->slowSeconds = 0;
-    state->roomSeconds = 0;
-    state->unsettledSeconds = SettleSeconds;
-    state->recent.clear();
-}
-
-void DropLevels(int levels) {
-    const int drawn = Quality::DrawnLevel();
-    if (state->cameBack) {
-        state->mayComeBack = drawn - 1;
-    }
-    state->cameBack = false;
-    state->affordable = std::max(0, drawn - levels);
     StartSettling();
 }
 
-void ComeBackALevel() {
-    ++state->affordable;
-    state->cameBack = true;
-    StartSettling();
-}
-
-}  // namespace
-
-void Quality::NoteFrame(float seconds) {
-    if (std::exchange(state->changing, false)) {
+void Quality::NoteFrame(const Frame& frame) {
+    if (!frame.camerasDrawn || std::exchange(state->changing, false)) {
         return;
     }
     if (state->unsettledSeconds > 0) {
-        state->unsettledSeconds -= seconds;
+        state->unsettledSeconds -= frame.seconds;
         return;
     }
     std::vector<float>& recent = state->recent;
-    recent.push_back(seconds);
+    recent.push_back(frame.cost);
     if (recent.size() > TypicalOf) {
         recent.erase(recent.begin());
     }
     if (!state->automatic) {
         return;
     }
-    const bool slow = seconds > SlowFrame;
-    state->slowSeconds = std::max(0.0f, state->slowSeconds + (slow ? std::min(seconds, LongestFrame) : -seconds));
+    const bool slow = frame.cost > SlowFrame;
+    state->slowSeconds = std::max(0.0f, state->slowSeconds + (slow ? std::min(frame.cost, LongestFrame) : -frame.cost));
     if (state->slowSeconds > Patience) {
         DropLevels(LevelsToDrop(TypicalFrame(recent)));
         return;
     }
     const bool roomy = recent.size() == TypicalOf && TypicalFrame(recent) <= RoomyFrame;
-    state->roomSeconds = roomy ? state->roomSeconds + seconds : 0;
+    state->roomSeconds = roomy ? state->roomSeconds + frame.seconds : 0;
     if (state->roomSeconds >= RoomSeconds && state->affordable < std::min(state->level, state->mayComeBack)) {
         ComeBackALevel();
     }

@@ -32,8 +32,19 @@ void SetAntiAliasing(int samples);
 /// lost comes back, one at a time, once the frames have had room for it for a few seconds; one that is lost again after
 /// coming back stays lost. Switch it off when the player picks a level by hand.
 void SetAutomatic(bool automatic);
-/// The window tells it what each frame cost, less the wait for its turn at the target frame rate.
-void NoteFrame(float seconds);
+/// Draws at this level from now on, whatever `SetLevel` and `SetAutomatic` ask for and however slow the machine is,
+/// so that the drawing of one level can be looked at on every screen. Until the next `Runtime::Reset`.
+void Hold(int level);
+
+/// What the window saw of a frame it presented or kept.
+struct Frame {
+    float cost = 0;     ///< Seconds of work, less the wait for its turn at the target frame rate.
+    float seconds = 0;  ///< Real seconds since the frame before, the wait included.
+    /// False for a frame laid from a popup's picture or not drawn at all, which says nothing of the machine's drawing
+    /// and is not judged.
+    bool camerasDrawn = true;
+};
+void NoteFrame(const Frame& frame);
 /// The main loop tells it of each frame that changes the scene, or waits to. That frame and the second after it are
 /// not judged, for they say more of the scene coming in than of the machine.
 void NoteSceneChange();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/Context.h"
@@ -136,7 +137,8 @@ bool Window::Show() {
 }
 
 float Window::Present() {
-    Show();
+    // A frame laid from a popup's picture, or not drawn at all, costs next to nothing on any machine.
+    const bool camerasDrawn = Show() && !Graphics::LastFrame().keptBackdrop;
     // The quality is judged on what the frame cost, not on its wait for its turn: at a target rate below the display's,
     // every frame would read as long as the target's period, and a level once lost would never find room to come back.
     const float cost = std::chrono::duration<float>(Time::now() - lastFrame).count();
@@ -145,7 +147,7 @@ float Window::Present() {
     const float seconds = std::chrono::duration<float>(lastFrame - previous).count();
     // A desktop may throttle a window in the background, which says nothing of the machine.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) {
-        Quality::NoteFrame(cost);
+        Quality::NoteFrame({.cost = cost, .seconds = seconds, .camerasDrawn = camerasDrawn});
     }
     return seconds;
 }

@@ -82,7 +82,8 @@ TEST_F(BattleLoadTest, TheStallOfTheStepFromTheTitleToTheMapLeavesTheQualityAsIt
             stallFrame = 0;
         }
         const bool stalling = stallFrame >= 0 && stallFrame <= SlowFrames;
-        Quality::NoteFrame(!stalling ? Refresh : stallFrame == 0 ? 0.25f : 0.05f);
+        const float cost = !stalling ? Refresh : stallFrame == 0 ? 0.25f : 0.05f;
+        Quality::NoteFrame({.cost = cost, .seconds = cost});
         stallFrame = stalling ? stallFrame + 1 : -1;
     });
     Play("skip-tutorials\npress Start\nuntil controls == Options\nwait 3");

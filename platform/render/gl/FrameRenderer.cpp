@@ -77,9 +77,6 @@ FrameRenderer::FrameRenderer() {
 }
 
 bool FrameRenderer::DrawToWindow() {
-    if constexpr (Log::AssertionsOn) {
-        _check.HoldQuality();
-    }
     const bool drawn = Draw(0);
     if constexpr (Log::AssertionsOn) {
         if (drawn && _check.IsDue(Context::Statistics())) {

@@ -20,17 +20,8 @@ LaidFrameCheck::LaidFrameCheck() {
     if (_every > 0) {
         Log::Info("One in ", _every, " frames laid from pictures is drawn afresh too, to compare");
     }
-    const char* quality = std::getenv("PELTO_CHECK_QUALITY");
-    _quality = quality ? std::clamp(std::atoi(quality), 0, Quality::Highest) : -1;
-}
-
-void LaidFrameCheck::HoldQuality() const {
-    if (_quality < 0) {
-        return;
-    }
-    Quality::SetAutomatic(false);
-    if (Quality::Level() != _quality) {
-        Quality::SetLevel(_quality);
+    if (const char* quality = std::getenv("PELTO_CHECK_QUALITY")) {
+        Quality::Hold(std::atoi(quality));
     }
 }
 

@@ -10,23 +10,20 @@ namespace pelto {
 /// and a difference beyond what anti-aliasing allows is an error in the log, which names the scene, the quality and
 /// how large the difference is. Drawing afresh makes the next frame draw its pictures anew, so the frames checked are
 /// never the first after one. A frame laid under a popup is not checked: what moves under it is seen standing still
-/// there, so a fresh frame differs by design. `PELTO_CHECK_QUALITY` holds the drawing at that quality level, whatever
-/// the game or a slow machine would choose, as the title and the map do not let the player choose every level. In
+/// there, so a fresh frame differs by design. `PELTO_CHECK_QUALITY` holds the drawing at that quality level
+/// (`Quality::Hold`), so that every screen can be checked at every level, whichever the game would pick for it. In
 /// release builds neither is ever on.
 class LaidFrameCheck {
 public:
     LaidFrameCheck();
 
-    /// Before a frame is drawn.
-    void HoldQuality() const;
     /// Whether the frame just drawn, which took `drawn`, is one to check.
     bool IsDue(const Graphics::Statistics& drawn);
     void Compare(const Bitmap& laid, const Bitmap& fresh, const Graphics::Statistics& drawn) const;
 
 private:
-    int _every = 0;     ///< Laid frames; 0 when off.
-    int _laid = 0;      ///< Since the last checked.
-    int _quality = -1;  ///< Held; -1 for none.
+    int _every = 0;  ///< Laid frames; 0 when off.
+    int _laid = 0;   ///< Since the last checked.
 };
 
 }  // namespace pelto

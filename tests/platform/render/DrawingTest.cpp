@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "platform/base/Assert.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
@@ -11,6 +14,7 @@
 #include "platform/render/gl/Atlas.h"
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/FrameRenderer.h"
+#include "platform/render/gl/LaidFrameCheck.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -118,23 +122,27 @@ TEST_F(DrawingTest, WithFewerLampsThanTorchesALampFadesOutBeforeTheNextFadesIn) 
 
 constexpr float Refresh = 1.0f / 60;
 
-/// Frames of one length, for that many seconds of play.
-void PlayFrames(float seconds, float frameSeconds) {
-    for (float played = 0; played < seconds; played += frameSeconds) {
-        Quality::NoteFrame(frameSeconds);
+/// A frame whose cameras were drawn, on a display that shows 60 frames a second; gives the seconds it lasted.
+float DrawFrame(float cost) {
+    const float seconds = std::max(cost, Refresh);
+    Quality::NoteFrame({.cost = cost, .seconds = seconds});
+    return seconds;
+}
+
+/// Frames of one cost, for that many seconds of play.
+void PlayFrames(float seconds, float cost) {
+    for (float played = 0; played < seconds;) {
+        played += DrawFrame(cost);
     }
 }
 
-/// Plays a screen that costs this long a frame at the highest level, each level down halving it, on a display that
-/// shows 60 frames a second; gives how often the drawn level changed.
-int PlayScreen(float seconds, float secondsAtHighest) {
+/// Plays a screen that costs this long a frame at the highest level, each level down halving it; gives how often the
+/// drawn level changed.
+int PlayScreen(float seconds, float costAtHighest) {
     int changes = 0;
     for (float played = 0; played < seconds;) {
         const int drawn = Quality::DrawnLevel();
-        const float frame =
-            std::max(Refresh, secondsAtHighest / std::exp2(static_cast<float>(Quality::Highest - drawn)));
-        Quality::NoteFrame(frame);
-        played += frame;
+        played += DrawFrame(costAtHighest / std::exp2(static_cast<float>(Quality::Highest - drawn)));
         changes += Quality::DrawnLevel() != drawn;
     }
     return changes;
@@ -144,15 +152,15 @@ int PlayScreen(float seconds, float secondsAtHighest) {
 /// first pictures.
 void ChangeScene() {
     Quality::NoteSceneChange();
-    Quality::NoteFrame(0.27f);
+    DrawFrame(0.27f);
     PlayFrames(0.6f, 0.065f);
     PlayFrames(0.4f, 0.04f);
 }
 
 TEST_F(DrawingTest, OnlyLastingSlownessLowersTheSettingsAndAChoiceByHandRestoresThem) {
-    const auto play = [](int frames, float seconds) {
+    const auto play = [](int frames, float cost) {
         for (int i = 0; i < frames; ++i) {
-            Quality::NoteFrame(seconds);
+            DrawFrame(cost);
         }
     };
     play(3, 5);
@@ -188,10 +196,10 @@ TEST_F(DrawingTest, AMachineFarTooSlowDropsAsManyLevelsAsItNeedsWithinASecondOrS
     Quality::SetAutomatic(false);
     Quality::SetAutomatic(true);
     PlayFrames(1.2f, Refresh);
-    Quality::NoteFrame(0.5f);
-    Quality::NoteFrame(0.5f);
+    DrawFrame(0.5f);
+    DrawFrame(0.5f);
     for (int i = 0; i < 14; ++i) {
-        Quality::NoteFrame(0.06f);
+        DrawFrame(0.06f);
     }
     EXPECT_EQ(Quality::DrawnLevel(), 2) << "a level load's long frames say nothing of the machine's drawing";
 }
@@ -236,6 +244,68 @@ TEST_F(DrawingTest, ALevelLostToASlowSpellComesBackOnceTheFramesHaveRoomAndOnlyO
     Quality::SetLevel(1);
     PlayScreen(10, 0.012f);
     EXPECT_EQ(Quality::DrawnLevel(), 1) << "the level the player picks is drawn as it is";
+}
+
+// A frame laid from a popup's picture, or not drawn at all, costs a fraction of a millisecond on any machine: a level
+// lost in a battle came back on its pause or its victory, and was lost again as soon as the next battle went on.
+TEST_F(DrawingTest, ALevelLostInABattleStaysLostOverItsPauses) {
+    EXPECT_EQ(PlayScreen(3, 0.05f), 1);
+    ASSERT_EQ(Quality::DrawnLevel(), 2);
+    for (float paused = 0; paused < 30; paused += Refresh) {
+        const bool laid = paused < 1;
+        Quality::NoteFrame({.cost = laid ? 0.0004f : 0.0002f, .seconds = Refresh, .camerasDrawn = false});
+    }
+    EXPECT_EQ(Quality::DrawnLevel(), 2);
+    EXPECT_EQ(PlayScreen(10, 0.05f), 0) << "the battle goes on as it was";
+}
+
+// The window reports what a frame cost, without its wait for its turn, and a still screen costs little: seconds of
+// frames' costs were minutes of play before a lost level came back, and a second of settling after a scene change was
+// several before a screen that stayed slow dropped.
+TEST_F(DrawingTest, SecondsOfSettlingAndOfRoomAreSecondsOfPlay) {
+    PlayFrames(1.5f, 0.06f);
+    ASSERT_EQ(Quality::DrawnLevel(), 2);
+    PlayFrames(7, 0.002f);
+    EXPECT_EQ(Quality::DrawnLevel(), 3) << "a still screen gives the level back after the seconds of room it needs";
+
+    Quality::SetAutomatic(false);
+    Quality::SetAutomatic(true);
+    Quality::NoteSceneChange();
+    DrawFrame(0.27f);
+    PlayFrames(1.1f, 0.003f);
+    PlayFrames(1.2f, 0.06f);
+    EXPECT_EQ(Quality::DrawnLevel(), 2) << "a screen slow once settled drops a second or so after it settled";
+}
+
+// A machine on the edge of two levels, having come back up both, falls through both at once.
+TEST_F(DrawingTest, ALevelThatCameBackAndIsLostAgainStaysLostWhicheverLevelItFellFrom) {
+    PlayFrames(1.5f, 0.1f);
+    ASSERT_EQ(Quality::DrawnLevel(), 1);
+    PlayFrames(14, 0.005f);
+    ASSERT_EQ(Quality::DrawnLevel(), 3) << "both levels come back, one at a time";
+
+    PlayFrames(1.5f, 0.05f);
+    ASSERT_EQ(Quality::DrawnLevel(), 2);
+    PlayFrames(2.5f, 0.05f);
+    ASSERT_EQ(Quality::DrawnLevel(), 1);
+    PlayFrames(30, 0.005f);
+    EXPECT_EQ(Quality::DrawnLevel(), 1) << "level 2 came back once, and was lost again";
+}
+
+TEST_F(DrawingTest, AHeldLevelIsDrawnWhateverTheGameAsksAndHoweverSlowTheFrames) {
+    Quality::Hold(1);
+    Quality::SetLevel(Quality::Highest);
+    Quality::SetAutomatic(true);
+    PlayFrames(3, 0.2f);
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_EQ(Quality::DrawnLevel(), 1);
+
+    if constexpr (Log::AssertionsOn) {
+        ::setenv("PELTO_CHECK_QUALITY", "2", 1);
+        const LaidFrameCheck check;
+        ::unsetenv("PELTO_CHECK_QUALITY");
+        EXPECT_EQ(Quality::DrawnLevel(), 2) << "the check of laid frames holds the level that it is asked to";
+    }
 }
 
 TEST_F(DrawingTest, AnOutlineRingsItsMeshWithoutCoveringIt) {
