@@ -27,14 +27,14 @@ constexpr float LongestFrame = 0.15f;
 constexpr float CostOfALevel = 2;
 /// The typical frame is the median of these last ones, which a hitch does not move.
 constexpr std::size_t TypicalOf = 7;
-/// Seconds after a scene comes in, or the drawing changes level, whose frames are not judged: building and uploading
-/// what it draws, and drawing its first pictures, make a quick machine look slow for about that long.
+/// Seconds of play after a scene comes in, or the drawing changes level, whose frames are not judged: building and
+/// uploading what it draws, and drawing its first pictures, make a quick machine look slow for about that long.
 constexpr float SettleSeconds = 1;
 /// A typical frame this quick leaves room for the level above, which costs `CostOfALevel` times as much, to be quick.
 /// With the display's refresh at 60 a second, a machine that keeps up reads 17 ms.
 constexpr float RoomyFrame = SlowFrame / CostOfALevel;
-/// Seconds of settled frames with room before a level that was lost comes back. A level that comes back and is lost
-/// again stays lost, so that a machine on the edge of it does not swap shadows on and off.
+/// Seconds of play in settled frames with room before a level that was lost comes back. A level that comes back and is
+/// lost again stays lost, so that a machine on the edge of it does not swap shadows on and off.
 constexpr float RoomSeconds = 5;
 
 struct QualityState {
@@ -76,6 +76,7 @@ int LevelsToDrop(float typicalSeconds) {
 
 void DropLevels(int levels) {
     state->affordable = std::max(0, Quality::DrawnLevel() - levels);
+    // The lowest of the levels lost now that had come back bounds what may come back from here on.
     for (int level = state->affordable + 1; level <= Quality::Highest; ++level) {
         if (state->cameBack[static_cast<std::size_t>(level)]) {
             state->mayComeBack = std::min(state->mayComeBack, level - 1);
