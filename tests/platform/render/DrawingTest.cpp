@@ -277,7 +277,8 @@ TEST_F(DrawingTest, SecondsOfSettlingAndOfRoomAreSecondsOfPlay) {
     EXPECT_EQ(Quality::DrawnLevel(), 2) << "a screen slow once settled drops a second or so after it settled";
 }
 
-// A machine on the edge of two levels, having come back up both, falls through both at once.
+// Two levels come back, and a slow spell then costs both, one after the other. What may come back was bounded only
+// when the level dropped from was the last to come back, so the lower one, lost second, came back a second time.
 TEST_F(DrawingTest, ALevelThatCameBackAndIsLostAgainStaysLostWhicheverLevelItFellFrom) {
     PlayFrames(1.5f, 0.1f);
     ASSERT_EQ(Quality::DrawnLevel(), 1);
