@@ -9,7 +9,6 @@
 #include "tools/levels/source/Parser.h"
 #include "tools/prove/Search.h"
 #include "tools/prove/Trials.h"
-#include "tools/prove/WhatIf.h"
 #include "tools/script/Gunnery.h"
 #include "tools/script/ScriptRunner.h"
 #include "weapons/ammo/Ammo.h"
@@ -34,8 +33,6 @@ bool ExplainsOpenGoals(const std::string& level) {
 
 Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(std::move(level)), _effort(effort) {
     runner.Execute("skip-tutorials");
-    // Every battle is the first of its copy of the process, as it is in a test: one entered after another does not
-    // fall quite the same.
     const auto [number, ammunition, goals] = InWorld(runner, _level, ScriptRunner::Options{}.seed, [] {
         return std::array{Engine::Level()->LevelNumber() + 1, Engine::Level()->Ammo().CalcLeftAmmoCount(),
                           static_cast<int>(Engine::Level()->Info().goals.size())};
