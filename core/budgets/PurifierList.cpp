@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace pelto {
 
@@ -42,14 +43,22 @@ void PurifierList::PurifierData::NextFrame() {
 }
 
 void PurifierList::OnUpdate() {
+    RestartInNewScene();
     for (PurifierData& purifier : purifiers) {
         purifier.NextFrame();
     }
 }
 
 PurifierList::PurifierData* PurifierList::GetByName(std::string_view name) {
+    RestartInNewScene();
     const auto found = std::ranges::find(purifiers, name, &PurifierData::name);
     return found == purifiers.end() ? nullptr : &*found;
+}
+
+void PurifierList::RestartInNewScene() {
+    if (std::exchange(_sceneLoads, Scene::Loads()) != Scene::Loads()) {
+        std::ranges::for_each(purifiers, &PurifierData::Restart);
+    }
 }
 
 }  // namespace pelto

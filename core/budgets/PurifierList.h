@@ -10,6 +10,10 @@ namespace pelto {
 
 /// Named budgets that effects, labels and sounds ask before they start, so that a collapsing castle does not start
 /// hundreds of them in one frame. While a castle is being built up, every budget grants without counting.
+///
+/// A list on an object that outlives scene changes starts its windows afresh with each scene. Carried over, they would
+/// grant a sound to one blow or another depending on how many frames the scenes before lasted, and what the sounds
+/// draw from the dice would change with what was played before.
 class PurifierList final : public Component {
 public:
     struct PurifierData {
@@ -27,6 +31,7 @@ public:
         /// Spends `n` units if that leaves at least one over.
         bool CanFit(int n);
         void NextFrame();
+        void Restart() { current_count = current_frame = 0; }
     };
 
     std::vector<PurifierData> purifiers;
@@ -36,6 +41,11 @@ public:
 
     /// The first budget of that name, or null. It lives as long as the component.
     PurifierData* GetByName(std::string_view name);
+
+private:
+    void RestartInNewScene();
+
+    int _sceneLoads = -1;  ///< `Scene::Loads` when the windows last started.
 };
 
 }  // namespace pelto

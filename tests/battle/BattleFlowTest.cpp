@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "battle/camera/CameraController.h"
 #include "battle/flow/GameController.h"
 #include "battle/flow/LevelResultLogic.h"
@@ -14,6 +16,7 @@
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Settings.h"
@@ -178,6 +181,55 @@ TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     const std::string first = play();
     Play("expect score > 0\npress SpeedUp\nshoot 1.2\nwait 0.37");
     EXPECT_EQ(play(), first);
+}
+
+// Every moving thing's pose and speed, to the last bit, after what the script runner tells of the battle.
+std::vector<std::string> WorldAtRest(const ScriptRunner& runner) {
+    std::vector<std::string> world{runner.State().Dump()};
+    for (const RigidBody* body : Scene::FindAll<RigidBody>()) {
+        const SceneObject& object = body->Object();
+        const Quat turn = object.Rotation();
+        std::string line = object.Name();
+        for (const float value : {object.Position().x, object.Position().y, object.Position().z, turn.x, turn.y, turn.z,
+                                  turn.w, body->Velocity().x, body->Velocity().y, body->Velocity().z}) {
+            line += Concat(' ', std::bit_cast<std::uint32_t>(value));
+        }
+        world.push_back(line);
+    }
+    return world;
+}
+
+// A player plays many battles in one run, and the prover and the replays rely on a battle falling the same way for the
+// same seed and taps however many came before it: the sounds, dust and birds of one battle must not reach into the
+// next.
+TEST_F(BattleFlowTest, ACampaignBattleFallsTheSameWhateverWasPlayedBefore) {
+    struct Case {
+        std::string level, shots;
+    };
+    const Case cases[] = {
+        {"Level_2", "load Stone\nshoot 1.491\nsettle\nload Stone\nshoot 1.472\nsettle"},
+        {"Level_22.2", "load ArmoredStone\nshoot 1.524\nsettle\nload Stone\nshoot 1.568\nsettle"},
+        // Its first castle falls to the boulder, and the stone is thrown at the second.
+        {"Level_7", "load ReallyBigBoulder\nshoot 1.542\nsettle\nload Stone\nshoot 1.450\nsettle"},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [level, shots] = cases[row];
+        SCOPED_TRACE(level);
+        const auto play = [&](const Case& battle) {
+            Play("level " + battle.level + "\n" + battle.shots);
+            return WorldAtRest(runner);
+        };
+        const std::vector<std::string> first = play(cases[row]);
+        play(cases[(row + 1) % std::size(cases)]);
+        Play("scene LS\nwait 2");
+        const std::vector<std::string> again = play(cases[row]);
+        EXPECT_EQ(again.front(), first.front());
+        EXPECT_EQ(again.size(), first.size());
+        if (again.size() == first.size()) {
+            const auto differs = std::ranges::mismatch(again, first);
+            EXPECT_EQ(differs.in1, again.end()) << *differs.in1 << "\nat first:\n" << *differs.in2;
+        }
+    }
 }
 
 TEST_F(BattleFlowTest, RestartReloadsTheSameFileAndIsReportedAsOne) {

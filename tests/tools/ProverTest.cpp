@@ -18,6 +18,16 @@ protected:
         plan.count = 1;
         return plan;
     }
+
+    /// Of the castle as it stands now: another world gives another figure.
+    static double CastlePrint() {
+        double print = 0;
+        for (const CastleBlock* block : CurrentSublevel()->Object().FindAll<CastleBlock>(Search::All)) {
+            const SceneObject& object = block->Object();
+            print += glm::dot(object.Position() + object.WorldScale(), Vec3(1, 3, 7)) + object.Rotation().x;
+        }
+        return print;
+    }
 };
 
 TEST_F(ProverTest, EachTapIsOffByANormalError) {
@@ -64,31 +74,36 @@ TEST_F(ProverTest, AMistimedTrialThrowsWhatIsLeftAsTheLastProvenShot) {
 // A new player meets a castle of its own at every start: its walls' tiles are drawn, turned and sized anew.
 TEST_F(ProverTest, EachSeedBuildsAWorldOfItsOwn) {
     Play("skip-tutorials");
-    const auto castleIn = [&](std::uint64_t seed) {
-        return prover::InWorld(runner, "Level_13", seed, [] {
-            double print = 0;
-            for (const CastleBlock* block : CurrentSublevel()->Object().FindAll<CastleBlock>(Search::All)) {
-                const SceneObject& object = block->Object();
-                print += glm::dot(object.Position() + object.WorldScale(), Vec3(1, 3, 7)) + object.Rotation().x;
-            }
-            return print;
-        });
-    };
+    const auto castleIn = [&](std::uint64_t seed) { return prover::InWorld(runner, "Level_13", seed, CastlePrint); };
     EXPECT_EQ(castleIn(5), castleIn(5));
     EXPECT_NE(castleIn(5), castleIn(6));
 }
 
-// A plan fitted to the worlds that its search played would look fairer there than a player will find it.
+// A plan fitted to the worlds that its search played would look fairer there than a player will find it. The first
+// search, and the check of the win that is written, play the world that the tests replay.
 TEST_F(ProverTest, NoTrialPlaysTheWorldOfASearchOrOfAnotherTrial) {
     using Use = prover::Proof::Use;
-    constexpr int Many = 50;
-    std::set<std::uint64_t> seeds;
-    for (const Use use : {Use::Search, Use::Mistiming, Use::Random}) {
-        for (int index = 1; index <= Many; ++index) {
-            EXPECT_TRUE(seeds.insert(prover::Proof::WorldSeed(use, index)).second);
+    constexpr std::size_t Trials = 3;
+    Play("skip-tutorials");
+    const double replayed = prover::InWorld(runner, "Level_1", ScriptRunner::Options{}.seed, CastlePrint);
+    std::map<std::optional<Use>, std::vector<double>> worlds;
+    const prover::Proof proof(runner, "Level_1", {.searches = 1, .trials = Trials},
+                              [&](std::optional<Use> use) { worlds[use].push_back(CastlePrint()); });
+    ASSERT_TRUE(proof.IsWon());
+
+    EXPECT_EQ(worlds[Use::Search], std::vector{replayed});
+    EXPECT_EQ(worlds[Use::Mistiming].size(), Trials);
+    EXPECT_EQ(worlds[Use::Random].size(), Trials);
+    EXPECT_FALSE(worlds[std::nullopt].empty());
+    for (const double world : worlds[std::nullopt]) {
+        EXPECT_EQ(world, replayed);
+    }
+    std::set<double> apart{replayed};
+    for (const Use use : {Use::Mistiming, Use::Random}) {
+        for (const double world : worlds[use]) {
+            EXPECT_TRUE(apart.insert(world).second) << static_cast<int>(use) << " " << world;
         }
     }
-    EXPECT_EQ(prover::Proof::WorldSeed(Use::Search, 1), ScriptRunner::Options{}.seed);
 }
 
 TEST_F(ProverTest, ABattleLostWithTheDefendersDownIsTold) {

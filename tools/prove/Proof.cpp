@@ -9,7 +9,6 @@
 #include "tools/levels/source/Parser.h"
 #include "tools/prove/Search.h"
 #include "tools/prove/Trials.h"
-#include "tools/prove/WhatIf.h"
 #include "tools/script/Gunnery.h"
 #include "tools/script/ScriptRunner.h"
 #include "weapons/ammo/Ammo.h"
@@ -32,11 +31,20 @@ bool ExplainsOpenGoals(const std::string& level) {
 
 }  // namespace
 
-Proof::Proof(ScriptRunner& runner, std::string level, Effort effort) : _level(std::move(level)), _effort(effort) {
+template <class Play>
+auto Proof::InWorld(ScriptRunner& runner, std::optional<Use> use, std::uint64_t seed, const Play& play) const {
+    return prover::InWorld(runner, _level, seed, [&] {
+        if (_watcher) {
+            _watcher(use);
+        }
+        return play();
+    });
+}
+
+Proof::Proof(ScriptRunner& runner, std::string level, Effort effort, Watcher watcher)
+    : _level(std::move(level)), _effort(effort), _watcher(std::move(watcher)) {
     runner.Execute("skip-tutorials");
-    // Every battle is the first of its copy of the process, as it is in a test: one entered after another does not
-    // fall quite the same.
-    const auto [number, ammunition, goals] = InWorld(runner, _level, ScriptRunner::Options{}.seed, [] {
+    const auto [number, ammunition, goals] = InWorld(runner, std::nullopt, ScriptRunner::Options{}.seed, [] {
         return std::array{Engine::Level()->LevelNumber() + 1, Engine::Level()->Ammo().CalcLeftAmmoCount(),
                           static_cast<int>(Engine::Level()->Info().goals.size())};
     });
@@ -57,8 +65,7 @@ std::uint64_t Proof::WorldSeed(Use use, int index) {
 int Proof::CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play) {
     int wins = 0;
     for (int trial = 1; trial <= _effort.trials; ++trial) {
-        const Outcome outcome =
-            InWorld(runner, _level, WorldSeed(use, trial), [&] { return play(RandomStream(trial)); });
+        const Outcome outcome = InWorld(runner, use, WorldSeed(use, trial), [&] { return play(RandomStream(trial)); });
         wins += outcome.won;
         _lostOverRuins += outcome.lostOverRuin;
     }
@@ -68,7 +75,7 @@ int Proof::CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(
 void Proof::SearchForPlans(ScriptRunner& runner) {
     for (int search = 1; search <= _effort.searches && (_medals != _allMedals || !IsFair()); ++search) {
         const unsigned wanted = IsWon() ? std::bit_floor(_allMedals & ~_medals) : 0;
-        const Plan plan = InWorld(runner, _level, WorldSeed(Use::Search, search),
+        const Plan plan = InWorld(runner, Use::Search, WorldSeed(Use::Search, search),
                                   [&] { return Search(runner, wanted, RandomStream(search)); });
         _lostOverRuins += plan.outcome.lostOverRuin;
         if (!plan.outcome.won) {
@@ -105,7 +112,7 @@ void Proof::ChooseScript(ScriptRunner& runner) {
 
 bool Proof::ScriptWins(ScriptRunner& runner, const Plan& plan) const {
     try {
-        return InWorld(runner, _level, ScriptRunner::Options{}.seed, [&] {
+        return InWorld(runner, std::nullopt, ScriptRunner::Options{}.seed, [&] {
             for (const Shot& shot : plan.Shots()) {
                 shot.Play(runner);
             }

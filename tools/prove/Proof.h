@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,16 @@ public:
     enum class Use { Search, Mistiming, Random };
     /// Of the `index`th world (from 1) of that use. The first search plays with the tests' seed.
     static std::uint64_t WorldSeed(Use use, int index);
+    /// Told of every battle once it is entered, before the first shot: what it is played for, or nothing for a look at
+    /// the world that the tests replay.
+    using Watcher = std::function<void(std::optional<Use>)>;
 
     static constexpr char Heading[] =
         "| no. | level | ammunition | shots | medals | mistimed | random | score | wrecked | faults |\n"
         "|---|---|---|---|---|---|---|---|---|---|\n";
 
     /// Enters the level as a new player who has seen the tutorials.
-    Proof(ScriptRunner& runner, std::string level, Effort effort);
+    Proof(ScriptRunner& runner, std::string level, Effort effort, Watcher watcher = {});
 
     bool IsWon() const { return _best.outcome.won; }
     /// Empty for a sound level.
@@ -39,6 +43,9 @@ public:
     std::string Script() const;
 
 private:
+    /// Plays in the world of that seed.
+    template <class Play>
+    auto InWorld(ScriptRunner& runner, std::optional<Use> use, std::uint64_t seed, const Play& play) const;
     void SearchForPlans(ScriptRunner& runner);
     int CountMistimedWins(ScriptRunner& runner, const Plan& plan);
     /// Of `trials` battles, each in a world of its own and with dice of its own.
@@ -53,6 +60,7 @@ private:
 
     std::string _level;
     Effort _effort;
+    Watcher _watcher;
     int _number = 0;  ///< From 1.
     int _ammunition = 0;
     unsigned _allMedals = 0;

@@ -5,7 +5,6 @@
 
 #include "platform/base/Random.h"
 #include "tools/prove/Plan.h"
-#include "tools/prove/WhatIf.h"
 
 namespace pelto::prover {
 
@@ -16,13 +15,12 @@ constexpr float Mistiming = 0.03f;
 /// birds are then those of a world of its own, as every start of the game meets one.
 void EnterWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed);
 
-/// Plays on in a copy of the process, in a world of the seed's own.
+/// Enters the level in the world of that seed and plays on there. Whatever was played before, the same seed and taps
+/// give the same battle.
 template <class Play>
 auto InWorld(ScriptRunner& runner, const std::string& level, std::uint64_t seed, const Play& play) {
-    return WhatIf([&] {
-        EnterWorld(runner, level, seed);
-        return play();
-    });
+    EnterWorld(runner, level, seed);
+    return play();
 }
 
 /// The shot with each of its taps off by such an error.
