@@ -1,7 +1,10 @@
 #include "meta/common/SaveFailureNotice.h"
 
+#include <utility>
+
 #include "meta/common/SimpleDialog.h"
 #include "platform/base/Resettable.h"
+#include "platform/base/Text.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
 
@@ -12,6 +15,7 @@ namespace {
 /// and a dialog each time would make the game unplayable.
 struct Told {
     int toldFailure = 0;
+    bool toldUnreadable = false;
 };
 Resettable<Told> notice;
 
@@ -27,7 +31,22 @@ SimpleDialog* SaveFailureNotice::Dialog() {
 }
 
 void SaveFailureNotice::OnUpdate() {
-    if (notice->toldFailure == Preferences::FailureCount() || !Preferences::IsFailing() || !dialog) {
+    if (!dialog) {
+        return;
+    }
+    if (!std::exchange(notice->toldUnreadable, true) && !Preferences::UnreadableFile().empty()) {
+        dialog->Show("Save Not Read",
+                     Concat("Your saved progress could not be read, so the game starts anew. The damaged save is kept "
+                            "as ",
+                            Preferences::UnreadableFile().string(), "."),
+                     "OK");
+        return;
+    }
+    // The player reads one message at a time, and this dialog shows no other.
+    if (dialog->Object().IsActive()) {
+        return;
+    }
+    if (notice->toldFailure == Preferences::FailureCount() || !Preferences::IsFailing()) {
         return;
     }
     notice->toldFailure = Preferences::FailureCount();
