@@ -17,6 +17,8 @@ bool RequireShopVideo(SimpleDialog& dialog);
 std::string Countdown(int seconds);
 /// Until the video that pays gems can be watched again.
 std::string ShopVideoCountdown();
+/// "The next free video is ready in 04:59.", and once the wait is over, that it is ready now.
+std::string ShopVideoWait();
 /// "Golden Chest".
 std::string ChestName(LootType type);
 }  // namespace Notices

@@ -25,8 +25,22 @@ void SimpleDialog::Show(std::string title, std::string subtitle, std::string ok_
     subtitleText->SetText(std::move(subtitle));
     okButtonText->SetText(std::move(ok_button));
     _on_ok = std::move(on_ok);
+    _subtitle = nullptr;
     SoundManager::PlayOneShot(Sounds::popup);
     Object().SetActive(true);
+}
+
+void SimpleDialog::ShowFollowing(std::string title, std::function<std::string()> subtitle, std::string ok_button) {
+    Show(std::move(title), subtitle(), std::move(ok_button));
+    _subtitle = std::move(subtitle);
+}
+
+void SimpleDialog::OnUpdate() {
+    if (_subtitle && subtitleText) {
+        if (std::string text = _subtitle(); text != subtitleText->Text()) {
+            subtitleText->SetText(std::move(text));
+        }
+    }
 }
 
 void SimpleDialog::CloseHandler() {
