@@ -14,6 +14,7 @@
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
 #include "meta/chests/ChestAnimation.h"
+#include "meta/chests/ChestIcons.h"
 #include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
 #include "meta/common/SimpleDialog.h"
@@ -351,13 +352,21 @@ TEST_F(MapAndShopTest, TheOfferToDoubleIsWithheldOnlyWhenTheCallerForbidsIt) {
 
 TEST_F(MapAndShopTest, AChestOpensFromItsAtlasAndJumpsOnceForEachItem) {
     ChestAnimation& chest = *Show("OpeningChestPanel").Find<ChestAnimation>();
+    const ChestIcons& icons = *Show("ChestIcons").Get<ChestIcons>();
     chest.Init();
-    for (const auto& [type, closed, lid] : {std::tuple(LootType::WoodenChest, "chest_golden", "golden_lid"),
-                                            {LootType::GoldenChest, "chest_golden", "golden_lid"},
-                                            {LootType::CrystalChest, "chest_crystal", "crystal_lid"}}) {
+    // Each chest opens as the same chest that its icon shows, on the map's button and in its panel.
+    for (const auto& [type, closed, lid, box] :
+         {std::tuple(LootType::WoodenChest, "chest_wooden", "wooden_lid", "wooden_box"),
+          {LootType::GoldenChest, "chest_golden", "golden_lid", "golden_box"},
+          {LootType::CrystalChest, "chest_crystal", "crystal_lid", "crystal_box"}}) {
         chest.SetChestType(type);
         EXPECT_EQ(chest.chestImage->sprite->Name(), closed);
+        EXPECT_EQ(chest.chestImage->sprite->Name(), icons.GetSpriteByType(type)->Name());
         EXPECT_EQ(chest.chestLid->sprite->Name(), lid);
+        EXPECT_EQ(chest.chestBox->sprite->Name(), box);
+        chest.StartOpening();
+        Run(0.2f);
+        EXPECT_EQ(chest.chestImage->sprite->Name(), Concat(closed, "_4")) << "the last frame of its opening";
     }
 
     const float rest = chest.Object().LocalPosition().y;
