@@ -45,6 +45,7 @@
 #include "meta/shop/UpgradesPanel.h"
 #include "platform/input/Finger.h"
 #include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
@@ -63,6 +64,37 @@
 
 namespace pelto {
 namespace {
+
+/// How many separate patches of at least `least` pixels the picture has where `in` holds: the things of one colour that
+/// a player counts in it.
+int CountPatches(const Bitmap& picture, const std::function<bool(const Bitmap::Pixel&)>& in, int least) {
+    std::vector<bool> seen(picture.pixels.size());
+    int patches = 0;
+    for (int start = 0; start < std::ssize(picture.pixels); ++start) {
+        if (seen[start] || !in(picture.pixels[start])) {
+            continue;
+        }
+        int size = 0;
+        for (std::vector<int> open{start}; !open.empty();) {
+            const int at = open.back();
+            open.pop_back();
+            if (seen[at] || !in(picture.pixels[at])) {
+                continue;
+            }
+            seen[at] = true;
+            ++size;
+            const int x = at % picture.width;
+            const int y = at / picture.width;
+            for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                if (x + dx >= 0 && x + dx < picture.width && y + dy >= 0 && y + dy < picture.height) {
+                    open.push_back((y + dy) * picture.width + x + dx);
+                }
+            }
+        }
+        patches += size >= least;
+    }
+    return patches;
+}
 
 class MapAndShopTest : public GameTest {
 protected:
@@ -130,6 +162,20 @@ TEST_F(MapAndShopTest, TheFirstStoneBlueprintsComeWithCoinsEnoughForTheirUpgrade
         }
     }
     ADD_FAILURE() << "no level gives stone blueprints";
+}
+
+TEST_F(MapAndShopTest, TheCardOfOneBoostShowsOneBoost) {
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Boosts});
+    Run(0.2f);
+    const auto cards = Scene::FindAll<ShopProductCard>();
+    const auto one = std::ranges::find_if(cards, [](const ShopProductCard* card) { return card->GetCount() == "1"; });
+    ASSERT_NE(one, cards.end());
+    const Bitmap picture = (*one)->icon->sprite->Rasterize(160, 160);
+    // The gold of a boost's lightning, which neither its blue badge nor a white sparkle has.
+    const auto bolt = [](const Bitmap::Pixel& pixel) {
+        return pixel.a > 200 && pixel.r > 220 && pixel.g > 130 && pixel.b < 140;
+    };
+    EXPECT_EQ(CountPatches(picture, bolt, 40), 1) << (*one)->titleText->Text();
 }
 
 TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
