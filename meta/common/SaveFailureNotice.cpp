@@ -1,5 +1,7 @@
 #include "meta/common/SaveFailureNotice.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "meta/common/SimpleDialog.h"
@@ -19,6 +21,16 @@ struct Told {
 };
 Resettable<Told> notice;
 
+/// A folder in the home folder as its owner would write it, "~/.local/share/pelto", which a dialog has room for.
+std::string AsPlayerWrites(const std::filesystem::path& folder) {
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path inHome = home && *home ? folder.lexically_relative(home) : std::filesystem::path();
+    if (inHome.empty() || *inHome.begin() == "..") {
+        return folder.string();
+    }
+    return inHome == "." ? "~" : "~/" + inHome.string();
+}
+
 }  // namespace
 
 void SaveFailureNotice::Describe(Fields& fields) {
@@ -35,10 +47,11 @@ void SaveFailureNotice::OnUpdate() {
         return;
     }
     if (!std::exchange(notice->toldUnreadable, true) && !Preferences::UnreadableFile().empty()) {
+        const std::filesystem::path kept = Preferences::UnreadableFile();
         dialog->Show("Save Not Read",
                      Concat("Your saved progress could not be read, so the game starts anew. The damaged save is kept "
-                            "as ",
-                            Preferences::UnreadableFile().string(), "."),
+                            "in ",
+                            AsPlayerWrites(kept.parent_path()), " as ", kept.filename().string(), "."),
                      "OK");
         return;
     }

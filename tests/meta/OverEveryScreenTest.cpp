@@ -155,6 +155,8 @@ TEST_F(OverEveryScreenTest, ASaveThatCannotBeReadAtAllIsToldWithWhereTheDamagedF
         bool file, copy;    ///< Damaged; a copy that is not damaged is missing.
         bool keepsTheCopy;  ///< The file is damaged and the copy is good.
     };
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", runner.Settings().data.parent_path().c_str(), 1);
     for (const auto& [what, file, copy, keepsTheCopy] :
          {Damage{"both damaged", true, true, false}, Damage{"the file damaged, no copy", true, false, false},
           Damage{"no file, the copy damaged", false, true, false},
@@ -174,12 +176,14 @@ TEST_F(OverEveryScreenTest, ASaveThatCannotBeReadAtAllIsToldWithWhereTheDamagedF
             EXPECT_THROW(runner.Execute(Told), ScriptFailure) << what << ": nothing was lost";
             Play("expect coins >= 40");
         } else {
-            const fs::path kept = folder / (file ? "preferences.json.damaged-1" : "preferences.backup.json.damaged-1");
+            const char* const name = file ? "preferences.json.damaged-1" : "preferences.backup.json.damaged-1";
+            const fs::path kept = folder / name;
             Play(Told);
+            // The folder as its owner writes it, short enough for the dialog.
             Play(
                 Concat("expect-text SaveNotice/Dialog/Panel/Content/Message Your saved progress could not be read, so "
-                       "the game starts anew. The damaged save is kept as ",
-                       kept.string(), "."));
+                       "the game starts anew. The damaged save is kept in ~/",
+                       folder.filename().string(), " as ", name, "."));
             EXPECT_TRUE(fs::exists(kept)) << what;
             Play("expect coins == 0\npress SaveNotice/Dialog/Panel/Content/OK\nrestart\nwait 1");
             EXPECT_THROW(runner.Execute(Told), ScriptFailure) << what << ": told once, and the new game was saved";
@@ -190,6 +194,7 @@ TEST_F(OverEveryScreenTest, ASaveThatCannotBeReadAtAllIsToldWithWhereTheDamagedF
             }
         }
     }
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(OverEveryScreenTest, TheBackKeyPutsTheSaveNoticeAwayInsteadOfLeavingTheMap) {
