@@ -31,7 +31,7 @@ bool Notices::RequireShopVideo(SimpleDialog& dialog) {
     if (refused) {
         dialog.Show("The reward video limit reached.", "Please try again later...", "OK");
     } else {
-        dialog.ShowFollowing("Wait for the Next Video", ShopVideoWait, "OK");
+        dialog.ShowFollowing(ShopVideoWait, "OK");
     }
     return false;
 }
@@ -48,10 +48,12 @@ std::string Notices::ShopVideoCountdown() {
     return Countdown(static_cast<int>(std::max(Engine::GameInfo().settings.free_chest_cooldown_seconds - waited, 0.0)));
 }
 
-std::string Notices::ShopVideoWait() {
+SimpleDialog::Lines Notices::ShopVideoWait() {
     const std::string countdown = ShopVideoCountdown();
-    return countdown == Countdown(0) ? "The next free video is ready now."
-                                     : Concat("The next free video is ready in ", countdown, ".");
+    if (countdown == Countdown(0)) {
+        return {"The Next Video Is Ready", "Tap the video again to watch it."};
+    }
+    return {"Wait for the Next Video", Concat("The next free video is ready in ", countdown, ".")};
 }
 
 std::string Notices::ChestName(LootType type) {

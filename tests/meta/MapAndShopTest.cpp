@@ -11,12 +11,14 @@
 #include "core/data/products/DataGameProducts.h"
 #include "core/interface/TweenImageAnimator.h"
 #include "core/resources/ResourceFactory.h"
+#include "core/services/AdManager.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
 #include "meta/chests/ChestAnimation.h"
 #include "meta/chests/ChestIcons.h"
 #include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
+#include "meta/common/Notices.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSAndroidEscHandler.h"
@@ -43,6 +45,7 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/shop/UpgradesPanel.h"
+#include "platform/base/Clock.h"
 #include "platform/input/Finger.h"
 #include "platform/input/Input.h"
 #include "platform/render/Bitmap.h"
@@ -176,6 +179,27 @@ TEST_F(MapAndShopTest, TheCardOfOneBoostShowsOneBoost) {
         return pixel.a > 200 && pixel.r > 220 && pixel.g > 130 && pixel.b < 140;
     };
     EXPECT_EQ(CountPatches(picture, bolt, 40), 1) << (*one)->titleText->Text();
+}
+
+TEST_F(MapAndShopTest, TheWaitForTheNextVideoCountsDownInItsDialogUntilTheVideoIsReady) {
+    const int cooldown = Engine::GameInfo().settings.free_chest_cooldown_seconds;
+    AdManager::ShopRewardVideoWatched();
+    SimpleDialog& dialog = *OpenMap().simpleDialog;
+    EXPECT_FALSE(Notices::RequireShopVideo(dialog));
+    const auto shows = [&](const char* title, const std::string& subtitle) {
+        Run(0.1f);
+        EXPECT_TRUE(dialog.Object().IsActive());
+        EXPECT_EQ(dialog.titleText->Text(), title);
+        EXPECT_EQ(dialog.subtitleText->Text(), subtitle);
+    };
+    shows("Wait for the Next Video", Concat("The next free video is ready in ", Notices::Countdown(cooldown - 1), "."));
+    Clock::UseVirtualCalendar(Clock::UtcTicks() + (cooldown - 61) * Clock::TicksPerSecond);
+    shows("Wait for the Next Video", "The next free video is ready in 01:00.");
+    Clock::UseVirtualCalendar(Clock::UtcTicks() + 61 * Clock::TicksPerSecond);
+    shows("The Next Video Is Ready", "Tap the video again to watch it.");
+
+    dialog.Show("Locked", "Reach level 4 to unlock.", "Okay");
+    shows("Locked", "Reach level 4 to unlock.");
 }
 
 TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
