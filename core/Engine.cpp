@@ -194,7 +194,7 @@ void Engine::LoadLevelByJson(const std::string& text) {
         return;
     }
     ClearLevelFlags();
-    if (const std::shared_ptr<const DataInfoLevel> info = DataInfoLevel::Parse(text, "level text")) {
+    if (const std::shared_ptr<const DataInfoLevel> info = DataInfoLevel::Parse(text, "")) {
         BeginLevel(std::make_shared<pelto::Level>(info, RetrieveLevelState(info->name)));
     }
 }

@@ -217,7 +217,9 @@ void GameEventManager::LightsButtonTapped() {
 }
 
 void GameEventManager::PausePressed() {
-    if (Engine::gameController && !IsUITweening()) {
+    // Once the battle is decided, the result is on its way: resuming would give touch back to a battle that has
+    // taken it away, and a tap would send the camera to the launcher as the victory comes.
+    if (Engine::gameController && !IsUITweening() && !Engine::GameCompleted()) {
         SoundManager::PlayOneShot(Sounds::click_pause);
         Engine::gameController->PausingLogic();
     }

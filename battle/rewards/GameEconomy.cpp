@@ -65,7 +65,7 @@ bool GameEconomy::ChargeGems(int cost, const ShopCallParams& call_params) {
         ShopCallParams more = call_params;
         more.focusPage = ShopPage::Gems;
         more.onSuccess = nullptr;
-        ShopWindow::Instance()->dialog->Show("Not enough coins", "Do you want to get more?", "Get More",
+        ShopWindow::Instance()->dialog->Show("Not enough gems", "Do you want to get more?", "Get More",
                                              {Owner::Process(), [more] { ShowShop(more); }});
     }
     return false;

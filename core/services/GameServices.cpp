@@ -11,7 +11,9 @@ void ShowLeaderboardView() {
     PlayerServices::ShowLeaderboard(std::string(Consts::LeaderboardMastersID),
                                     {Owner::Process(), [](const std::string& error) {
                                          Log::Info("Leaderboard view dismissed.");
-                                         Log::Info("Error= ", error, ".");
+                                         if (!error.empty()) {
+                                             Log::Info("Error= ", error, ".");
+                                         }
                                      }});
 }
 

@@ -36,7 +36,8 @@ struct DataInfoLevel {
     bool has_gift_box = false;
     SerializedLevelData levelData;
 
-    /// Reads a level file, logging under `source` whatever it had to pass over. Null when the level cannot be played.
+    /// Reads a level file, logging under the level's name, or else under `source` (the name it is known by, empty for a
+    /// text sent without one), whatever it had to pass over. Null when the level cannot be played.
     static std::shared_ptr<DataInfoLevel> Parse(std::string_view text, std::string_view source);
 
     void Describe(Fields& fields);

@@ -1,8 +1,10 @@
 #include <optional>
+#include <string>
 
 #include "level/file/DataInfoLevel.h"
 #include "level/file/SublevelSettings.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/data/ReadContext.h"
 
 namespace pelto {
@@ -102,6 +104,11 @@ std::optional<std::string> RepeatedMember(const Json& json) {
     return repeated ? repeated : RepeatedInSettings(json);
 }
 
+/// How the log names a level: "Level Keep", or "The level" for one sent as text without a name of its own.
+std::string Called(std::string_view name) {
+    return name.empty() ? std::string("The level") : Concat("Level ", name);
+}
+
 }  // namespace
 
 std::shared_ptr<DataInfoLevel> DataInfoLevel::Parse(std::string_view text, std::string_view source) {
@@ -109,24 +116,24 @@ std::shared_ptr<DataInfoLevel> DataInfoLevel::Parse(std::string_view text, std::
     std::string error = "it is not a JSON object";
     const std::optional<Json> json = Json::Parse(text, &error);
     if (!json || !json->IsObject()) {
-        Log::Error("Level ", source, " cannot be played: ", error);
+        Log::Error(Called(source), " cannot be played: ", error);
         return nullptr;
     }
     ReadContext context;
     RecordView(*level).Read(*json, context);
     const std::string_view name = level->name.empty() ? source : level->name;
     if (const std::optional<std::string> repeated = RepeatedMember(*json)) {
-        Log::Error("Level ", name, " cannot be played: its member \"", *repeated, "\" is written twice");
+        Log::Error(Called(name), " cannot be played: its member \"", *repeated, "\" is written twice");
         return nullptr;
     }
     std::vector<std::string>& problems = context.problems;
     Repairs repairs(problems);
     repairs.Apply(*level);
     for (size_t i = 0; i < std::min(problems.size(), MostProblemsLogged); ++i) {
-        Log::Warning("Level ", name, ": ", problems[i]);
+        Log::Warning(Called(name), ": ", problems[i]);
     }
     if (!repairs.HasPlayableCastle()) {
-        Log::Error("Level ", name, " cannot be played: Empty Sublevels!");
+        Log::Error(Called(name), " cannot be played: Empty Sublevels!");
         return nullptr;
     }
     return level;

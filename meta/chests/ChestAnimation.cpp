@@ -12,9 +12,16 @@ namespace {
 constexpr float FrameTimes[] = {0.02f, 0.06f, 0.08f, 0.09f};
 constexpr float CompletionScale = 0.001f;
 
-/// A wooden chest opens as a golden one: only the crystal chest has art of its own.
+/// Each chest opens as its icon shows it, and anything else as the wooden chest, as the icons do.
 std::string_view AtlasOf(LootType type) {
-    return type == LootType::CrystalChest ? "crystal_chest_atlas@hd" : "golden_chest_atlas@hd";
+    switch (type) {
+        case LootType::CrystalChest:
+            return "crystal_chest_atlas@hd";
+        case LootType::GoldenChest:
+            return "golden_chest_atlas@hd";
+        default:
+            return "wooden_chest_atlas@hd";
+    }
 }
 
 /// Sprite names are unique across the game, so an atlas prefixes its parts with its own name: "golden_lid".

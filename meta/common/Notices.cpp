@@ -26,10 +26,13 @@ bool Notices::RequireShopVideo(SimpleDialog& dialog) {
     if (!refused && !AdManager::FreeChestCooldownActive()) {
         return true;
     }
-    // The wait after a video ends at a known time, which the shop and the map count down; a cap or a video on screen
-    // does not.
-    dialog.Show("The reward video limit reached.",
-                refused ? "Please try again later..." : "Please try again in " + ShopVideoCountdown(), "OK");
+    // The wait after a video ends at a known time, which the shop and the map count down, and so does the dialog; a cap
+    // or a video on screen does not.
+    if (refused) {
+        dialog.Show("The reward video limit reached.", "Please try again later...", "OK");
+    } else {
+        dialog.ShowFollowing(ShopVideoWait, "OK");
+    }
     return false;
 }
 
@@ -43,6 +46,14 @@ std::string Notices::Countdown(int seconds) {
 std::string Notices::ShopVideoCountdown() {
     const double waited = std::max(Engine::GameState().ui.free_chest_timestamp.AgeSeconds(), 0.0);
     return Countdown(static_cast<int>(std::max(Engine::GameInfo().settings.free_chest_cooldown_seconds - waited, 0.0)));
+}
+
+SimpleDialog::Lines Notices::ShopVideoWait() {
+    const std::string countdown = ShopVideoCountdown();
+    if (countdown == Countdown(0)) {
+        return {"The Next Video Is Ready", "Tap the video again to watch it."};
+    }
+    return {"Wait for the Next Video", Concat("The next free video is ready in ", countdown, ".")};
 }
 
 std::string Notices::ChestName(LootType type) {

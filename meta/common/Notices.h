@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/data/LootType.h"
+#include "meta/common/SimpleDialog.h"
 
 namespace pelto {
-
-class SimpleDialog;
 
 /// Messages and countdowns that several screens show.
 namespace Notices {  /// False, after saying so, when there is no network.
@@ -17,6 +16,8 @@ bool RequireShopVideo(SimpleDialog& dialog);
 std::string Countdown(int seconds);
 /// Until the video that pays gems can be watched again.
 std::string ShopVideoCountdown();
+/// That the next free video is ready in 04:59, and once the wait is over, that it is ready.
+SimpleDialog::Lines ShopVideoWait();
 /// "Golden Chest".
 std::string ChestName(LootType type);
 }  // namespace Notices

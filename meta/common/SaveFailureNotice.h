@@ -6,9 +6,10 @@ namespace pelto {
 
 class SimpleDialog;
 
-/// Tells the player that their progress cannot be saved, on whichever screen that is found out, once until saving
-/// works again. The save is tried again at every change, every few seconds and on leaving the game all the same, and a
-/// folder that comes back loses nothing.
+/// Tells the player what went wrong with their save: on the first screen, that the saved progress could not be read and
+/// where the damaged file is kept; and that their progress cannot be saved, on whichever screen that is found out, once
+/// until saving works again. The save is tried again at every change, every few seconds and on leaving the game all the
+/// same, and a folder that comes back loses nothing.
 class SaveFailureNotice final : public Component {
 public:
     Ref<SimpleDialog> dialog;

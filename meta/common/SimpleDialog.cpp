@@ -25,8 +25,27 @@ void SimpleDialog::Show(std::string title, std::string subtitle, std::string ok_
     subtitleText->SetText(std::move(subtitle));
     okButtonText->SetText(std::move(ok_button));
     _on_ok = std::move(on_ok);
+    _lines = nullptr;
     SoundManager::PlayOneShot(Sounds::popup);
     Object().SetActive(true);
+}
+
+void SimpleDialog::ShowFollowing(std::function<Lines()> lines, std::string ok_button) {
+    Lines now = lines();
+    Show(std::move(now.title), std::move(now.subtitle), std::move(ok_button));
+    _lines = std::move(lines);
+}
+
+void SimpleDialog::OnUpdate() {
+    if (!_lines || !titleText) {
+        return;
+    }
+    Lines now = _lines();
+    for (auto [label, text] : {std::pair(titleText.Get(), &now.title), {subtitleText.Get(), &now.subtitle}}) {
+        if (*text != label->Text()) {
+            label->SetText(std::move(*text));
+        }
+    }
 }
 
 void SimpleDialog::CloseHandler() {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/base/Log.h"
@@ -67,6 +68,7 @@ std::optional<PreferenceFile::Texts> PreferenceFile::ReadOne(const char* name) {
     std::optional<Texts> texts = ParseTexts(Resources::ReadFile(file).value_or(""));
     if (!texts) {
         _damaged.push_back(file);
+        _kept.push_back(file);
     }
     return texts;
 }
@@ -80,6 +82,7 @@ std::error_code PreferenceFile::SetDamagedFilesAside() {
             return error;
         }
         Log::Warning(_damaged.back().string(), " could not be read, and is set aside as ", aside.string());
+        std::ranges::replace(_kept, _damaged.back(), aside);
     }
     return {};
 }

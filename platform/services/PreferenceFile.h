@@ -26,6 +26,9 @@ public:
 
     bool IsHeldByAnother() const { return _heldByAnother; }
     Contents Read();
+    /// The files that `Read` found damaged, in the order read, each under the name it is kept by now: set aside
+    /// beside its own name, or still under it if that could not be done yet.
+    const std::vector<std::filesystem::path>& DamagedFiles() const { return _kept; }
     /// Empty when written, or else why it could not be.
     std::string Write(const Texts& texts);
 
@@ -39,6 +42,7 @@ private:
     FileHandle _lock;
     bool _heldByAnother = false;
     std::vector<std::filesystem::path> _damaged;  ///< Still under their own names.
+    std::vector<std::filesystem::path> _kept;
 };
 
 }  // namespace pelto

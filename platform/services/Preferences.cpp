@@ -17,6 +17,7 @@ struct PreferenceState {
     std::optional<PreferenceFile> file;
     Texts texts;
     Texts lastGood;  ///< What the file's copy held when it was opened, for the keys not set since.
+    std::filesystem::path unreadable;
     bool unwritten = false;
     bool failing = false;
     int failures = 0;
@@ -45,7 +46,13 @@ bool Preferences::Open(const std::filesystem::path& folder, Durability durabilit
     state->lastGood = contents.copy.value_or(Texts());
     state->texts = contents.current.value_or(state->lastGood);
     state->unwritten = contents.current != contents.copy;
+    const bool nothingRead = !contents.current && !contents.copy;
+    state->unreadable = nothingRead && !file.DamagedFiles().empty() ? file.DamagedFiles().front() : "";
     return !file.IsHeldByAnother();
+}
+
+std::filesystem::path Preferences::UnreadableFile() {
+    return state->unreadable;
 }
 
 std::string Preferences::Get(const std::string& key) {

@@ -17,6 +17,10 @@ enum class Durability {
 /// folder: its texts can then be read, but no commit is written.
 bool Open(const std::filesystem::path& folder, Durability durability = Durability::PowerLoss);
 
+/// Where the damaged file lies that the folder's texts could not be read from, when no good copy of them could be read
+/// either: what was saved is lost to the game, though the file may still be mended. Empty when nothing was lost.
+std::filesystem::path UnreadableFile();
+
 /// Empty when there is none.
 std::string Get(const std::string& key);
 /// The same, unless `isSound` rejects the text. It is then kept under "KEY.damaged-N" and replaced by the last good

@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/services/views/LeaderboardView.h"
+#include "platform/services/views/ServiceView.h"
 #include "platform/ui/Label.h"
 #include "tests/support/GameTest.h"
 
@@ -112,6 +113,24 @@ TEST_F(ServicesTest, TheLeaderboardSignsInAndShowsTheBestScore) {
     Settings::Current().game_services = false;
     GameServices::ShowAchievements(Note("failed"));
     EXPECT_EQ(notes, "failed");
+}
+
+TEST_F(ServicesTest, AViewClosedWithoutAnErrorLogsNoError) {
+    GameServices::Authenticate();
+    Run();
+    for (const auto& [show, name] : {std::pair(&GameServices::ShowMastersLeaderboard, "Leaderboard"),
+                                     {&GameServices::ShowAchievements, "Achievements"}}) {
+        const Log::Capture log;
+        show(Note("failed"));
+        Run();
+        ServiceView* view = Scene::Find<ServiceView>();
+        ASSERT_TRUE(view) << name;
+        view->Close();
+        Run();
+        EXPECT_TRUE(log.Contains(Concat(name, " view dismissed."))) << name;
+        EXPECT_FALSE(log.Contains("Error")) << name;
+    }
+    EXPECT_EQ(notes, "");
 }
 
 TEST_F(ServicesTest, AnAchievementCompletesOnceAndOthersShowTheirProgress) {

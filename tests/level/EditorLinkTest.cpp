@@ -74,7 +74,7 @@ TEST_F(EditorLinkTest, AFailedDownloadIsReportedAndLeadsBackToTheMap) {
     const std::tuple<int, std::string, std::string_view> replies[] = {
         {404, "Not here", "ERROR: The server answered with status 404"},
         {200, "", "ERROR: The reply is empty"},
-        {200, "<html>", "cannot be played"},
+        {200, "<html>", "The level cannot be played: "},
         {200, R"({"name": "Twice", "name": "Twice"})", "written twice"},
         {200, std::string(WebRequest::MaxReplyBytes + 1, ' '), "ERROR: The reply is too large"},
     };

@@ -229,6 +229,22 @@ TEST_F(SceneryTest, NoLineOfAnotherColourRunsAlongTheFrontOfTheGround) {
     }
 }
 
+TEST_F(SceneryTest, TheTorchRecoloursEveryEdgeOfTheGroundAndNothingElse) {
+    Play("scene scenes/NightEdges.json");
+    BGEnvironment& environment = *Scene::Find<BGEnvironment>();
+    const auto tintOf = [&](std::string_view path) {
+        return environment.Object().At(path)->Get<MeshRenderer>()->Tint();
+    };
+    for (const bool torch : {true, false, true}) {
+        environment.SwitchLights(torch);
+        const Color wanted = torch ? environment.edge_color_under_lights : environment.edge_color_no_lights;
+        EXPECT_EQ(environment.lights->IsActiveSelf(), torch);
+        EXPECT_EQ(tintOf("Ground/platform_edge"), wanted) << torch;
+        EXPECT_EQ(tintOf("Ground/Far/platform_edge"), wanted) << "not shown yet, but ready when it is";
+        EXPECT_EQ(tintOf("Ground/Field"), *Color::Parse("#62b83a")) << "the field keeps its own colour";
+    }
+}
+
 TEST_F(SceneryTest, SmokePuffsAreDimmedAtNight) {
     for (const auto& [landscape, share] : {std::pair{"Desert", 1.0f}, {"DesertNight", 0.5f}}) {
         Enter(Concat("ammo Stone\ngoal defenders required\ncastle bg=", landscape, "\n", Bystander));

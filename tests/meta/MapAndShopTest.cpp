@@ -11,11 +11,14 @@
 #include "core/data/products/DataGameProducts.h"
 #include "core/interface/TweenImageAnimator.h"
 #include "core/resources/ResourceFactory.h"
+#include "core/services/AdManager.h"
 #include "level/file/DataInfoLevel.h"
 #include "level/file/DataLevelGoal.h"
 #include "meta/chests/ChestAnimation.h"
+#include "meta/chests/ChestIcons.h"
 #include "meta/chests/FreeChestButton.h"
 #include "meta/chests/OpeningChestPanel.h"
+#include "meta/common/Notices.h"
 #include "meta/common/SimpleDialog.h"
 #include "meta/map/LS.h"
 #include "meta/map/LSAndroidEscHandler.h"
@@ -42,8 +45,10 @@
 #include "meta/shop/ShopProductCard.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/shop/UpgradesPanel.h"
+#include "platform/base/Clock.h"
 #include "platform/input/Finger.h"
 #include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
@@ -62,6 +67,37 @@
 
 namespace pelto {
 namespace {
+
+/// How many separate patches of at least `least` pixels the picture has where `in` holds: the things of one colour that
+/// a player counts in it.
+int CountPatches(const Bitmap& picture, const std::function<bool(const Bitmap::Pixel&)>& in, int least) {
+    std::vector<bool> seen(picture.pixels.size());
+    int patches = 0;
+    for (int start = 0; start < std::ssize(picture.pixels); ++start) {
+        if (seen[start] || !in(picture.pixels[start])) {
+            continue;
+        }
+        int size = 0;
+        for (std::vector<int> open{start}; !open.empty();) {
+            const int at = open.back();
+            open.pop_back();
+            if (seen[at] || !in(picture.pixels[at])) {
+                continue;
+            }
+            seen[at] = true;
+            ++size;
+            const int x = at % picture.width;
+            const int y = at / picture.width;
+            for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                if (x + dx >= 0 && x + dx < picture.width && y + dy >= 0 && y + dy < picture.height) {
+                    open.push_back((y + dy) * picture.width + x + dx);
+                }
+            }
+        }
+        patches += size >= least;
+    }
+    return patches;
+}
 
 class MapAndShopTest : public GameTest {
 protected:
@@ -129,6 +165,41 @@ TEST_F(MapAndShopTest, TheFirstStoneBlueprintsComeWithCoinsEnoughForTheirUpgrade
         }
     }
     ADD_FAILURE() << "no level gives stone blueprints";
+}
+
+TEST_F(MapAndShopTest, TheCardOfOneBoostShowsOneBoost) {
+    GameEconomy::ShowShop({.focusPage = ShopWindow::NavigationTarget::Boosts});
+    Run(0.2f);
+    const auto cards = Scene::FindAll<ShopProductCard>();
+    const auto one = std::ranges::find_if(cards, [](const ShopProductCard* card) { return card->GetCount() == "1"; });
+    ASSERT_NE(one, cards.end());
+    const Bitmap picture = (*one)->icon->sprite->Rasterize(160, 160);
+    // The gold of a boost's lightning, which neither its blue badge nor a white sparkle has.
+    const auto bolt = [](const Bitmap::Pixel& pixel) {
+        return pixel.a > 200 && pixel.r > 220 && pixel.g > 130 && pixel.b < 140;
+    };
+    EXPECT_EQ(CountPatches(picture, bolt, 40), 1) << (*one)->titleText->Text();
+}
+
+TEST_F(MapAndShopTest, TheWaitForTheNextVideoCountsDownInItsDialogUntilTheVideoIsReady) {
+    const int cooldown = Engine::GameInfo().settings.free_chest_cooldown_seconds;
+    AdManager::ShopRewardVideoWatched();
+    SimpleDialog& dialog = *OpenMap().simpleDialog;
+    EXPECT_FALSE(Notices::RequireShopVideo(dialog));
+    const auto shows = [&](const char* title, const std::string& subtitle) {
+        Run(0.1f);
+        EXPECT_TRUE(dialog.Object().IsActive());
+        EXPECT_EQ(dialog.titleText->Text(), title);
+        EXPECT_EQ(dialog.subtitleText->Text(), subtitle);
+    };
+    shows("Wait for the Next Video", Concat("The next free video is ready in ", Notices::Countdown(cooldown - 1), "."));
+    Clock::UseVirtualCalendar(Clock::UtcTicks() + (cooldown - 61) * Clock::TicksPerSecond);
+    shows("Wait for the Next Video", "The next free video is ready in 01:00.");
+    Clock::UseVirtualCalendar(Clock::UtcTicks() + 61 * Clock::TicksPerSecond);
+    shows("The Next Video Is Ready", "Tap the video again to watch it.");
+
+    dialog.Show("Locked", "Reach level 4 to unlock.", "Okay");
+    shows("Locked", "Reach level 4 to unlock.");
 }
 
 TEST_F(MapAndShopTest, SeasonalSealOnThePackCoversNoneOfItsWords) {
@@ -351,13 +422,21 @@ TEST_F(MapAndShopTest, TheOfferToDoubleIsWithheldOnlyWhenTheCallerForbidsIt) {
 
 TEST_F(MapAndShopTest, AChestOpensFromItsAtlasAndJumpsOnceForEachItem) {
     ChestAnimation& chest = *Show("OpeningChestPanel").Find<ChestAnimation>();
+    const ChestIcons& icons = *Show("ChestIcons").Get<ChestIcons>();
     chest.Init();
-    for (const auto& [type, closed, lid] : {std::tuple(LootType::WoodenChest, "chest_golden", "golden_lid"),
-                                            {LootType::GoldenChest, "chest_golden", "golden_lid"},
-                                            {LootType::CrystalChest, "chest_crystal", "crystal_lid"}}) {
+    // Each chest opens as the same chest that its icon shows, on the map's button and in its panel.
+    for (const auto& [type, closed, lid, box] :
+         {std::tuple(LootType::WoodenChest, "chest_wooden", "wooden_lid", "wooden_box"),
+          {LootType::GoldenChest, "chest_golden", "golden_lid", "golden_box"},
+          {LootType::CrystalChest, "chest_crystal", "crystal_lid", "crystal_box"}}) {
         chest.SetChestType(type);
         EXPECT_EQ(chest.chestImage->sprite->Name(), closed);
+        EXPECT_EQ(chest.chestImage->sprite->Name(), icons.GetSpriteByType(type)->Name());
         EXPECT_EQ(chest.chestLid->sprite->Name(), lid);
+        EXPECT_EQ(chest.chestBox->sprite->Name(), box);
+        chest.StartOpening();
+        Run(0.2f);
+        EXPECT_EQ(chest.chestImage->sprite->Name(), Concat(closed, "_4")) << "the last frame of its opening";
     }
 
     const float rest = chest.Object().LocalPosition().y;

@@ -148,6 +148,55 @@ TEST_F(OverEveryScreenTest, ASaveThatFailsAgainAfterItWasWrittenIsToldAgain) {
     }
 }
 
+TEST_F(OverEveryScreenTest, ASaveThatCannotBeReadAtAllIsToldWithWhereTheDamagedFileIsKept) {
+    constexpr const char* Told = "expect-text SaveNotice/Dialog/Panel/Ribbon Save Not Read";
+    struct Damage {
+        const char* what;
+        bool file, copy;    ///< Damaged; a copy that is not damaged is missing.
+        bool keepsTheCopy;  ///< The file is damaged and the copy is good.
+    };
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", runner.Settings().data.parent_path().c_str(), 1);
+    for (const auto& [what, file, copy, keepsTheCopy] :
+         {Damage{"both damaged", true, true, false}, Damage{"the file damaged, no copy", true, false, false},
+          Damage{"no file, the copy damaged", false, true, false},
+          Damage{"the file damaged, the copy good", true, false, true}}) {
+        Play("give coins 40\nwait 0.2");
+        const fs::path folder = runner.Settings().data;
+        for (const auto& [name, damaged] : {std::pair("preferences.json", file), {"preferences.backup.json", copy}}) {
+            if (damaged) {
+                std::ofstream(folder / name) << "{\"gs_\": broken";
+            } else if (!keepsTheCopy) {
+                fs::remove(folder / name);
+            }
+        }
+        const Log::Capture log;
+        Play("restart\nwait 1");
+        if (keepsTheCopy) {
+            EXPECT_THROW(runner.Execute(Told), ScriptFailure) << what << ": nothing was lost";
+            Play("expect coins >= 40");
+        } else {
+            const char* const name = file ? "preferences.json.damaged-1" : "preferences.backup.json.damaged-1";
+            const fs::path kept = folder / name;
+            Play(Told);
+            // The folder as its owner writes it, short enough for the dialog.
+            Play(
+                Concat("expect-text SaveNotice/Dialog/Panel/Content/Message Your saved progress could not be read, so "
+                       "the game starts anew. The damaged save is kept in ~/",
+                       folder.filename().string(), " as ", name, "."));
+            EXPECT_TRUE(fs::exists(kept)) << what;
+            Play("expect coins == 0\npress SaveNotice/Dialog/Panel/Content/OK\nrestart\nwait 1");
+            EXPECT_THROW(runner.Execute(Told), ScriptFailure) << what << ": told once, and the new game was saved";
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path().string().find(".damaged-") != std::string::npos) {
+                fs::remove(entry.path());
+            }
+        }
+    }
+    setenv("HOME", home.c_str(), 1);
+}
+
 TEST_F(OverEveryScreenTest, TheBackKeyPutsTheSaveNoticeAwayInsteadOfLeavingTheMap) {
     BackPutsTheNoticeAway("skip-tutorials\npress Start\nuntil controls == Options", "expect scene == LS");
 }
