@@ -317,6 +317,21 @@ TEST_F(SaveTest, AHugeTextIsSetAsideInAFileOfItsOwnAndIsNotSavedAgain) {
     ExpectEverywhere(7);
 }
 
+TEST_F(SaveTest, ALevelNamedLongerThanASaveHoldsKeepsItsProgressUnderItsNameCut) {
+    const std::string name(LongestName, 'L');
+    Engine::LoadLevelByJson(Concat(R"({"name": ")", name, R"(LL", "levelData": {"levels": [{}]}})"));
+    ASSERT_TRUE(Engine::Level());
+    ASSERT_TRUE(Player().Levels.GetItemByName(name));
+    Player().Levels.GetItemByName(name)->highscore = 500;
+    Player().Levels.SetDirty();
+    Player().Levels.Synchronize();
+
+    Restart();
+    ASSERT_TRUE(Player().Levels.GetItemByName(name));
+    EXPECT_EQ(Player().Levels.GetItemByName(name)->highscore, 500);
+    EXPECT_FALSE(log.Contains("damaged"));
+}
+
 TEST_F(SaveTest, WithNoGoodCopyANewPlayerKeepsTheDamagedTextAndTheOtherRecords) {
     SaveEverywhere(7);
     OverwriteKey(File(), "gs_", "{broken");
