@@ -1,7 +1,9 @@
 #include "platform/render/Quality.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Resettable.h"
