@@ -1,5 +1,7 @@
 #include "battle/flow/LevelRefusal.h"
 
+#include <utility>
+
 #include "platform/base/Resettable.h"
 
 namespace pelto {

@@ -1,5 +1,7 @@
 #include "castle/chunks/Fracture.h"
 
+#include <deque>
+
 #include "castle/chunks/Solid.h"
 #include "platform/base/Random.h"
 #include "platform/base/Resettable.h"

@@ -1,5 +1,7 @@
 #include "castle/chunks/Solid.h"
 
+#include <map>
+
 #include "castle/forces/PhysicsUtils.h"
 
 namespace pelto {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/data/Fields.h"
 
@@ -10,21 +9,14 @@ namespace pelto {
 /// Beyond what a lifetime of play could earn, yet far enough from the end of an int to be doubled and added to.
 constexpr int LargestTally = 100'000'000;
 
-/// Lists a stored count that the game goes on adding to. A file can hold any number, so it is read into a safe range.
+/// Lists a stored count that the game goes on adding to. The game writes it only within its range, so a value outside
+/// makes the text that holds it damaged, and the last good copy is read instead; should there be none, the value is
+/// read into the range.
 inline void Tally(Fields& fields, std::string_view key, int& count, int least = 0, int most = LargestTally) {
     fields(key, count);
-    if (fields.IsLoading()) {
+    if (fields.IsLoading() && (count < least || count > most)) {
+        fields.Complain(key, count < least ? "below what the game writes" : "beyond what the game writes");
         count = std::clamp(count, least, most);
-    }
-}
-
-/// Lists a balance that the game spends only as far as it goes, so that it never falls below nothing. A negative one
-/// was not written by the game, and makes the text that holds it damaged.
-inline void Balance(Fields& fields, std::string_view key, int& count) {
-    Tally(fields, key, count, std::numeric_limits<int>::min());
-    if (fields.IsLoading() && count < 0) {
-        fields.Complain(key, "below nothing");
-        count = 0;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "core/events/GameEvents.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/base/Resettable.h"
 
 namespace pelto::GameEvents {

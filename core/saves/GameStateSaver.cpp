@@ -1,18 +1,10 @@
 #include "core/saves/GameStateSaver.h"
 
 #include "core/data/state/DataGameState.h"
-#include "platform/data/Fields.h"
+#include "platform/services/StoredRecord.h"
 
 namespace pelto {
 namespace {
-
-template <class Record>
-std::string Load(const char* key) {
-    return Preferences::GetChecked(key, [](const std::string& text) {
-        Record scratch;
-        return text.empty() || ReadRecord(text, scratch).IsClean();
-    });
-}
 
 void Store(const char* key, std::string text) {
     Preferences::Set(key, std::move(text));
@@ -22,15 +14,15 @@ void Store(const char* key, std::string text) {
 }  // namespace
 
 std::string GameStateSaver::GetGameStateJson() {
-    return Load<DataGameState>(GameState);
+    return LoadStoredText<DataGameState>(GameState);
 }
 
 std::string GameStateSaver::GetGameStateLevelsJson() {
-    return Load<DataGameStateLevels>(GameStateLevels);
+    return LoadStoredText<DataGameStateLevels>(GameStateLevels);
 }
 
 std::string GameStateSaver::GetGameStateUIJson() {
-    return Load<DataStateUI>(GameStateUI);
+    return LoadStoredText<DataStateUI>(GameStateUI);
 }
 
 void GameStateSaver::SetGameState(std::string text) {

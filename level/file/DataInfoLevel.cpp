@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Name.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
@@ -13,7 +14,8 @@ void SerializedLevelData::Describe(Fields& fields) {
 
 void DataInfoLevel::Describe(Fields& fields) {
     fields("title", title);
-    fields("name", name);
+    // The player's progress keeps it, and a save holds no longer name.
+    Name(fields, "name", name);
     fields("maxDestruction", maxDestruction);
     fields("version", version);
     fields("goals", goals);

@@ -5,7 +5,7 @@
 #include "level/file/SublevelSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
-#include "platform/data/ReadContext.h"
+#include "platform/data/Fields.h"
 
 namespace pelto {
 
@@ -35,6 +35,8 @@ public:
     }
 
     bool HasPlayableCastle() const { return _playable; }
+    /// The first member named twice in a castle's settings, which are JSON text within the level's JSON.
+    const std::optional<std::string>& RepeatedInSettings() const { return _repeated; }
 
 private:
     template <class T>
@@ -56,8 +58,12 @@ private:
         const SublevelSettings usual;
         SublevelSettings settings;
         if (!text.empty()) {
-            for (const std::string& problem : ReadRecord(text, settings).problems) {
+            ReadResult read = ReadRecord(text, settings);
+            for (const std::string& problem : read.problems) {
                 _problems.push_back("sublevelJson: " + problem);
+            }
+            if (!_repeated) {
+                _repeated = std::move(read.repeated);
             }
         }
         Limit("distanceToWeapon", settings.distanceToWeapon, usual.distanceToWeapon, FarthestDistance);
@@ -79,30 +85,8 @@ private:
 
     std::vector<std::string>& _problems;
     bool _playable = false;
+    std::optional<std::string> _repeated;
 };
-
-/// The first member named twice in a castle's settings, which are JSON text within the level's JSON.
-std::optional<std::string> RepeatedInSettings(const Json& json) {
-    for (const auto& [name, value] : json.Members()) {
-        std::optional<Json> settings = name == "sublevelJson" ? Json::Parse(value.AsString()) : std::nullopt;
-        if (auto repeated = settings ? settings->RepeatedMember() : RepeatedInSettings(value)) {
-            return repeated;
-        }
-    }
-    for (const Json& item : json.Items()) {
-        if (auto repeated = RepeatedInSettings(item)) {
-            return repeated;
-        }
-    }
-    return std::nullopt;
-}
-
-/// The first member named twice in one object, at any depth and in the castles' settings texts. Reading keeps only
-/// one of the two, and either may be what the level's maker meant: such a file is damaged.
-std::optional<std::string> RepeatedMember(const Json& json) {
-    std::optional<std::string> repeated = json.RepeatedMember();
-    return repeated ? repeated : RepeatedInSettings(json);
-}
 
 /// How the log names a level: "Level Keep", or "The level" for one sent as text without a name of its own.
 std::string Called(std::string_view name) {
@@ -119,16 +103,16 @@ std::shared_ptr<DataInfoLevel> DataInfoLevel::Parse(std::string_view text, std::
         Log::Error(Called(source), " cannot be played: ", error);
         return nullptr;
     }
-    ReadContext context;
-    RecordView(*level).Read(*json, context);
+    ReadResult read = ReadParsed(*json, *level);
     const std::string_view name = level->name.empty() ? source : level->name;
-    if (const std::optional<std::string> repeated = RepeatedMember(*json)) {
+    std::vector<std::string>& problems = read.problems;
+    Repairs repairs(problems);
+    repairs.Apply(*level);
+    // Reading keeps only one of the two, and either may be what the level's maker meant: such a file is damaged.
+    if (const std::optional<std::string>& repeated = read.repeated ? read.repeated : repairs.RepeatedInSettings()) {
         Log::Error(Called(name), " cannot be played: its member \"", *repeated, "\" is written twice");
         return nullptr;
     }
-    std::vector<std::string>& problems = context.problems;
-    Repairs repairs(problems);
-    repairs.Apply(*level);
     for (size_t i = 0; i < std::min(problems.size(), MostProblemsLogged); ++i) {
         Log::Warning(Called(name), ": ", problems[i]);
     }

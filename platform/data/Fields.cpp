@@ -114,13 +114,18 @@ ReadResult ReadRecord(std::string_view text, RecordView record) {
     if (!json || !json->IsObject()) {
         return {false, {error}};
     }
+    return ReadParsed(*json, record);
+}
+
+ReadResult ReadParsed(const Json& json, RecordView record) {
     ReadContext context;
     // The record is still read, from the first of the two, for a caller that has nothing better to salvage.
-    if (const std::optional<std::string> place = json->RepeatedMember()) {
-        context.Complain(Concat(*place, ": named twice"));
+    std::optional<std::string> repeated = json.RepeatedMember();
+    if (repeated) {
+        context.Complain(Concat(*repeated, ": named twice"));
     }
-    record.Read(*json, context);
-    return {true, std::move(context.problems)};
+    record.Read(json, context);
+    return {true, std::move(context.problems), std::move(repeated)};
 }
 
 std::string WriteRecord(RecordView record) {

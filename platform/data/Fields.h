@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/Json.h"
 #include "platform/data/ReadContext.h"
@@ -115,12 +118,17 @@ struct ReadResult {
     bool parsed = false;
     /// Why it was not, or else the values of the wrong type that were passed over.
     std::vector<std::string> problems;
+    /// The place of the first member named twice in one object, at any depth, such as "levels[2].name". Reading
+    /// keeps one of the two, and the other may be the one that was meant.
+    std::optional<std::string> repeated;
 
     bool IsClean() const { return parsed && problems.empty(); }
 };
 
 /// Reads a text over a record, ignoring unknown keys.
 ReadResult ReadRecord(std::string_view text, RecordView record);
+/// The same, of a text already parsed, which must be an object.
+ReadResult ReadParsed(const Json& json, RecordView record);
 std::string WriteRecord(RecordView record);
 
 }  // namespace pelto

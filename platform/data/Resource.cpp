@@ -1,5 +1,6 @@
 #include "platform/data/Resource.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ranges>
+#include <set>
 
 #include "platform/render/JsonResource.h"
 #include "platform/render/mesh/MeshBuilder.h"

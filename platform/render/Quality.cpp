@@ -1,8 +1,10 @@
 #include "platform/render/Quality.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Resettable.h"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/base/Resettable.h"
 #include "platform/runtime/Runtime.h"

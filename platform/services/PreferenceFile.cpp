@@ -106,4 +106,15 @@ std::string PreferenceFile::Write(const Texts& texts) {
     return error ? Concat("Could not save to ", _folder.string(), ": ", error.message()) : std::string();
 }
 
+std::optional<fs::path> PreferenceFile::SetTextAside(const std::string& key, std::string_view text) {
+    if (_heldByAnother) {
+        return std::nullopt;
+    }
+    const fs::path aside = UnusedNameBeside(_folder / key);
+    if (ReplaceFile(aside, _folder / TemporaryName, text, _sync)) {
+        return std::nullopt;
+    }
+    return aside;
+}
+
 }  // namespace pelto

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/SafeFile.h"
@@ -31,6 +32,9 @@ public:
     const std::vector<std::filesystem::path>& DamagedFiles() const { return _kept; }
     /// Empty when written, or else why it could not be.
     std::string Write(const Texts& texts);
+    /// Keeps a damaged text in a file of its own beside the preferences, as "KEY.damaged-N". Nothing when it could
+    /// not be written.
+    std::optional<std::filesystem::path> SetTextAside(const std::string& key, std::string_view text);
 
 private:
     void Lock();

@@ -1,5 +1,8 @@
 #include "platform/services/Preferences.h"
 
+#include <set>
+#include <utility>
+
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resettable.h"
@@ -24,10 +27,35 @@ struct PreferenceState {
     std::string lastFailure;  ///< Logged once for each run of failures, and again only if the reason changes.
     float nextTry = 0;
     int openBatches = 0;
+    std::set<std::pair<std::string, std::size_t>> setAsideInFiles;  ///< Keys and hashes of the texts.
 };
 Resettable<PreferenceState> state;
 
+/// A damaged text stays among the preferences, where someone can look at it, unless it is so long that writing it
+/// again at every commit would hold the game up: that one goes to a file of its own, once.
+constexpr std::size_t LongestTextKeptAmong = 64 * 1024;
+
+bool SetAsideInAFile(const std::string& key, const std::string& text) {
+    if (text.size() <= LongestTextKeptAmong || !state->file) {
+        return false;
+    }
+    // Until the text is replaced, every reading finds it damaged again.
+    const std::pair seen(key, std::hash<std::string>()(text));
+    if (state->setAsideInFiles.contains(seen)) {
+        return true;
+    }
+    const std::optional<std::filesystem::path> aside = state->file->SetTextAside(key, text);
+    if (aside) {
+        state->setAsideInFiles.insert(seen);
+        Log::Warning("The saved text ", key, " is damaged, and is set aside in ", aside->string());
+    }
+    return aside.has_value();
+}
+
 void SetAside(const std::string& key, const std::string& text) {
+    if (SetAsideInAFile(key, text)) {
+        return;
+    }
     for (int number = 1;; ++number) {
         const auto [entry, added] = state->texts.emplace(Concat(key, ".damaged-", number), text);
         if (added || entry->second == text) {

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/Text.h"
 #include "platform/services/Device.h"
 #include "platform/services/Settings.h"

@@ -3,11 +3,16 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
+#include "core/Consts.h"
 #include "core/data/CardType.h"
+#include "core/data/Name.h"
 #include "core/saves/GameStateSaver.h"
+#include "core/services/GameServices.h"
 #include "platform/base/Random.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/services/PlayerServices.h"
 #include "platform/services/PreferenceFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/GameTest.h"
@@ -22,12 +27,15 @@ protected:
     fs::path File(const char* name = "preferences.json") const { return Folder() / "data" / name; }
     static std::string TextOf(const fs::path& file) { return Resources::ReadFile(file).value_or(""); }
 
+    /// A count in the level progress that may hold any number.
+    static int& Wins() { return Engine::RetrieveLevelState("Trial").winCount; }
+
     /// Puts one number in all three records, so that a mixture of two saves shows.
     static void SaveEverywhere(int number) {
         const GameStateSaver::Batch batch;
         Player().coins = number;
         Player().ui.alive_chunk_cap = number;
-        Player().Levels.maxCompletedLevelIndex = number;
+        Wins() = number;
         Player().SetDirty();
         Player().ui.SetDirty();
         Player().Levels.SetDirty();
@@ -38,7 +46,7 @@ protected:
     static void ExpectEverywhere(int number) {
         EXPECT_EQ(Player().coins, number);
         EXPECT_EQ(Player().ui.alive_chunk_cap, number);
-        EXPECT_EQ(Player().Levels.maxCompletedLevelIndex, number);
+        EXPECT_EQ(Wins(), number);
     }
 
     void OverwriteKey(const fs::path& file, const char* key, const char* text) {
@@ -177,13 +185,15 @@ TEST_F(SaveTest, ADamagedTextIsSetAsideAndTheGoodOneUsed) {
     }
 }
 
-TEST_F(SaveTest, ARepeatedMemberOrANegativeBalanceInAnyTextIsDamageAndTheGoodOneIsUsed) {
+TEST_F(SaveTest, ARepeatedMemberOrAValueTheGameNeverWritesInAnyTextIsDamageAndTheGoodOneIsUsed) {
     const auto progress = [] {
         const DataStateLevel* trial = Player().Levels.GetItemByName("Trial");
-        return Concat(Player().coins, " coins ", Player().gems, " gems ", Player().boosts, " boosts, ID ",
-                      Player().player.ID, ", cap ", Player().ui.alive_chunk_cap, ", won ",
+        return Concat(Player().coins, " coins ", Player().gems, " gems ", Player().boosts, " boosts ",
+                      Player().piggy_bank_gems, " in the piggy bank, ID ", Player().player.ID, ", named ",
+                      Player().player.name, ", cap ", Player().ui.alive_chunk_cap, ", won ",
                       Player().Levels.maxCompletedLevelIndex, ", highscore ", trial ? trial->highscore : -1);
     };
+    const std::string longName(LongestName + 1, 'V');
     struct Damage {
         const char* key;
         std::string from, to;
@@ -196,11 +206,20 @@ TEST_F(SaveTest, ARepeatedMemberOrANegativeBalanceInAnyTextIsDamageAndTheGoodOne
         {"gs_", R"("coins":7)", R"("coins":-7)"},
         {"gs_", R"("gems":3)", R"("gems":-3)"},
         {"gs_", R"("boosts":2)", R"("boosts":-1)"},
+        {"gs_", R"("coins":7)", R"("coins":2147483647)"},
+        {"gs_", R"("piggy_bank_gems":4)", R"("piggy_bank_gems":-26)"},
+        {"gs_levels", R"("maxCompletedLevelIndex":7)", R"("maxCompletedLevelIndex":-7)"},
+        {"gs_levels", R"("maxCompletedLevelIndex":7)", R"("maxCompletedLevelIndex":1000000)"},
+        {"gs_levels", R"("maxCompletedLevelIndex":7)", R"("maxCompletedLevelIndex":42)"},
+        {"gs_", R"("name":"Varnholt")", Concat(R"("name":")", longName, '"')},
+        {"gs_levels", R"("name":"Trial")", Concat(R"("name":")", longName, '"')},
     };
     for (int install = 0; const auto& [key, from, to] : cases) {
         Restart(Concat("install", ++install));
         Player().gems = 3;
         Player().boosts = 2;
+        Player().piggy_bank_gems = 4;
+        Player().Levels.maxCompletedLevelIndex = 7;
         Engine::RetrieveLevelState("Trial").highscore = 900;
         SaveEverywhere(7);
         const std::string before = progress();
@@ -210,14 +229,107 @@ TEST_F(SaveTest, ARepeatedMemberOrANegativeBalanceInAnyTextIsDamageAndTheGoodOne
         damaged.replace(damaged.find(from), from.size(), to);
         OverwriteKey(file, key, damaged.c_str());
 
+        // The second start shows that the first one's save did not copy the damage over the good copy.
         for (int start = 0; start < 2; ++start) {
             Restart(Concat("install", install));
-            EXPECT_EQ(progress(), before) << damaged;
+            EXPECT_EQ(progress(), before) << to;
             Player().SetDirty();
             Player().Synchronize();
             EXPECT_EQ((*Json::Parse(TextOf(file)))[Concat(key, ".damaged-1")].AsString(), damaged);
         }
     }
+}
+
+TEST_F(SaveTest, WithNoGoodCopyAValueTheGameNeverWritesIsReadIntoItsRange) {
+    const int lastLevel = Engine::GameInfo().levels.LastNumber();
+    ASSERT_EQ(lastLevel, 41);
+    struct Damage {
+        const char* key;
+        std::string from, to;
+        std::function<std::string()> reading;
+        std::string read;
+    };
+    const auto won = [] { return Concat(Player().Levels.maxCompletedLevelIndex); };
+    const Damage cases[] = {
+        {"gs_levels", R"("maxCompletedLevelIndex":7)", R"("maxCompletedLevelIndex":-7)", won, "-1"},
+        {"gs_levels", R"("maxCompletedLevelIndex":7)", R"("maxCompletedLevelIndex":1000000)", won, "41"},
+        {"gs_", R"("coins":7)", R"("coins":2147483647)", [] { return Concat(Player().coins); }, "100000000"},
+        {"gs_", R"("piggy_bank_gems":0)", R"("piggy_bank_gems":-26)", [] { return Concat(Player().piggy_bank_gems); },
+         "0"},
+        {"gs_", R"("name":"Varnholt")", Concat(R"("name":"é)", std::string(LongestName, 'V'), '"'),
+         [] { return Player().player.name; }, Concat("é", std::string(LongestName - 2, 'V'))},
+        {"gs_", R"("name":"Varnholt")", Concat(R"("name":")", std::string(LongestName - 1, 'V'), R"(é")"),
+         [] { return Player().player.name; }, std::string(LongestName - 1, 'V')},
+    };
+    for (int install = 0; const auto& [key, from, to, reading, read] : cases) {
+        Restart(Concat("install", ++install));
+        Player().Levels.maxCompletedLevelIndex = 7;
+        SaveEverywhere(7);
+        std::string damaged = Preferences::Get(key);
+        ASSERT_NE(damaged.find(from), std::string::npos) << from;
+        damaged.replace(damaged.find(from), from.size(), to);
+        for (const char* name : {"preferences.json", "preferences.backup.json"}) {
+            OverwriteKey(Folder() / Concat("install", install) / name, key, damaged.c_str());
+        }
+
+        for (int start = 0; start < 2; ++start) {
+            Restart(Concat("install", install));
+            EXPECT_EQ(reading(), read) << to;
+            EXPECT_EQ(Player().ui.alive_chunk_cap, 7);
+            EXPECT_EQ(Wins(), 7);
+            Player().SetDirty();
+            Player().Synchronize();
+            Player().Levels.SetDirty();
+            Player().Levels.Synchronize();
+        }
+    }
+}
+
+TEST_F(SaveTest, AHugeTextIsSetAsideInAFileOfItsOwnAndIsNotSavedAgain) {
+    SaveEverywhere(7);
+    std::string damaged = Preferences::Get("gs_");
+    damaged.replace(damaged.find("Varnholt"), 8, std::string(5'000'000, 'V'));
+    OverwriteKey(File(), "gs_", damaged.c_str());
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        ExpectEverywhere(7);
+        EXPECT_EQ(Player().player.name, "Varnholt");
+        Player().SetDirty();
+        Player().Synchronize();
+        EXPECT_LT(fs::file_size(File()), 100'000u);
+        EXPECT_LT(fs::file_size(File("preferences.backup.json")), 100'000u);
+        EXPECT_EQ(TextOf(File("gs_.damaged-1")), damaged);
+        EXPECT_FALSE(fs::exists(File("gs_.damaged-2")));
+    }
+
+    // With no good copy, the name is cut, and only the first reading sets the text aside.
+    OverwriteKey(File(), "gs_", damaged.c_str());
+    OverwriteKey(File("preferences.backup.json"), "gs_", damaged.c_str());
+    Restart();
+    EXPECT_EQ(Player().player.name, std::string(LongestName, 'V'));
+    GameStateSaver::GetGameStateJson();
+    Player().SetDirty();
+    Player().Synchronize();
+    EXPECT_LT(fs::file_size(File()), 100'000u);
+    EXPECT_EQ(TextOf(File("gs_.damaged-2")), damaged);
+    EXPECT_FALSE(fs::exists(File("gs_.damaged-3")));
+    ExpectEverywhere(7);
+}
+
+TEST_F(SaveTest, ALevelNamedLongerThanASaveHoldsKeepsItsProgressUnderItsNameCut) {
+    const std::string name(LongestName, 'L');
+    Engine::LoadLevelByJson(Concat(R"({"name": ")", name, R"(LL", "levelData": {"levels": [{}]}})"));
+    ASSERT_TRUE(Engine::Level());
+    ASSERT_TRUE(Player().Levels.GetItemByName(name));
+    Player().Levels.GetItemByName(name)->highscore = 500;
+    Player().Levels.SetDirty();
+    Player().Levels.Synchronize();
+
+    Restart();
+    ASSERT_TRUE(Player().Levels.GetItemByName(name));
+    EXPECT_EQ(Player().Levels.GetItemByName(name)->highscore, 500);
+    EXPECT_FALSE(log.Contains("damaged"));
 }
 
 TEST_F(SaveTest, WithNoGoodCopyANewPlayerKeepsTheDamagedTextAndTheOtherRecords) {
@@ -228,8 +340,37 @@ TEST_F(SaveTest, WithNoGoodCopyANewPlayerKeepsTheDamagedTextAndTheOtherRecords) 
         Restart();
         EXPECT_EQ(Player().coins, 0);
         EXPECT_EQ(Player().ui.alive_chunk_cap, 7);
-        EXPECT_EQ(Player().Levels.maxCompletedLevelIndex, 7);
+        EXPECT_EQ(Wins(), 7);
         EXPECT_EQ(Preferences::Get("gs_.damaged-1"), "{broken");
+    }
+}
+
+TEST_F(SaveTest, ADamagedServiceRecordIsSetAsideAndTheGoodOneKept) {
+    const std::string board = Consts::LeaderboardMastersID;
+    const auto report = [this](int score) {
+        GameServices::Authenticate();
+        Run();
+        GameServices::ReportMasterScore(score);
+        Run();
+    };
+    const std::string damages[] = {
+        Concat(R"({"scores":{")", board, R"(":1500,")", board, R"(":0}})"),
+        Concat(R"({"scores":{")", board, R"(":"lots"}})"),
+        Concat(R"({"scores":{")", board, R"(":15)"),
+        R"({"scores":[]})",
+    };
+    for (int install = 0; const std::string& damage : damages) {
+        const std::string folder = Concat("install", ++install);
+        Restart(folder);
+        report(1500);
+        OverwriteKey(Folder() / folder / "preferences.json", "game_services", damage.c_str());
+
+        Restart(folder);
+        report(700);
+        EXPECT_EQ(PlayerServices::BestScore(board), 1500) << damage;
+        Restart(folder);
+        EXPECT_EQ(PlayerServices::BestScore(board), 1500) << damage;
+        EXPECT_EQ(Preferences::Get("game_services.damaged-1"), damage);
     }
 }
 

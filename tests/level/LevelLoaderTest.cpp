@@ -66,16 +66,24 @@ TEST_F(LevelLoaderTest, AFileFromAnOutsideEditorIsBuiltAsWritten) {
 }
 
 TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedIsRefused) {
-    for (const std::string& text :
-         {std::string("{oops"), std::string("[]"), std::string(R"({"levelData": 3})"), LevelOf(""),
-          LevelOf(R"({"disabled": true})"), LevelOf(R"({"sublevelJson": "{\"disabled\": true}"})"),
-          // Of a member written twice, reading keeps one, and the other may be the one that was meant.
-          LevelOf(R"({"castleBlocks": [{"prefabName": "Defender", "prefabName": "Barrel"}]})"),
-          LevelOf(R"({"sublevelJson": "{\"cameraZoomParams\": {\"automatic\": true, \"automatic\": false}}"})"),
-          std::string(R"({"name": "Odd", "levelData": {"levels": [{}]}, "name": "Odd"})")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{oops", "cannot be played"},
+        {"[]", "it is not a JSON object"},
+        {R"({"levelData": 3})", "Empty Sublevels"},
+        {LevelOf(""), "Empty Sublevels"},
+        {LevelOf(R"({"disabled": true})"), "Empty Sublevels"},
+        {LevelOf(R"({"sublevelJson": "{\"disabled\": true}"})"), "Empty Sublevels"},
+        // Of a member written twice, reading keeps one, and the other may be the one that was meant.
+        {LevelOf(R"({"castleBlocks": [{"prefabName": "Defender", "prefabName": "Barrel"}]})"),
+         R"(its member "levelData.levels[0].castleBlocks[0].prefabName" is written twice)"},
+        {LevelOf(R"({"sublevelJson": "{\"cameraZoomParams\": {\"automatic\": true, \"automatic\": false}}"})"),
+         R"(its member "cameraZoomParams.automatic" is written twice)"},
+        {R"({"name": "Odd", "levelData": {"levels": [{}]}, "name": "Odd"})", R"(its member "name" is written twice)"},
+    };
+    for (const auto& [text, why] : cases) {
         const Log::Capture log;
         EXPECT_FALSE(DataInfoLevel::Parse(text, "Odd")) << text;
-        EXPECT_TRUE(log.Contains("Level Odd cannot be played")) << text;
+        EXPECT_TRUE(log.Contains("Level Odd cannot be played") && log.Contains(why)) << text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 
 #include "castle/blocks/CastleBlock.h"
 #include "core/Consts.h"

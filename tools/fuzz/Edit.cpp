@@ -1,5 +1,7 @@
 #include "tools/fuzz/Edit.h"
 
+#include <algorithm>
+
 #include "platform/base/Text.h"
 
 namespace pelto::fuzz {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/fuzz/Mutator.h"
 #include "tools/fuzz/Subject.h"
 #include "tools/script/TemporaryFolder.h"

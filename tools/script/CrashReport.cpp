@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iterator>
+#include <string_view>
 
 namespace pelto {
 namespace {

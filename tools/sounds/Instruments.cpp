@@ -1,6 +1,7 @@
 #include "tools/sounds/Instruments.h"
 
 #include <complex>
+#include <numeric>
 
 #include "tools/sounds/Recipe.h"
 

@@ -1,3 +1,4 @@
+#include <numeric>
 
 #include "platform/base/Log.h"
 #include "platform/data/Resource.h"

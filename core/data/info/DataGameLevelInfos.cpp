@@ -29,6 +29,10 @@ int DataGameLevelInfos::NumberByName(const std::string& name) const {
     return name.empty() || found == _name_number_dict.end() ? -1 : found->second;
 }
 
+int DataGameLevelInfos::LastNumber() const {
+    return static_cast<int>(std::ranges::count(levelList, true, &DataLevelListItem::includedInBuild)) - 1;
+}
+
 std::string DataGameLevelInfos::GetFirstLevelName() const {
     const auto first = std::ranges::find(levelList, true, &DataLevelListItem::includedInBuild);
     return first == levelList.end() ? std::string() : first->name;

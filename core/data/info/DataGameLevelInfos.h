@@ -27,6 +27,8 @@ public:
 
     /// -1 for a level that is not included.
     int NumberByName(const std::string& name) const;
+    /// The number of the last level included; -1 when none is.
+    int LastNumber() const;
     /// Empty when no level is included.
     std::string GetFirstLevelName() const;
     const DataLevelListItem* GetLevelListItemByName_LOOP(const std::string& name) const;

@@ -12,9 +12,9 @@
 namespace pelto {
 
 void DataGameState::Describe(Fields& fields) {
-    Balance(fields, "coins", coins);
-    Balance(fields, "gems", gems);
-    Balance(fields, "boosts", boosts);
+    Tally(fields, "coins", coins);
+    Tally(fields, "gems", gems);
+    Tally(fields, "boosts", boosts);
     Tally(fields, "piggy_bank_gems", piggy_bank_gems);
     Tally(fields, "giftboxes", giftboxes);
     fields("giftboxes_unlocked", giftboxes_unlocked);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Engine.h"
 #include "core/data/Tally.h"
+#include "core/data/info/DataGameInfo.h"
 #include "core/saves/CloudManager.h"
 #include "core/saves/GameStateSaver.h"
 #include "platform/data/Fields.h"
@@ -24,7 +26,9 @@ struct FieldTraits<std::deque<DataStateLevel>> {
 };
 
 void DataGameStateLevels::Describe(Fields& fields) {
-    Tally(fields, "maxCompletedLevelIndex", maxCompletedLevelIndex, -1);
+    // A win moves it on only from the level before, so it never passes the last level of the list.
+    const int last = fields.IsLoading() ? Engine::GameInfo().levels.LastNumber() : LargestTally;
+    Tally(fields, "maxCompletedLevelIndex", maxCompletedLevelIndex, -1, last);
     fields("levels", levels);
 }
 

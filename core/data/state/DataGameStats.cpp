@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Name.h"
 #include "core/data/Tally.h"
 #include "platform/data/Fields.h"
 
@@ -23,7 +24,7 @@ void DataGameStats::Describe(Fields& fields) {
     Tally(fields, "propsCrushedRaw", propsCrushedRaw);
     Tally(fields, "chestsCrushedRaw", chestsCrushedRaw);
     Tally(fields, "bombsDetonatedRaw", bombsDetonatedRaw);
-    fields("completed_achievements", completed_achievements);
+    Names(fields, "completed_achievements", completed_achievements);
     fields("last_play_sessions", last_play_sessions);
     Tally(fields, "levelsCompleted", levelsCompleted);
     Tally(fields, "videosWatched", videosWatched);

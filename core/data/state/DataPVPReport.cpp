@@ -1,13 +1,14 @@
 #include "core/data/state/DataPVPReport.h"
 
+#include "core/data/Name.h"
 #include "platform/data/Fields.h"
 
 namespace pelto {
 
 void DataPVPReportEntry::Describe(Fields& fields) {
-    fields("levelName", levelName);
-    fields("playerId", playerId);
-    fields("playerName", playerName);
+    Name(fields, "levelName", levelName);
+    Name(fields, "playerId", playerId);
+    Name(fields, "playerName", playerName);
     fields("ammo", ammo);
     fields("playerLevel", playerLevel);
     fields("score", score);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/Name.h"
 #include "core/data/Tally.h"
 #include "platform/base/Text.h"
 #include "platform/data/Fields.h"
@@ -15,7 +16,7 @@ void DataLevelMedalState::Describe(Fields& fields) {
 
 void DataStateLevel::Describe(Fields& fields) {
     Tally(fields, "number", number, NoNumber);
-    fields("name", name);
+    Name(fields, "name", name);
     fields("highscore", highscore);
     fields("heavyDestruction", heavyDestruction);
     fields("earnedMedals", earnedMedals);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/FlatBatch.h"
 
+#include <utility>
+
 #include "platform/render/gl/Context.h"
 
 namespace pelto {

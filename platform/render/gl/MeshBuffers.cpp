@@ -1,5 +1,7 @@
 #include "platform/render/gl/MeshBuffers.h"
 
+#include <set>
+
 #include "platform/render/gl/Context.h"
 
 namespace pelto {

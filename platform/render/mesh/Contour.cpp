@@ -1,6 +1,7 @@
 #include "platform/render/mesh/Contour.h"
 
 #include <numeric>
+#include <optional>
 
 namespace pelto {
 namespace {

@@ -1,5 +1,7 @@
 #include "tools/levels/plan/Catalogue.h"
 
+#include <array>
+
 #include "tools/levels/source/Parser.h"
 
 namespace pelto::maker {
