@@ -8,7 +8,7 @@ game=$1
 work=$(mktemp -d)
 xvfb= first= second=
 trap 'kill $first $second $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../../tools/xvfb.sh"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=3.0 ASAN_OPTIONS=detect_leaks=0
 save=$work/save
@@ -40,7 +40,7 @@ wait_for_end() {
     done
 }
 
-start_xvfb 1024x768
+start_xvfb 1024x768 "$work"
 SDL_VIDEODRIVER=offscreen "$game" --data "$save" >"$work/first.log" 2>&1 &
 first=$!
 for _ in $(seq 300); do

@@ -7,7 +7,7 @@ game=$1
 work=$(mktemp -d)
 xvfb= pid=
 trap 'kill $pid $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../../tools/xvfb.sh"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=3.0 ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER
@@ -17,7 +17,7 @@ failures=0
 for case in "800x600 0 0 800 600" "1024x768 0 0 1024 768" "1366x768 0 32 1366 736"; do
     set -- $case
     size=$1 left=$2 top=$3 width=$4 height=$5
-    start_xvfb "$size"
+    start_xvfb "$size" "$work"
     # What a desktop's panel claims, as its window manager would publish it.
     xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$left, $top, $width, $height"
     "$game" --data "$work/save-$size" >"$work/$size.log" 2>&1 &

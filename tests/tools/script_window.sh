@@ -7,12 +7,12 @@ runner=$1 proven=$2
 work=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../../tools/xvfb.sh"
 export SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=3.0 ASAN_OPTIONS=detect_leaks=0
 # The window is the real one, whatever the suite's driver.
 unset SDL_VIDEODRIVER
 
-start_xvfb 640x360
+start_xvfb 640x360 "$work"
 
 # A state after every line.
 awk '{ print } !/^ *#/ && NF { print "state" }' "$proven" >"$work/states.play"
@@ -32,6 +32,8 @@ play() {
 play headless
 play window --window
 
+# Without a window no frame is drawn but for a screenshot; in one, every frame is.
+grep -q '"draw_calls":[1-9]' "$work/window.out" || { echo "nothing was drawn in the window" >&2; exit 1; }
 lines=$(grep -c '^{' "$work/headless.txt")
 [ "$lines" -gt 0 ] || { echo "the script printed no state" >&2; exit 1; }
 if ! diff "$work/headless.txt" "$work/window.txt" >"$work/difference"; then
