@@ -23,7 +23,8 @@ build_and_test() {
 }
 
 test_natively() {
-    tools/install-packages.sh
+    # The tests of the game's windows run them under Xvfb, and read what a box says off the screen.
+    tools/install-packages.sh xvfb xdotool x11-utils xfonts-base imagemagick tesseract-ocr
     check_format
     build_and_test release build
     build/pelto-bench

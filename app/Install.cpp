@@ -1,6 +1,7 @@
 #include "app/Install.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/Window.h"
 #include "platform/services/Device.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Settings.h"
@@ -21,7 +22,11 @@ bool Install::Open(std::span<char*> commandLine) {
     Settings::Current() = Settings::FromFile(Device::ConfigFolder(ProgramName) / "settings.conf");
     const std::filesystem::path folder = namesFolder ? commandLine[2] : Device::DataFolder(ProgramName);
     if (!Preferences::Open(folder)) {
-        Log::Error("Pelto is already running on the save in ", folder.string(), ". Close it, or use --data DIR.");
+        // Someone who started it from a desktop reads no standard error.
+        const std::string words =
+            Concat("Pelto is already running on the save in ", folder.string(), ". Close it, or use --data DIR.");
+        Log::Error(words);
+        Window::Tell("Pelto is already running", words);
         return false;
     }
     return true;

@@ -19,6 +19,12 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr glm::ivec2 SmallestSize{480, 320};
+constexpr glm::ivec2 LargestFirstSize{1280, 720};
+/// The first window's shape, as width and height steps: a 16:9 window is a whole number of these.
+constexpr glm::ivec2 Widescreen{16, 9};
+/// Pixels left round the first window for the frame that a desktop draws round it, which SDL tells only once the window
+/// is on the screen: an edge of half the width on either side and below, and a title bar of the rest of the height.
+constexpr glm::ivec2 FrameRoom{16, 48};
 /// The wait ends this early, so that it never makes a frame miss the display's refresh.
 constexpr auto WakeMargin = std::chrono::milliseconds(2);
 
@@ -26,6 +32,23 @@ SDL_Window* window = nullptr;
 bool offscreen = false;
 Time::time_point lastFrame;
 Time::time_point nextFrame;
+
+/// A window's size, and its top left corner or none for the display's middle.
+using Place = std::pair<glm::ivec2, std::optional<glm::ivec2>>;
+
+/// Where the first window goes: as large as fits in the display's usable area with its frame, up to the largest first
+/// size, in the middle of that area. With the area unknown, at the largest size in the display's middle.
+Place FirstPlace() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return {LargestFirstSize, std::nullopt};
+    }
+    const glm::ivec2 room = glm::ivec2(usable.w, usable.h) - FrameRoom;
+    const int width = std::max(std::min({LargestFirstSize.x, room.x, room.y * Widescreen.x / Widescreen.y}), 0);
+    const glm::ivec2 size = width / Widescreen.x * Widescreen;
+    const glm::ivec2 edge(FrameRoom.x / 2, FrameRoom.y - FrameRoom.x / 2);
+    return {size, glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size - FrameRoom) / 2 + edge};
+}
 
 void FollowSize() {
     glm::ivec2 pixels;
@@ -75,10 +98,8 @@ void WaitForNextFrame() {
     std::this_thread::sleep_until(nextFrame - WakeMargin);
 }
 
-}  // namespace
-
-bool Window::Open(const std::string& title, int width, int height) {
-    window = Context::OpenWindow(title, width, height);
+bool Opened(SDL_Window* opened) {
+    window = opened;
     if (!window) {
         return false;
     }
@@ -88,12 +109,33 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     offscreen = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
-    SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    // A script may ask for a smaller window than a player could drag it to, and it must have just that.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_SetWindowMinimumSize(window, std::min(width, SmallestSize.x), std::min(height, SmallestSize.y));
     SDL_GL_SetSwapInterval(1);
     FollowSize();
     FrameRenderer::Instance();
     lastFrame = nextFrame = Time::now();
     return true;
+}
+
+}  // namespace
+
+bool Window::Open(const std::string& title) {
+    // The display is measured before the context's window opens it for good; a failure is the context's to tell.
+    const bool measured = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const auto [size, corner] = measured ? FirstPlace() : Place(LargestFirstSize, std::nullopt);
+    const bool opened = Opened(Context::OpenWindow(title, size, corner));
+    if (measured) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return opened;
+}
+
+bool Window::Open(const std::string& title, glm::ivec2 size) {
+    return Opened(Context::OpenWindow(title, size, std::nullopt));
 }
 
 void Window::Close() {
@@ -117,12 +159,26 @@ void Window::PumpEvents(const std::function<void(const SDL_Event&)>& handle) {
     FollowSize();
 }
 
+void Window::Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(window, size.x, size.y);
+    FollowSize();
+}
+
 Vec2 Window::ToScreen(int x, int y) {
     glm::ivec2 points = Screen::Size();
     if (window) {
         SDL_GetWindowSize(window, &points.x, &points.y);
     }
     return Vec2(x, points.y - y) / Vec2(points) * Screen::Size();
+}
+
+void Window::Tell(const std::string& title, const std::string& words) {
+    // A box asked for without a display would go to one named in the environment all the same, where nobody waits.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && (driver == std::string_view("offscreen") || driver == std::string_view("dummy"))) {
+        return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), words.c_str(), window);
 }
 
 bool Window::Show() {

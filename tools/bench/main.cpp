@@ -284,7 +284,7 @@ enum class Phases { All, Screens, Simulation };
 
 void Measure(Phases phases) {
     // The screens are shown in the game's own window, as a player sees them. Without a display it is drawn offscreen.
-    if (!Window::Open("Pelto bench")) {
+    if (!Window::Open("Pelto bench", {1280, 720})) {
         throw std::runtime_error("The bench's window could not be opened");
     }
     std::optional<ScriptRunner> started;

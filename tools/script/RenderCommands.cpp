@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
@@ -13,7 +14,7 @@ void AddRenderCommands(ScriptRunner& runner) {
     runner.AddCommand("quality",
                       [](const Arguments& arguments) { Quality::SetLevel(RoundToInt(arguments.Number(0))); });
     // As a player drags a window's edge.
-    runner.AddCommand("resize", [](const Arguments& arguments) {
+    runner.AddCommand("resize", [&runner](const Arguments& arguments) {
         const std::string size = arguments.Word(0);
         const std::size_t by = size.find('x');
         int width = 0;
@@ -26,7 +27,11 @@ void AddRenderCommands(ScriptRunner& runner) {
         if (width <= 0 || height <= 0) {
             throw ScriptFailure(size + " is no size, such as 1024x768");
         }
-        Screen::SetSize(width, height);
+        if (runner.Settings().window) {
+            Window::Resize({width, height});
+        } else {
+            Screen::SetSize(width, height);
+        }
     });
     runner.AddState("draw_calls", [] { return Graphics::LastFrame().drawCalls; });
 }

@@ -1,13 +1,16 @@
 #include "tools/script/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "app/Game.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Preferences.h"
@@ -21,6 +24,14 @@ namespace fs = std::filesystem;
 
 /// Noon on 1 June 2026, when every script begins.
 constexpr std::int64_t FirstDay = 134'247'888'000'000'000;
+
+/// How often a held window answers the display.
+constexpr auto HoldStep = std::chrono::milliseconds(20);
+
+/// The window's own events are its business: the script's input is all that the game gets, as without a window.
+void IgnoreWindowEvents() {
+    Window::PumpEvents([](const SDL_Event&) {});
+}
 
 std::optional<double> ParseNumber(std::string_view text) {
     double number = 0;
@@ -98,8 +109,16 @@ void ScriptRunner::StartGame() {
         Log::Error("Another running copy of the game uses ", _options.data.string());
     }
     Game::Start();
+    Tick();
+    Tick();
+}
+
+void ScriptRunner::Tick() {
     Runtime::Tick(FrameSeconds);
-    Runtime::Tick(FrameSeconds);
+    if (_options.window) {
+        IgnoreWindowEvents();
+        Window::Show();
+    }
 }
 
 void ScriptRunner::AddBasicCommands() {
@@ -107,6 +126,7 @@ void ScriptRunner::AddBasicCommands() {
     AddState("quit", [] { return Runtime::IsQuitRequested(); });
     AddCommand("state", [this](const Arguments&) { std::cout << State().Dump() << std::endl; });
     AddCommand("wait", [this](const Arguments& arguments) { Wait(arguments.Number(0)); });
+    AddCommand("hold", [this](const Arguments& arguments) { Hold(arguments.Number(0)); });
     AddCommand("scene", [this](const Arguments& arguments) {
         const std::string& name = arguments.Word(0);
         Scene::Load(name.ends_with(".json") ? InputPath(name).string() : name);
@@ -151,12 +171,23 @@ void ScriptRunner::Step() {
     for (const auto& hook : _frameHooks) {
         hook();
     }
-    Runtime::Tick(FrameSeconds);
+    Tick();
     ++_framesPlayed;
 }
 
 void ScriptRunner::Wait(float realSeconds) {
     WaitUntil([] { return false; }, realSeconds);
+}
+
+void ScriptRunner::Hold(float wallSeconds) {
+    if (!_options.window) {
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(wallSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        IgnoreWindowEvents();
+        std::this_thread::sleep_for(HoldStep);
+    }
 }
 
 bool ScriptRunner::WaitUntil(const std::function<bool()>& holds, float realSeconds) {

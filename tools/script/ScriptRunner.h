@@ -34,7 +34,8 @@ private:
     std::vector<std::string> _words;
 };
 
-/// Plays the real game without a window, on a virtual clock, one line of a script at a time (see README.md here).
+/// Plays the real game on a virtual clock, one line of a script at a time (see README.md here), without a window or,
+/// when asked, showing every frame in one.
 /// It knows only waiting and checking; the commands and the keys of the state are added by the files beside it.
 class ScriptRunner {
 public:
@@ -49,6 +50,9 @@ public:
         std::filesystem::path data;
         /// Where the script's relative paths are looked for first.
         std::filesystem::path scriptFolder;
+        /// Every frame is drawn and presented in the game's window, which must be open. Drawing changes nothing of the
+        /// game: the clock, the input and the outcome are those of a run without it.
+        bool window = false;
     };
 
     explicit ScriptRunner(Options options);
@@ -68,6 +72,9 @@ public:
     /// Frames stepped since the runner began, across restarts of the game.
     int FramesPlayed() const { return _framesPlayed; }
     void Wait(float realSeconds);
+    /// With a window, keeps it showing the last frame for that many seconds of the wall clock, the game standing still,
+    /// so that it can be looked at from outside. Without one it does nothing.
+    void Hold(float wallSeconds);
     /// False when it still does not hold after that much real time.
     bool WaitUntil(const std::function<bool()>& holds, float realSeconds = DefaultPatience);
 
@@ -80,6 +87,8 @@ public:
 
 private:
     void AddBasicCommands();
+    /// Plays a frame, and shows it when there is a window.
+    void Tick();
     bool Holds(const Arguments& comparison) const;
 
     Options _options;

@@ -2,14 +2,19 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/render/Window.h"
 #include "tools/script/CrashReport.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace pelto {
 namespace {
 
-constexpr char Usage[] = "usage: pelto-script [--seed N] [--size WxH] [--data DIR] SCRIPT   (- reads standard input)\n";
+constexpr char Usage[] =
+    "usage: pelto-script [--seed N] [--size WxH] [--data DIR] [--window] SCRIPT   (- reads standard input)\n";
 constexpr int LargestSide = 8192;
+/// In a window, one in this many frames laid from pictures is drawn afresh too and compared, in the builds with checks,
+/// unless `PELTO_CHECK_PICTURES` says otherwise.
+constexpr char DefaultPictureCheck[] = "5";
 
 struct CommandLine {
     ScriptRunner::Options options;
@@ -31,8 +36,13 @@ bool ReadOption(const std::string& name, const char* value, ScriptRunner::Option
 std::optional<CommandLine> ReadCommandLine(int count, char** words) {
     CommandLine line;
     int next = 1;
-    for (; next + 1 < count; next += 2) {
-        if (!ReadOption(words[next], words[next + 1], line.options)) {
+    while (next + 1 < count) {
+        if (words[next] == std::string_view("--window")) {
+            line.options.window = true;
+            ++next;
+        } else if (ReadOption(words[next], words[next + 1], line.options)) {
+            next += 2;
+        } else {
             return std::nullopt;
         }
     }
@@ -62,6 +72,20 @@ int Play(std::istream& script, const CommandLine& commandLine) {
     return 0;
 }
 
+/// Opens the window when one is asked for; else every picture is drawn offscreen, and only for a screenshot.
+bool PrepareDisplay(const ScriptRunner::Options& options) {
+    if (!options.window) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return true;
+    }
+    setenv("PELTO_CHECK_PICTURES", DefaultPictureCheck, 0);
+    if (!Window::Open("Pelto", {options.width, options.height})) {
+        std::cerr << "the window could not be opened\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 }  // namespace pelto
 
@@ -76,7 +100,13 @@ int main(int count, char** words) {
         std::cerr << "cannot read " << commandLine->script << '\n';
         return 1;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     pelto::CrashReport::Install();
-    return pelto::Play(commandLine->script == "-" ? std::cin : file, *commandLine);
+    if (!pelto::PrepareDisplay(commandLine->options)) {
+        return 1;
+    }
+    const int result = pelto::Play(commandLine->script == "-" ? std::cin : file, *commandLine);
+    if (commandLine->options.window) {
+        pelto::Window::Close();
+    }
+    return result;
 }

@@ -10,7 +10,7 @@ namespace {
 SDL_GLContext context = nullptr;
 Graphics::Statistics statistics;
 
-SDL_Window* Create(const std::string& title, int width, int height, Uint32 flags) {
+SDL_Window* Create(const std::string& title, glm::ivec2 size, std::optional<glm::ivec2> corner, Uint32 flags) {
     SDL_Window* window = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -21,8 +21,8 @@ SDL_Window* Create(const std::string& title, int width, int height, Uint32 flags
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | flags);
+        const glm::ivec2 place = corner.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+        window = SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y, SDL_WINDOW_OPENGL | flags);
     }
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context) {
@@ -35,15 +35,15 @@ SDL_Window* Create(const std::string& title, int width, int height, Uint32 flags
 
 }  // namespace
 
-SDL_Window* Context::OpenWindow(const std::string& title, int width, int height) {
-    return Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+SDL_Window* Context::OpenWindow(const std::string& title, glm::ivec2 size, std::optional<glm::ivec2> corner) {
+    return Create(title, size, corner, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 bool Context::Ensure() {
     if (!context) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        Create("", 1, 1, SDL_WINDOW_HIDDEN);
+        Create("", glm::ivec2(1), std::nullopt, SDL_WINDOW_HIDDEN);
     }
     return context != nullptr;
 }

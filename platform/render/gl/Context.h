@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/math/Math.h"
 #include "platform/render/Graphics.h"
 
 struct SDL_Window;
@@ -9,8 +11,9 @@ struct SDL_Window;
 /// The one OpenGL context. Once made it lasts as long as the process.
 namespace pelto::Context {
 
-/// Makes it, with a window on the screen. Null, with one line in the log, on failure.
-SDL_Window* OpenWindow(const std::string& title, int width, int height);
+/// Makes it, with a window on the screen of that size, its top left corner there or, with none, in the display's
+/// middle. Null, with one line in the log, on failure.
+SDL_Window* OpenWindow(const std::string& title, glm::ivec2 size, std::optional<glm::ivec2> corner);
 /// Makes it without any display, unless there is one already. False, with one line in the log, on failure.
 bool Ensure();
 
