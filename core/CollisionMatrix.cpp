@@ -26,6 +26,7 @@ void CollisionMatrix::ApplyPackaged() {
     }
     Ignore({matrix.collideWithNothing, LayerMask::All()});
     std::ranges::for_each(matrix.ignore, Ignore);
+    Physics::SetCosmeticLayers(matrix.cosmetic);
 }
 
 }  // namespace pelto

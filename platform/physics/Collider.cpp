@@ -65,22 +65,30 @@ void Collider::OnSettingsChanged() {
     RequestSync();
 }
 
-void Collider::Sync(PhysicsWorld& world) {
+void Collider::Sync() {
     JoinNearestBody();
     const Pose pose{Position(), Rotation()};
     if (_body || _isTrigger || !pose.IsUsable()) {
         LeaveWorld();
         return;
     }
-    if (!_scenery) {
-        _scenery = std::make_unique<Actor>(world, *this);
-    }
+    Simulation& simulation = Simulation::Instance();
     const BodyShape shape = BodyShape::Of(Object(), {this});
-    _scenery->Update(shape, pose, {.collidesWith = Simulation::Instance().CollidesWith(shape.layer)});
+    const LayerMask collidesWith = simulation.CollidesWith(shape.layer);
+    Actor::In(_scenery, simulation.WorldFor(shape.layer), *this).Update(shape, pose, {.collidesWith = collidesWith});
+    // The ground that debris bounces on is in both worlds.
+    const LayerMask touched = simulation.CosmeticTouch(shape.layer);
+    if (touched.bits == 0) {
+        _cosmeticCopy.reset();
+        return;
+    }
+    Actor::In(_cosmeticCopy, simulation.CosmeticWorld(), *this, Actor::Kind::Copy)
+        .Update(shape, pose, {.collidesWith = touched});
 }
 
 void Collider::LeaveWorld() {
     _scenery.reset();
+    _cosmeticCopy.reset();
 }
 
 void Collider::JoinNearestBody() {

@@ -54,7 +54,7 @@ private:
     friend class ColliderIndex;
     friend class RigidBody;
 
-    void Sync(PhysicsWorld& world) override;
+    void Sync() override;
     void LeaveWorld() override;
     void JoinBody(RigidBody* body);
     void JoinNearestBody();
@@ -65,6 +65,8 @@ private:
 
     Ref<RigidBody> _body;
     std::unique_ptr<Actor> _scenery;
+    /// Scenery that cosmetic bodies touch has a copy in their world.
+    std::unique_ptr<Actor> _cosmeticCopy;
     int _indexSlot = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Joint.h"
 
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/bullet/Actor.h"
 #include "platform/physics/bullet/Link.h"
 #include "platform/physics/simulation/Simulation.h"
 
@@ -64,7 +65,7 @@ Pose Joint::CurrentConnectedFrame() const {
     return frame;
 }
 
-void Joint::Sync(PhysicsWorld& world) {
+void Joint::Sync() {
     LeaveWorld();
     RigidBody* body = Get<RigidBody>();
     if (body == _connectedBody || (!_connectedBody && !IsToWorld())) {
@@ -72,6 +73,11 @@ void Joint::Sync(PhysicsWorld& world) {
     }
     if (!body || !body->_actor || (_connectedBody && !_connectedBody->_actor)) {
         Simulation::Instance().RetryLater(*this);
+        return;
+    }
+    PhysicsWorld& world = body->_actor->World();
+    if (_connectedBody && &_connectedBody->_actor->World() != &world) {
+        // A cosmetic body cannot hold on to one of the game's, nor the other way round.
         return;
     }
     if (!_restFrame) {

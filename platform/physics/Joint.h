@@ -54,7 +54,7 @@ protected:
 private:
     friend class Simulation;
 
-    void Sync(PhysicsWorld& world) override;
+    void Sync() override;
     void LeaveWorld() override;
     void Break();
     bool IsToWorld() const { return _connectedBody.Id() == EntityId{}; }

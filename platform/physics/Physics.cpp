@@ -37,6 +37,7 @@ Vec3 Physics::Gravity() {
 void Physics::SetGravity(const Vec3& gravity) {
     if (IsFinite(gravity)) {
         Simulation::Instance().World().SetGravity(gravity);
+        Simulation::Instance().CosmeticWorld().SetGravity(gravity);
     }
 }
 
@@ -46,6 +47,14 @@ bool Physics::LayersCollide(int first, int second) {
 
 void Physics::SetLayersCollide(int first, int second, bool collide) {
     Simulation::Instance().SetLayersCollide(first, second, collide);
+}
+
+LayerMask Physics::CosmeticLayers() {
+    return Simulation::Instance().CosmeticLayers();
+}
+
+void Physics::SetCosmeticLayers(LayerMask layers) {
+    Simulation::Instance().SetCosmeticLayers(layers);
 }
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask) {

@@ -31,6 +31,10 @@ void SetGravity(const Vec3& gravity);
 /// Whether colliders on the two layers touch and enter each other's triggers. At first all do.
 bool LayersCollide(int first, int second);
 void SetLayersCollide(int first, int second, bool collide);
+/// Bodies on cosmetic layers are simulated apart from the others. They land on the scenery and enter triggers, but
+/// touch no body on another layer, so that how many there are and how they move cannot change the game.
+LayerMask CosmeticLayers();
+void SetCosmeticLayers(LayerMask layers);
 
 /// The nearest collider that the ray enters. One that holds the ray's origin is not hit.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Unlimited, LayerMask mask = LayerMask::All());

@@ -33,8 +33,8 @@ protected:
 private:
     friend class Simulation;
 
-    /// Brings its counterpart in the world up to date, making it if need be.
-    virtual void Sync(PhysicsWorld& world) = 0;
+    /// Brings its counterparts in the worlds up to date, making them if need be.
+    virtual void Sync() = 0;
     /// Drops its counterpart in the world.
     virtual void LeaveWorld() = 0;
 

@@ -182,19 +182,18 @@ void RigidBody::Sleep() {
     RequestSync();
 }
 
-void RigidBody::Sync(PhysicsWorld& world) {
+void RigidBody::Sync() {
     const Pose pose{Position(), Rotation()};
     if (!pose.IsUsable()) {
         LeaveWorld();
         return;
     }
-    if (!_actor) {
-        _actor = std::make_unique<Actor>(world, *this);
-    }
+    Simulation& simulation = Simulation::Instance();
     const BodyShape& shape = Shape();
+    Actor::In(_actor, simulation.WorldFor(shape.layer), *this);
     _actor->Update(shape, pose,
                    {.mass = _isKinematic ? 0 : _mass,
-                    .collidesWith = _detectCollisions ? Simulation::Instance().CollidesWith(shape.layer) : LayerMask{},
+                    .collidesWith = _detectCollisions ? simulation.CollidesWith(shape.layer) : LayerMask{},
                     .freeMovement = FreeAxes(RigidBodyConstraints::FreezePositionX),
                     .freeRotation = FreeAxes(RigidBodyConstraints::FreezeRotationX),
                     .useGravity = _useGravity,
@@ -209,10 +208,25 @@ void RigidBody::Sync(PhysicsWorld& world) {
     } else if (request == SleepRequest::Sleep) {
         _actor->Sleep();
     }
+    SyncCosmeticCopy(shape, pose);
+}
+
+void RigidBody::SyncCosmeticCopy(const BodyShape& shape, const Pose& pose) {
+    Simulation& simulation = Simulation::Instance();
+    const LayerMask touched = simulation.CosmeticTouch(shape.layer);
+    _actor->SetFollower(nullptr);
+    if (!_detectCollisions || touched.bits == 0) {
+        _cosmeticCopy.reset();
+        return;
+    }
+    Actor& copy = Actor::In(_cosmeticCopy, simulation.CosmeticWorld(), *this, Actor::Kind::Copy);
+    copy.Update(shape, pose, {.collidesWith = touched});
+    _actor->SetFollower(&copy);
 }
 
 void RigidBody::LeaveWorld() {
     _actor.reset();
+    _cosmeticCopy.reset();
 }
 
 void RigidBody::FollowActor() {

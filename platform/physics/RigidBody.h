@@ -9,6 +9,7 @@
 namespace pelto {
 
 class Actor;
+struct Pose;
 
 enum class ForceMode {
     Force,           ///< Acts throughout the next physics step.
@@ -105,8 +106,9 @@ private:
 
     enum class SleepRequest { None, Wake, Sleep };
 
-    void Sync(PhysicsWorld& world) override;
+    void Sync() override;
     void LeaveWorld() override;
+    void SyncCosmeticCopy(const BodyShape& shape, const Pose& pose);
     /// Moves the object to where the simulation has the body.
     void FollowActor();
     void OnCollidersChanged();
@@ -133,6 +135,8 @@ private:
     std::vector<Ref<Collider>> _colliders;
     mutable BodyShape _shape;
     mutable bool _shapeStale = true;
+    /// Stands in the cosmetic world for a body of the game's that cosmetic bodies touch.
+    std::unique_ptr<Actor> _cosmeticCopy;
     std::unique_ptr<Actor> _actor;
 };
 

@@ -9,6 +9,7 @@
 #include "battle_ui/results/PlayOnPanel.h"
 #include "battle_ui/results/RetryPanel.h"
 #include "castle/blocks/CastleBlock.h"
+#include "core/Consts.h"
 #include "core/Engine.h"
 #include "core/data/info/DataGameInfo.h"
 #include "core/data/state/DataGameState.h"
@@ -16,6 +17,7 @@
 #include "level/Level.h"
 #include "level/sublevels/SublevelManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -183,20 +185,34 @@ TEST_F(BattleFlowTest, LevelPlaysTheSameWhateverCameBefore) {
     EXPECT_EQ(play(), first);
 }
 
-// Every moving thing's pose and speed, to the last bit, after what the script runner tells of the battle.
+// A body's pose and speed, to the last bit.
+std::string PoseOf(const RigidBody& body) {
+    const SceneObject& object = body.Object();
+    const Quat turn = object.Rotation();
+    std::string line = object.Name();
+    for (const float value : {object.Position().x, object.Position().y, object.Position().z, turn.x, turn.y, turn.z,
+                              turn.w, body.Velocity().x, body.Velocity().y, body.Velocity().z}) {
+        line += Concat(' ', std::bit_cast<std::uint32_t>(value));
+    }
+    return line;
+}
+
+// Every moving thing's pose and speed after what the script runner tells of the battle.
 std::vector<std::string> WorldAtRest(const ScriptRunner& runner) {
     std::vector<std::string> world{runner.State().Dump()};
     for (const RigidBody* body : Scene::FindAll<RigidBody>()) {
-        const SceneObject& object = body->Object();
-        const Quat turn = object.Rotation();
-        std::string line = object.Name();
-        for (const float value : {object.Position().x, object.Position().y, object.Position().z, turn.x, turn.y, turn.z,
-                                  turn.w, body->Velocity().x, body->Velocity().y, body->Velocity().z}) {
-            line += Concat(' ', std::bit_cast<std::uint32_t>(value));
-        }
-        world.push_back(line);
+        world.push_back(PoseOf(*body));
     }
     return world;
+}
+
+void ExpectSameWorld(const std::vector<std::string>& again, const std::vector<std::string>& first) {
+    EXPECT_EQ(again.front(), first.front());
+    EXPECT_EQ(again.size(), first.size());
+    if (again.size() == first.size()) {
+        const auto differs = std::ranges::mismatch(again, first);
+        EXPECT_EQ(differs.in1, again.end()) << *differs.in1 << "\nat first:\n" << *differs.in2;
+    }
 }
 
 // A player plays many battles in one run, and the prover and the replays rely on a battle falling the same way for the
@@ -222,12 +238,67 @@ TEST_F(BattleFlowTest, ACampaignBattleFallsTheSameWhateverWasPlayedBefore) {
         const std::vector<std::string> first = play(cases[row]);
         play(cases[(row + 1) % std::size(cases)]);
         Play("scene LS\nwait 2");
-        const std::vector<std::string> again = play(cases[row]);
-        EXPECT_EQ(again.front(), first.front());
-        EXPECT_EQ(again.size(), first.size());
-        if (again.size() == first.size()) {
-            const auto differs = std::ranges::mismatch(again, first);
-            EXPECT_EQ(differs.in1, again.end()) << *differs.in1 << "\nat first:\n" << *differs.in2;
+        ExpectSameWorld(play(cases[row]), first);
+    }
+}
+
+// The game's part of a battle: what the script runner tells of it but the settings and what is seen and heard, and
+// every body but the birds and the debris.
+std::vector<std::string> GameAtRest(const ScriptRunner& runner) {
+    std::string told;
+    for (const char* key :
+         {"level", "units", "destruction", "drift", "drifter", "chunks", "result", "score", "shots"}) {
+        told += Concat(key, '=', runner.StateOf(key).Dump(), ' ');
+    }
+    std::vector<std::string> game{told};
+    for (const RigidBody* body : Scene::FindAll<RigidBody>()) {
+        const int layer = body->Object().Layer();
+        if (layer != Consts::BirdLayerId && layer != Consts::ParticleLayerId) {
+            game.push_back(PoseOf(*body));
+        }
+    }
+    return game;
+}
+
+// Birds, debris and sounds come and go by dice of their own; whether the player sees the particles, hears the sound,
+// or has those dice thrown more often must not move a single block.
+TEST_F(BattleFlowTest, ACastleFallsTheSameWhateverIsSeenOrHeard) {
+    struct Battle {
+        std::string level, shots;
+    };
+    // Their proven wins, but for what the prover throws last.
+    const Battle battles[] = {
+        {"Level_22.2", "load ArmoredStone\nshoot 1.476\nsettle\nload Stone\nshoot 1.538\nsettle"},
+        {"Level_7", "load ReallyBigBoulder\nshoot 1.520\nsettle\nload Stone\nshoot 1.446\nsettle"},
+    };
+    struct Disturbance {
+        std::string name;
+        bool particlesOff, soundOff;
+        int cosmeticDraws;
+    };
+    const Disturbance disturbances[] = {
+        {"particles off", true, false, 0},
+        {"sound off", false, true, 0},
+        {"one more cosmetic draw", false, false, 1},
+        {"many more cosmetic draws", false, false, 1000},
+    };
+    const auto play = [&](const Battle& battle, const Disturbance& disturbance) {
+        DataStateUI& ui = Engine::GameState().ui;
+        ui.particles_disabled = disturbance.particlesOff;
+        ui.soundOff = disturbance.soundOff;
+        Play("level " + battle.level);
+        for (int draw = 0; draw < disturbance.cosmeticDraws; ++draw) {
+            CosmeticRandom::Value();
+        }
+        Play(battle.shots);
+        return GameAtRest(runner);
+    };
+    for (const Battle& battle : battles) {
+        SCOPED_TRACE(battle.level);
+        const std::vector<std::string> undisturbed = play(battle, {"none", false, false, 0});
+        for (const Disturbance& disturbance : disturbances) {
+            SCOPED_TRACE(disturbance.name);
+            ExpectSameWorld(play(battle, disturbance), undisturbed);
         }
     }
 }

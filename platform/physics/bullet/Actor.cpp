@@ -31,8 +31,8 @@ float NonNegative(float value) {
 
 }  // namespace
 
-Actor::Actor(PhysicsWorld& world, PhysicsComponent& component)
-    : _world(world), _component(component), _id(world.NextActorId()), _body(0, nullptr, &_noShape) {
+Actor::Actor(PhysicsWorld& world, PhysicsComponent& component, Kind kind)
+    : _world(world), _component(component), _id(world.NextActorId()), _kind(kind), _body(0, nullptr, &_noShape) {
     _body.setUserPointer(this);
     _body.setSleepingThresholds(SleepSpeed, SleepSpeed);
     _body.setFlags(BT_DISABLE_WORLD_GRAVITY);
@@ -40,6 +40,16 @@ Actor::Actor(PhysicsWorld& world, PhysicsComponent& component)
 
 Actor::~Actor() {
     Leave();
+}
+
+Actor& Actor::In(std::unique_ptr<Actor>& actor, PhysicsWorld& world, PhysicsComponent& component, Kind kind) {
+    if (actor && &actor->_world != &world) {
+        actor.reset();
+    }
+    if (!actor) {
+        actor = std::make_unique<Actor>(world, component, kind);
+    }
+    return *actor;
 }
 
 void Actor::Update(const BodyShape& shape, const Pose& pose, const Settings& settings) {
@@ -197,6 +207,24 @@ void Actor::PrepareSubstep(float seconds) {
 
 void Actor::FinishSubstep() {
     _moved = _moved || IsAwake();
+    if (_follower && IsAwake()) {
+        _follower->Follow(_body);
+    }
+}
+
+void Actor::Follow(const btRigidBody& leader) {
+    // As a kinematic body it meets what is in its way with the speed of the body that it follows, so that the blow is
+    // felt and reported.
+    _body.setCollisionFlags(_body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    _body.setCenterOfMassTransform(leader.getWorldTransform());
+    _body.setLinearVelocity(leader.getLinearVelocity());
+    _body.setAngularVelocity(leader.getAngularVelocity());
+    _transformBefore = leader.getWorldTransform();
+    if (_body.isInWorld()) {
+        _world.Engine().updateSingleAabb(&_body);
+        // What sleeps would not notice it arrive.
+        _world.WakeAround(_body);
+    }
 }
 
 Pose Actor::ObjectPoseAt(const btTransform& transform) const {

@@ -18,6 +18,9 @@ class PhysicsWorld;
 /// A body, or a piece of scenery, in the simulated world, for as long as it lives.
 ///
 /// Bullet places a body by its centre of mass; an actor speaks of the pose of its object.
+///
+/// A copy stands in the cosmetic world for scenery or a body of the game's that cosmetic bodies touch. It does not move
+/// by itself, a body's copy follows the body, and neither hears of what it meets.
 class Actor {
 public:
     struct Settings {
@@ -38,10 +41,15 @@ public:
         std::uint64_t collision = 0;  ///< The number of the collision that began it; 0 before any impulse.
     };
 
-    Actor(PhysicsWorld& world, PhysicsComponent& component);
+    enum class Kind { Own, Copy };
+
+    Actor(PhysicsWorld& world, PhysicsComponent& component, Kind kind = Kind::Own);
     ~Actor();
 
     static Actor& Of(const btCollisionObject& object) { return *static_cast<Actor*>(object.getUserPointer()); }
+    /// The component's actor in that world: the one it has, or a new one in place of one that lives elsewhere.
+    static Actor& In(std::unique_ptr<Actor>& actor, PhysicsWorld& world, PhysicsComponent& component,
+                     Kind kind = Kind::Own);
 
     /// Does only what the differences call for, and wakes whatever they may have left unsupported.
     void Update(const BodyShape& shape, const Pose& pose, const Settings& settings);
@@ -52,6 +60,9 @@ public:
     void Sleep();
 
     bool IsFixed() const { return _settings.mass == 0; }
+    bool IsCopy() const { return _kind == Kind::Copy; }
+    /// A copy that is moved to where this actor is after each substep.
+    void SetFollower(Actor* follower) { _follower = follower; }
     bool IsAwake() const { return _body.isActive(); }
     Pose ObjectPose() const;
     /// Between where it was before the last substep and where it is.
@@ -71,6 +82,7 @@ public:
 
     std::uint64_t Id() const { return _id; }
     PhysicsComponent& Component() const { return _component; }
+    PhysicsWorld& World() const { return _world; }
     btRigidBody& Body() { return _body; }
     std::vector<Link*>& Links() { return _links; }
     std::vector<Touch>& Touches() { return _touches; }
@@ -85,10 +97,13 @@ private:
     void ApplySettings();
     void Place(const Pose& pose);
     Pose ObjectPoseAt(const btTransform& transform) const;
+    void Follow(const btRigidBody& leader);
 
     PhysicsWorld& _world;
     PhysicsComponent& _component;
     std::uint64_t _id;
+    Kind _kind;
+    Actor* _follower = nullptr;
     BodyShape _shape;
     Settings _settings;
     float _drag = 0;

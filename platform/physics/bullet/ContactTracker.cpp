@@ -75,7 +75,9 @@ void ContactTracker::Scan(const btPersistentManifold& manifold) {
     if (!blow) {
         touch.collision = _firstBlowNumber + _blows.size();
         const Vec3 relativeVelocity = FromBullet(second.VelocityBeforeSubstep() - first.VelocityBeforeSubstep());
-        blow = &_blows.emplace_back(Blow{{first.Component(), second.Component(), {}, relativeVelocity, {}}, _now});
+        blow = &_blows.emplace_back(
+            Blow{{first.Component(), second.Component(), {}, relativeVelocity, {}, !first.IsCopy(), !second.IsCopy()},
+                 _now});
     }
     blow->collision.impulse += impulse;
     if (blow->beganAt == _now) {

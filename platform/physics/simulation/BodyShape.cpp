@@ -50,6 +50,7 @@ void SpreadMass(BodyShape& shape) {
 
 BodyShape BodyShape::Of(const SceneObject& object, const std::vector<Ref<Collider>>& colliders) {
     BodyShape shape;
+    shape.layer = object.Layer();
     for (const Ref<Collider>& collider : colliders) {
         if (!collider || collider->IsTrigger()) {
             continue;

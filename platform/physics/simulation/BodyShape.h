@@ -27,7 +27,7 @@ struct BodyShape {
     std::vector<Part> parts;
     Vec3 center;          ///< Of mass.
     Vec3 unitInertia{1};  ///< About the object's axes through the centre, for a mass of 1.
-    int layer = 0;
+    int layer = 0;        ///< The first part's, or the object's while it has none.
     PhysicsSurface surface;
 };
 

@@ -16,6 +16,9 @@ struct Collision {
     Vec3 impulse;
     Vec3 relativeVelocity;
     std::vector<ContactPoint> points;
+    /// A copy in the cosmetic world is not told: what is only seen must not reach the game.
+    bool firstHears = true;
+    bool secondHears = true;
 };
 
 /// What happened in a physics step, in a fixed order.

@@ -30,8 +30,8 @@ void TellContact(const Collision& collision) {
 }
 
 Collision Mirrored(const Collision& collision) {
-    Collision mirrored{collision.second, collision.first, -collision.impulse, -collision.relativeVelocity,
-                       collision.points};
+    Collision mirrored{collision.second, collision.first,       -collision.impulse,  -collision.relativeVelocity,
+                       collision.points, collision.secondHears, collision.firstHears};
     for (ContactPoint& point : mirrored.points) {
         point.normal = -point.normal;
         std::swap(point.thisCollider, point.otherCollider);
@@ -60,8 +60,12 @@ bool IsInPlay(const Component* component) {
 
 void NotifyCollision(const Collision& collision) {
     if (IsInPlay(collision.first) && IsInPlay(collision.second)) {
-        TellContact(collision);
-        TellContact(Mirrored(collision));
+        if (collision.firstHears) {
+            TellContact(collision);
+        }
+        if (collision.secondHears) {
+            TellContact(Mirrored(collision));
+        }
     }
 }
 

@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-Simulation::Simulation() : _world(std::make_unique<PhysicsWorld>()) {}
+Simulation::Simulation() : _world(std::make_unique<PhysicsWorld>()), _cosmeticWorld(std::make_unique<PhysicsWorld>()) {}
 
 Simulation& Simulation::Instance() {
     // Never deleted: the components that outlive `main` still point into it.
@@ -76,24 +76,31 @@ void Simulation::Advance(float seconds) {
 void Simulation::BeginStep() {
     Scene::Run(Phase::PhysicsStep);
     SyncComponents();
-    _world->BeginStep();
+    for (PhysicsWorld* world : Worlds()) {
+        world->BeginStep();
+    }
 }
 
 void Simulation::RunSubsteps() {
     SyncComponents();
     for (; _substepsLeft > 0 && _accrued + TimeTolerance >= _substep; --_substepsLeft) {
         _accrued -= _substep;
-        if (_world->PrepareSubstep(_substep)) {
-            const Stopwatch stopwatch(_timings.engine);
-            _world->Solve(_substep);
+        for (PhysicsWorld* world : Worlds()) {
+            if (world->PrepareSubstep(_substep)) {
+                const Stopwatch stopwatch(_timings.engine);
+                world->Solve(_substep);
+            }
+            world->FinishSubstep();
         }
-        _world->FinishSubstep();
     }
     MoveObjects();
 }
 
 void Simulation::EndStep() {
-    const StepReport report = _world->EndStep();
+    StepReport report = _world->EndStep();
+    StepReport cosmetic = _cosmeticWorld->EndStep();
+    std::ranges::move(cosmetic.collisions, std::back_inserter(report.collisions));
+    std::ranges::move(cosmetic.brokenJoints, std::back_inserter(report.brokenJoints));
     const std::vector<ColliderIndex::TriggerEntry> entries = _colliders.FindTriggerEntries();
     for (const Ref<Joint>& joint : report.brokenJoints) {
         if (joint) {
@@ -122,7 +129,9 @@ void Simulation::SyncComponents() {
         Sync(_changed);
         joints.swap(_waitingJoints);
     }
-    std::ranges::copy(_world->TakeCutJoints(), std::back_inserter(joints));
+    for (PhysicsWorld* world : Worlds()) {
+        std::ranges::copy(world->TakeCutJoints(), std::back_inserter(joints));
+    }
     for (const Ref<Joint>& joint : joints) {
         if (joint) {
             joint->RequestSync();
@@ -137,7 +146,7 @@ void Simulation::Sync(std::vector<Ref<PhysicsComponent>>& queue) {
         if (PhysicsComponent* component = queue[i]) {
             component->_queued = false;
             if (component->_live) {
-                component->Sync(*_world);
+                component->Sync();
             }
         }
     }
@@ -145,7 +154,9 @@ void Simulation::Sync(std::vector<Ref<PhysicsComponent>>& queue) {
 }
 
 void Simulation::MoveObjects() {
-    _world->TakeMovedBodies(_bodiesToMove);
+    for (PhysicsWorld* world : Worlds()) {
+        world->TakeMovedBodies(_bodiesToMove);
+    }
     for (std::size_t i = 0; i < _bodiesToMove.size(); ++i) {
         _bodyBeingMoved = _bodiesToMove[i];
         _bodiesToMove[i]->FollowActor();
@@ -155,8 +166,11 @@ void Simulation::MoveObjects() {
 }
 
 void Simulation::InterpolateDrawing() {
-    if (_substep > 0) {
-        _world->ForEachDrawPose(Clamp01(_accrued / _substep), [](RigidBody& body, const Pose& pose) {
+    if (_substep <= 0) {
+        return;
+    }
+    for (PhysicsWorld* world : Worlds()) {
+        world->ForEachDrawPose(Clamp01(_accrued / _substep), [](RigidBody& body, const Pose& pose) {
             // One that waits to be synced may have been put somewhere else since.
             if (!body._queued) {
                 body.Object().SetDrawPose(pose.position, pose.rotation);
@@ -174,17 +188,32 @@ void Simulation::SetLayersCollide(int first, int second, bool collide) {
         const std::uint32_t bit = LayerMask::Of({other}).bits;
         ignored = collide ? ignored & ~bit : ignored | bit;
     }
-    for (PhysicsComponent* component : _world->Components()) {
-        component->RequestSync();
+    ResyncAll();
+}
+
+void Simulation::SetCosmeticLayers(LayerMask layers) {
+    if (std::exchange(_cosmeticLayers, layers) != layers) {
+        ResyncAll();
+    }
+}
+
+void Simulation::ResyncAll() {
+    for (PhysicsWorld* world : Worlds()) {
+        for (PhysicsComponent* component : world->Components()) {
+            component->RequestSync();
+        }
     }
 }
 
 void Simulation::StartFreshWorld() {
-    for (PhysicsComponent* survivor : _world->Components()) {
-        survivor->LeaveWorld();
-        survivor->RequestSync();
+    for (PhysicsWorld* world : Worlds()) {
+        for (PhysicsComponent* survivor : world->Components()) {
+            survivor->LeaveWorld();
+            survivor->RequestSync();
+        }
     }
     _world = std::make_unique<PhysicsWorld>();
+    _cosmeticWorld = std::make_unique<PhysicsWorld>();
     _accrued = 0;
     _substepsLeft = 0;
     Clock::SetPhysicsStep(DefaultStep);
@@ -193,6 +222,7 @@ void Simulation::StartFreshWorld() {
 void Simulation::Reset() {
     StartFreshWorld();
     _ignoredLayers = {};
+    _cosmeticLayers = {};
     _timings = {};
 }
 

@@ -17,6 +17,10 @@ class RigidBody;
 /// Keeps the scene and the simulated world in step. For platform/physics alone; the game uses `Physics`.
 ///
 /// Game code never runs while the world is being stepped, and always finds the objects where the world has them.
+///
+/// Bodies on cosmetic layers live in a world of their own, beside copies of the scenery that they can land on. Bullet
+/// orders and groups a world's bodies by all that is in it, so a bird or a piece of debris in the game's world would
+/// change how a castle falls, though it never touches a block.
 class Simulation {
 public:
     static Simulation& Instance();
@@ -37,9 +41,19 @@ public:
 
     LayerMask CollidesWith(int layer) const { return {~_ignoredLayers[layer & (Layers::Count - 1)]}; }
     void SetLayersCollide(int first, int second, bool collide);
+    LayerMask CosmeticLayers() const { return _cosmeticLayers; }
+    void SetCosmeticLayers(LayerMask layers);
 
     ColliderIndex& Colliders() { return _colliders; }
+    /// The game's world.
     PhysicsWorld& World() { return *_world; }
+    PhysicsWorld& CosmeticWorld() { return *_cosmeticWorld; }
+    /// The cosmetic layers that a game's body or scenery on that layer touches, which meet its copy in their world.
+    LayerMask CosmeticTouch(int layer) const {
+        return {_cosmeticLayers.Has(layer) ? 0 : CollidesWith(layer).bits & _cosmeticLayers.bits};
+    }
+    /// Where a body on that layer lives.
+    PhysicsWorld& WorldFor(int layer) { return _cosmeticLayers.Has(layer) ? CosmeticWorld() : World(); }
     Physics::Timings Timings() const { return _timings; }
     float Accrued() const { return _accrued; }
 
@@ -53,10 +67,15 @@ private:
     void Sync(std::vector<Ref<PhysicsComponent>>& queue);
     void MoveObjects();
     void InterpolateDrawing();
+    void ResyncAll();
+    /// The game's first.
+    std::array<PhysicsWorld*, 2> Worlds() { return {_world.get(), _cosmeticWorld.get()}; }
 
     std::unique_ptr<PhysicsWorld> _world;
+    std::unique_ptr<PhysicsWorld> _cosmeticWorld;
     ColliderIndex _colliders;
     std::array<std::uint32_t, Layers::Count> _ignoredLayers{};
+    LayerMask _cosmeticLayers;
 
     std::vector<Ref<PhysicsComponent>> _changed;
     std::vector<Ref<PhysicsComponent>> _changedJoints;

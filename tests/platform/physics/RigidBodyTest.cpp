@@ -75,6 +75,49 @@ TEST_F(RigidBodyTest, CollapseRepeatsExactlyInAFreshWorld) {
     EXPECT_EQ(collapse(2), first);
 }
 
+// Debris and birds move in a world of their own: they land on the ground and are struck by what the game throws, but
+// however many there are the castle falls the same, and nothing of the game hears of them.
+TEST_F(RigidBodyTest, CosmeticBodiesLandAndAreStruckButChangeNothingOfTheGame) {
+    constexpr int CosmeticLayer = 6;
+    Physics::SetCosmeticLayers(LayerMask::Of({CosmeticLayer}));
+    const auto cosmetic = [&](const Vec3& position) -> RigidBody& {
+        RigidBody& body = Block(position);
+        body.Object().SetLayer(CosmeticLayer);
+        return body;
+    };
+    const auto collapse = [&](int debris) {
+        Ground();
+        std::vector<Ref<RigidBody>> game = Castle(2);
+        RigidBody& ball = Ball({-10, 9, 0}, {45, 0, 0}, 60);
+        game.emplace_back(ball);
+        const PhysicsProbe& ballHeard = ball.Object().Add<PhysicsProbe>();
+        std::vector<Ref<RigidBody>> landing;
+        for (int piece = 0; piece < debris; ++piece) {
+            landing.emplace_back(cosmetic({-30 + 3 * static_cast<float>(piece), 3, 10}));
+        }
+        RigidBody& struck = cosmetic({-7, 9, 0});
+        const PhysicsProbe& struckHeard = struck.Object().Add<PhysicsProbe>();
+        Run(3.01f);
+
+        for (const Ref<RigidBody>& piece : landing) {
+            EXPECT_NEAR(piece->Position().y, 0.5f, 0.05f) << "debris should rest on the ground";
+        }
+        EXPECT_GT(struck.Position().x, 0) << "the ball should have knocked it away";
+        EXPECT_TRUE(std::ranges::any_of(struckHeard.contacts, [&](const Contact& c) { return c.body == &ball; }));
+        EXPECT_TRUE(std::ranges::none_of(ballHeard.contacts,
+                                         [](const Contact& c) { return c.object->Layer() == CosmeticLayer; }));
+        const std::vector<Vec3> positions = PositionsOf(game);
+        std::ranges::for_each(Scene::Roots(), &SceneObject::DestroyImmediate);
+        Physics::StartFreshWorld();
+        return positions;
+    };
+
+    const std::vector<Vec3> alone = collapse(0);
+    EXPECT_LT(alone[14].y, 25) << "the first tower should have come down";
+    EXPECT_EQ(collapse(1), alone);
+    EXPECT_EQ(collapse(7), alone);
+}
+
 /// The largest block of memory that the physics engine asked for while it was watched.
 class EngineAllocations {
 public:
