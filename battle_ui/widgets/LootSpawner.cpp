@@ -71,6 +71,8 @@ void LootSpawner::Reset() {
 }
 
 void LootSpawner::SetCount(int count, bool update_text) {
+    // A count set anew already holds what the coins in the air were bringing: they land without counting.
+    ++_count;
     _balance = _counter = static_cast<float>(count);
     if (update_text) {
         UpdateCounter();
@@ -174,25 +176,30 @@ void LootSpawner::SpawnCoin(const Vec3& pos, float share) {
                        ui_spawn ? 0 : CosmeticRandom::Range(-1.0f, 1.0f)};
     const TweenHandle burst = Tween::MoveLocal(*coin, coin->LocalPosition() + distance * scatter,
                                                tweenTime * CosmeticRandom::Range(0.5f, 1.0f));
-    _tc->New(burst.SetEase(Ease::OutCirc).SetRealTime().OnComplete(coin, [self = Ref(this), coin, share] {
-        self ? self->Pull(*coin, share) : Discard(*coin);
-    }));
+    _tc->New(
+        burst.SetEase(Ease::OutCirc).SetRealTime().OnComplete(coin, [self = Ref(this), coin, share, count = _count] {
+            self ? self->Pull(*coin, share, count) : Discard(*coin);
+        }));
 }
 
-void LootSpawner::Pull(SceneObject& coin, float share) {
+void LootSpawner::Pull(SceneObject& coin, float share, int count) {
     const Ref<LootSpawner> self = this;
     const auto step = [self, &coin, start = coin.Position()](float t) {
         if (self) {
             coin.SetPosition(Lerp(start, self->GetTargetSpawnPos(), t));
         }
     };
-    _tc->New(Tween::Progress(coin, fly_tween_time, step).SetDelay(HoverSeconds).OnComplete(coin, [self, &coin, share] {
-        if (self) {
-            self->AddToCounter(share);
-            --self->_currently_flying_coins;
-        }
-        Discard(coin);
-    }));
+    _tc->New(Tween::Progress(coin, fly_tween_time, step)
+                 .SetDelay(HoverSeconds)
+                 .OnComplete(coin, [self, &coin, share, count] {
+                     if (self) {
+                         if (count == self->_count) {
+                             self->AddToCounter(share);
+                         }
+                         --self->_currently_flying_coins;
+                     }
+                     Discard(coin);
+                 }));
 }
 
 void LootSpawner::Sparkle() {

@@ -53,11 +53,12 @@ public:
 private:
     SceneObject* MakeCoin(const Vec3& pos);
     void SpawnCoin(const Vec3& pos, float share);
-    void Pull(SceneObject& coin, float share);
+    void Pull(SceneObject& coin, float share, int count);
     void Sparkle();
 
     float _balance = 0;
     float _counter = 0;
+    int _count = 0;  ///< Which count the coins in the air belong to: each SetCount starts another.
     std::shared_ptr<TweenController> _tc = std::make_shared<TweenController>();
     int _currently_flying_coins = 0;
     bool _initialized = false;

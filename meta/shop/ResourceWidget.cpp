@@ -1,6 +1,7 @@
 #include "meta/shop/ResourceWidget.h"
 
 #include "battle/rewards/GameEconomy.h"
+#include "battle_ui/widgets/LootSpawner.h"
 #include "core/Engine.h"
 #include "core/data/state/DataGameState.h"
 #include "core/sound/SoundManager.h"
@@ -24,11 +25,17 @@ void ResourceWidget::DescribeHandlers(Handlers& handlers) {
 }
 
 void ResourceWidget::UpdateInfo() {
+    SettleCoins();
     numberTweener->TweenTo(static_cast<float>(Balance()));
 }
 
 void ResourceWidget::UpdateInfoInt(bool dont_tween) {
-    dont_tween ? numberTweener->InitWithNumber(Balance(), true) : UpdateInfo();
+    if (!dont_tween) {
+        UpdateInfo();
+        return;
+    }
+    SettleCoins();
+    numberTweener->InitWithNumber(Balance(), true);
 }
 
 void ResourceWidget::PlusButtonPressed() {
@@ -47,6 +54,14 @@ ShopPage ResourceWidget::TypeToNavTarget(LootType type) {
            : type == LootType::Gems  ? ShopPage::Gems
            : type == LootType::Boost ? ShopPage::Boosts
                                      : ShopPage::None;
+}
+
+void ResourceWidget::SettleCoins() {
+    // Coins still flying in from a chest or a level would land on the label after this and write the count they started
+    // from, which may be behind a payment or a purchase made since.
+    if (auto* coins = Get<LootSpawner>()) {
+        coins->SetCount(Balance(), false);
+    }
 }
 
 int ResourceWidget::Balance() const {

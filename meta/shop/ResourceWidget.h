@@ -9,7 +9,8 @@ namespace pelto {
 class Label;
 class NumberTweener;
 
-/// One of the player's balances, with a button that leads to its page of the shop.
+/// One of the player's balances, with a button that leads to its page of the shop. Its label is also the counter into
+/// which the map's loot flies (`LootSpawner`); showing the balance ends such a count-up where the balance stands.
 class ResourceWidget final : public Component {
 public:
     LootType type = LootType::Coins;
@@ -28,6 +29,7 @@ public:
     static ShopPage TypeToNavTarget(LootType type);
 
 private:
+    void SettleCoins();
     int Balance() const;
 };
 

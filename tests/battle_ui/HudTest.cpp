@@ -467,6 +467,20 @@ TEST_F(HudTest, AGrantHurriesOnlyItsOwnCoinsAndCountsToItsLastFraction) {
     EXPECT_EQ(counter.coinCounter->Text(), "11");
 }
 
+TEST_F(HudTest, CoinsInTheAirAddNothingToACountSetSinceTheyLeft) {
+    Load("Stone");
+    LootSpawner& counter = *Scene::Instantiate(Template::Named("GemWidget"), &Root().Object())->Get<LootSpawner>();
+    counter.SetCount(0, true);
+    counter.Spawn({100, 100, 0}, 4, false);
+    Run(0.2f);
+    // A payment comes in while the grant is on its way, and the counter starts again from the balance before it.
+    counter.SetCount(8, true);
+    counter.Spawn({100, 100, 0}, 4, false);
+    Run(2);
+    EXPECT_EQ(counter.coinCounter->Text(), "12");
+    EXPECT_EQ(counter.Balance(), 12);
+}
+
 TEST_F(HudTest, StoryHoldsBackTheResultsOnce) {
     Start("Stone");
     bool toldOfVictory = false;

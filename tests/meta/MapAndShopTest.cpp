@@ -473,6 +473,22 @@ TEST_F(MapAndShopTest, GemsFromAChestOpenedOnTheMapFlyFromTheCamerasMarker) {
     EXPECT_NEAR(gems.Child(gems.ChildCount() - 1).Position().y, marker.y, 0.5f);
 }
 
+TEST_F(MapAndShopTest, TheGemCounterEndsOnTheBalanceThoughItChangedWhileAChestsGemsWereFlyingIn) {
+    Player().gems = 0;
+    LS& map = OpenMap();
+    Engine::lastLoot = std::make_shared<Loot>(CoinsGemsAndCards());
+    ASSERT_EQ(Player().gems, 5);
+    map.lootTweener->TweenLoot();
+    Run(0.2f);
+    ASSERT_EQ(map.gemWidget->balanceText->Text(), "0") << "the count starts from the balance before the chest";
+
+    // Gems are spent on the map, as on unlocking the free chest, before the chest's own have landed.
+    Player().gems -= 3;
+    map.UpdateInfo();
+    Run(2);
+    EXPECT_EQ(map.gemWidget->balanceText->Text(), "2");
+}
+
 TEST_F(MapAndShopTest, TheUpgradeHandPointsFromTheButtonsCornerAndTheCloseHandSitsJustRightOfTheCross) {
     Loot::SaveCards(CardType::Stone, 100);
     OpenMap().eventManager->UpgradesTapped();
