@@ -264,6 +264,7 @@ TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
     };
     for (const auto& [name, enter, laid] :
          {Screen{"the title", "wait 3", true}, Screen{"the map", "skip-tutorials\nscene LS\nwait 3", true},
+          Screen{"the map further on", "progress 15\nscene LS\nwait 3", true},
           Screen{"a battle", "level Level_2\nwait 3", false},
           Screen{"a battle after a shot", "shoot 1.5\nwait 1", false},
           Screen{"the shop", "scene LS\nwait 3\npress Shop\nwait 3", true}}) {
@@ -285,7 +286,9 @@ TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
                 const PictureDifference difference = PictureDifference::Between(kept, fresh, drawn.keptBackdrop);
                 EXPECT_FALSE(difference.IsFault())
                     << name << " at quality " << quality << ", frame " << frame << ": " << difference.pixels
-                    << " pixels differ, " << difference.patched << " in patches, by up to " << difference.largest;
+                    << " pixels differ by up to " << difference.largest << ", " << difference.stale
+                    << " in lines away from edges by up to " << difference.largestStale << ", " << difference.patched
+                    << " in patches";
             }
             if (laid) {
                 EXPECT_GT(laidFrames, 0) << name << " at quality " << quality << " was laid from its pictures";
