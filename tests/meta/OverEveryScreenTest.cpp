@@ -2,6 +2,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/PictureDifference.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/Context.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Canvas.h"
@@ -91,6 +92,11 @@ std::string WhatTheFrameRateMeets() {
         }
     }
     return met;
+}
+
+/// Over a popup's backdrop, but for the rounding of what is blended again over a picture.
+bool ShowsTheSame(const Bitmap& window, const Bitmap& frame) {
+    return PictureDifference::Between(window, frame, true).pixels == 0;
 }
 
 /// What every screen carries over its own interface.
@@ -303,7 +309,9 @@ TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture
     for (const auto& [screen, open, close] : {std::tuple{"skip-tutorials\nscene LS", "press Options", "press Close"},
                                               std::tuple{"level Level_2", "press Pause", "press Resume"}}) {
         Play(Concat(screen, "\nwait 3\n", open, "\nwait 1"));
-        for (int frame = 0; frame < 3; ++frame) {
+        // The third frame is laid from the picture that the second took; after other screens played in the same
+        // process, it has been a frame later.
+        for (int frame = 0; frame < 3 || (frame < 5 && !Graphics::LastFrame().keptBackdrop); ++frame) {
             Play("wait 0.02");
             Graphics::Capture();
         }
@@ -318,28 +326,32 @@ TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture
     }
 }
 
-// The window keeps what it was shown, so a popup that has settled costs it next to nothing; whenever a frame is not
-// drawn, what would have been drawn is what the window shows.
+// The window keeps what it was shown, so a popup that has settled costs it next to nothing; and what the popup itself
+// shows anew, as a sound button pressed on it, reaches the window. The window's own buffer is read: a frame drawn
+// elsewhere to be looked at would take pictures of its own.
 TEST_F(OverEveryScreenTest, ASettledPopupIsNotDrawnToTheWindowAgain) {
     constexpr int Frames = 30;
-    for (const auto& [screen, open] :
-         {std::pair{"skip-tutorials\nscene LS", "press Options"}, std::pair{"level Level_2", "press Pause"}}) {
-        Play(Concat(screen, "\nwait 3\n", open, "\nwait 6"));
-        Graphics::Capture();
-        Bitmap shown;
+    ASSERT_TRUE(Context::EnsureHiddenWindow(Screen::Width(), Screen::Height()));
+    FrameRenderer& renderer = FrameRenderer::Instance();
+    // Plays on, drawing every frame to the window; the frames not drawn again.
+    const auto play = [&] {
         int again = 0;
         for (int frame = 0; frame < Frames; ++frame) {
             runner.Step();
-            const bool drawn = FrameRenderer::Instance().DrawToWindow();
-            const Bitmap picture = Graphics::Capture();
-            if (drawn) {
-                shown = picture;
-                continue;
-            }
-            ++again;
-            EXPECT_TRUE(picture.pixels == shown.pixels) << open << ", frame " << frame;
+            again += !renderer.DrawToWindow();
         }
-        EXPECT_GE(again, Frames - 3) << open;
+        return again;
+    };
+    for (const auto& [screen, open, change] : {std::tuple{"skip-tutorials\nscene LS", "press Options", "press Sound"},
+                                               std::tuple{"level Level_2", "press Pause", ""}}) {
+        Play(Concat(screen, "\nwait 3\n", open, "\nwait 6"));
+        EXPECT_GE(play(), Frames - 3) << open;
+        EXPECT_TRUE(ShowsTheSame(renderer.ReadWindow(), Graphics::Capture())) << open;
+        if (*change) {
+            Play(change);
+            play();
+            EXPECT_TRUE(ShowsTheSame(renderer.ReadWindow(), Graphics::Capture())) << change;
+        }
     }
 }
 

@@ -95,11 +95,15 @@ Bitmap FrameRenderer::DrawToBitmap() {
     return ReadPixels();
 }
 
+Bitmap FrameRenderer::ReadWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadPixels();
+}
+
 // What the window is about to show, beside the same frame drawn afresh.
 void FrameRenderer::CheckLaidFrame() {
     const Graphics::Statistics drawn = Context::Statistics();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Bitmap laid = ReadPixels();
+    const Bitmap laid = ReadWindow();
     const bool keep = std::exchange(keepStillPictures, false);
     const Bitmap fresh = DrawToBitmap();
     keepStillPictures = keep;

@@ -22,6 +22,8 @@ public:
     /// False when the window shows this frame already, which is then neither drawn nor needs presenting again.
     bool DrawToWindow();
     Bitmap DrawToBitmap();
+    /// What the window's buffer holds: the last frame drawn to it, not yet presented.
+    Bitmap ReadWindow() const;
     /// The window has lost what it showed, as when it was uncovered, and the next frame is drawn whatever it is.
     void ForgetWindow();
 
