@@ -687,6 +687,37 @@ TEST_F(DrawingTest, AWindowThatShowsTheFrameAlreadyIsNotDrawnAgain) {
     }
 }
 
+// Whether a frame goes to the window through a buffer of its own, into which the picture of what stands still can be
+// laid with its depths, follows whether the frame before could use the picture. While rubble settles that changes
+// from frame to frame, and the buffer is not made anew each time; it gives its memory back once it has gone unused for
+// a while.
+TEST_F(DrawingTest, TheBufferOnTheWayToTheWindowOutlastsFramesThatCannotUseThePicture) {
+    Quality::SetLevel(0);
+    Cube({0, -1, 0}, {40, 2, 40}, R"({"pattern": "grass"})");
+    Cube({-4, 2, 0}, {2, 4, 2}, R"({"pattern": "stone"})");
+    ASSERT_TRUE(Context::EnsureHiddenWindow(200, 100));
+    FrameRenderer& renderer = FrameRenderer::Instance();
+    // With the camera moved in one of every `stirred` frames; a camera that moves sees nothing stand still.
+    const auto draw = [&](int frames, int stirred) {
+        int made = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (stirred > 0 && frame % stirred == 0) {
+                camera.Object().SetPosition(camera.Object().Position() + Vec3(0.01f, 0, 0));
+            }
+            renderer.DrawToWindow();
+            made += Graphics::LastFrame().buffersMade;
+        }
+        return made;
+    };
+    draw(5, 0);
+    EXPECT_EQ(Graphics::LastFrame().keptPixels, 200 * 100) << "the picture serves";
+    EXPECT_LE(draw(20, 2), 1) << "frames that can and cannot use the picture by turns";
+    EXPECT_EQ(draw(20, 2), 0) << "and on";
+    EXPECT_EQ(draw(10, 0), 0) << "while the picture serves";
+    draw(150, 1);
+    EXPECT_EQ(draw(3, 0), 1) << "made again after it went unused for a while";
+}
+
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
     const auto sprite = Sprite::FromSvg(R"(<svg width="40" height="40" data-slice="4 12 4 4">
         <rect width="40" height="40" fill="#00ff00"/><rect width="40" height="10" fill="#ff0000"/></svg>)");
