@@ -39,6 +39,7 @@ struct Statistics {
     bool keptBackdrop = false;      ///< All under a popup's backdrop was laid from a picture of it,
     bool keptOverBackdrop = false;  ///< and what lies over it too, as far as it was drawn as in the frame before.
     bool shownAgain = false;        ///< The window showed this very frame already, and it was not drawn.
+    int buffersMade = 0;            ///< Framebuffers given memory, as when first used or for another size.
 };
 Statistics LastFrame();
 

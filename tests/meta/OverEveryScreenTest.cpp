@@ -1,7 +1,9 @@
 #include "core/data/state/DataGameState.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/PictureDifference.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/Context.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/Canvas.h"
@@ -91,6 +93,11 @@ std::string WhatTheFrameRateMeets() {
         }
     }
     return met;
+}
+
+/// Over a popup's backdrop, but for the rounding of what is blended again over a picture.
+bool ShowsTheSame(const Bitmap& window, const Bitmap& frame) {
+    return PictureDifference::Between(window, frame, true).pixels == 0;
 }
 
 /// What every screen carries over its own interface.
@@ -249,50 +256,68 @@ TEST_F(OverEveryScreenTest, TheFrameRateShowsOnEveryScreenClearOfWhatItShows) {
     }
 }
 
-TEST_F(OverEveryScreenTest, EveryScreenLooksTheSameDrawnFromItsStillPicture) {
+/// A screen to set beside itself drawn afresh.
+struct StillScreen {
+    const char* name;  ///< As the test's name.
+    const char* enter;
+    bool laid;  ///< The pictures serve at every quality.
+};
+
+void PrintTo(const StillScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+/// Each screen at each quality is a case of its own, so that the cases can run side by side.
+class EveryScreenFromItsStillPictureTest : public BattleTest,
+                                           public testing::WithParamInterface<std::tuple<StillScreen, int>> {};
+
+TEST_P(EveryScreenFromItsStillPictureTest, LooksTheSameAsDrawnAfresh) {
     // Over seconds in which the characters walk and their shadows move, every few frames laid from the pictures are set
-    // beside the same frames drawn afresh, at every quality and its anti-aliasing, at the window's size. A frame drawn
+    // beside the same frames drawn afresh, at the quality and its anti-aliasing, at the window's size. A frame drawn
     // afresh has the next draw its pictures anew, so the frames compared are the ones that only mend them where things
     // moved. Where moving shadows cover much of a battle, its frames are drawn afresh anyway.
     constexpr int Frames = 24;
     constexpr int Compared = 4;  ///< One in these.
     constexpr const char* Step = "wait 0.05";
-    struct Screen {
-        const char* name;
-        const char* enter;
-        bool laid;  ///< The pictures serve at every quality.
-    };
-    for (const auto& [name, enter, laid] :
-         {Screen{"the title", "wait 3", true}, Screen{"the map", "skip-tutorials\nscene LS\nwait 3", true},
-          Screen{"a battle", "level Level_2\nwait 3", false},
-          Screen{"a battle after a shot", "shoot 1.5\nwait 1", false},
-          Screen{"the shop", "scene LS\nwait 3\npress Shop\nwait 3", true}}) {
-        Play(enter);
-        for (const int quality : {0, 1, 2, 3}) {
-            Play(Concat("quality ", quality));
-            int laidFrames = 0;
-            for (int frame = 1; frame <= Frames; ++frame) {
-                Play(Step);
-                const Bitmap kept = Graphics::Capture();
-                if (frame % Compared != 0) {
-                    continue;
-                }
-                const Graphics::Statistics drawn = Graphics::LastFrame();
-                laidFrames += drawn.keptPixels > 0 || drawn.keptBackdrop;
-                Graphics::KeepStillPictures(false);
-                const Bitmap fresh = Graphics::Capture();
-                Graphics::KeepStillPictures(true);
-                const PictureDifference difference = PictureDifference::Between(kept, fresh, drawn.keptBackdrop);
-                EXPECT_FALSE(difference.IsFault())
-                    << name << " at quality " << quality << ", frame " << frame << ": " << difference.pixels
-                    << " pixels differ, " << difference.patched << " in patches, by up to " << difference.largest;
-            }
-            if (laid) {
-                EXPECT_GT(laidFrames, 0) << name << " at quality " << quality << " was laid from its pictures";
-            }
+    const auto& [screen, quality] = GetParam();
+    Play(screen.enter);
+    Play(Concat("quality ", quality));
+    int laidFrames = 0;
+    for (int frame = 1; frame <= Frames; ++frame) {
+        Play(Step);
+        const Bitmap kept = Graphics::Capture();
+        if (frame % Compared != 0) {
+            continue;
         }
+        const Graphics::Statistics drawn = Graphics::LastFrame();
+        laidFrames += drawn.keptPixels > 0 || drawn.keptBackdrop;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        const PictureDifference difference = PictureDifference::Between(kept, fresh, drawn.keptBackdrop);
+        EXPECT_FALSE(difference.IsFault())
+            << "frame " << frame << ": " << difference.pixels << " pixels differ by up to " << difference.largest
+            << ", " << difference.stale << " in lines away from edges by up to " << difference.largestStale << ", "
+            << difference.patched << " in patches";
+    }
+    if (screen.laid) {
+        EXPECT_GT(laidFrames, 0) << "laid from its pictures";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryScreenFromItsStillPictureTest,
+    testing::Combine(testing::Values(StillScreen{"Title", "wait 3", true},
+                                     StillScreen{"Map", "skip-tutorials\nscene LS\nwait 3", true},
+                                     StillScreen{"MapFurtherOn", "skip-tutorials\nprogress 15\nscene LS\nwait 3", true},
+                                     StillScreen{"Battle", "skip-tutorials\nlevel Level_2\nwait 3", false},
+                                     StillScreen{"BattleAfterAShot",
+                                                 "skip-tutorials\nlevel Level_2\nwait 3\nshoot 1.5\nwait 1", false},
+                                     StillScreen{"Shop", "skip-tutorials\nscene LS\nwait 3\npress Shop\nwait 3", true}),
+                     testing::Range(0, Quality::Highest + 1)),
+    [](const testing::TestParamInfo<std::tuple<StillScreen, int>>& info) {
+        return Concat(std::get<0>(info.param).name, "AtQuality", std::get<1>(info.param));
+    });
 
 // Once a popup has settled, what lies under its backdrop is laid from a picture, and once it has gone the screen is
 // drawn as ever.
@@ -300,7 +325,9 @@ TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture
     for (const auto& [screen, open, close] : {std::tuple{"skip-tutorials\nscene LS", "press Options", "press Close"},
                                               std::tuple{"level Level_2", "press Pause", "press Resume"}}) {
         Play(Concat(screen, "\nwait 3\n", open, "\nwait 1"));
-        for (int frame = 0; frame < 3; ++frame) {
+        // The third frame is laid from the picture that the second took; after other screens played in the same
+        // process, it has been a frame later.
+        for (int frame = 0; frame < 3 || (frame < 5 && !Graphics::LastFrame().keptBackdrop); ++frame) {
             Play("wait 0.02");
             Graphics::Capture();
         }
@@ -315,28 +342,32 @@ TEST_F(OverEveryScreenTest, UnderAPopupThatHasSettledTheScreenIsLaidFromAPicture
     }
 }
 
-// The window keeps what it was shown, so a popup that has settled costs it next to nothing; whenever a frame is not
-// drawn, what would have been drawn is what the window shows.
+// The window keeps what it was shown, so a popup that has settled costs it next to nothing; and what the popup itself
+// shows anew, as a sound button pressed on it, reaches the window. The window's own buffer is read: a frame drawn
+// elsewhere to be looked at would take pictures of its own.
 TEST_F(OverEveryScreenTest, ASettledPopupIsNotDrawnToTheWindowAgain) {
     constexpr int Frames = 30;
-    for (const auto& [screen, open] :
-         {std::pair{"skip-tutorials\nscene LS", "press Options"}, std::pair{"level Level_2", "press Pause"}}) {
-        Play(Concat(screen, "\nwait 3\n", open, "\nwait 6"));
-        Graphics::Capture();
-        Bitmap shown;
+    ASSERT_TRUE(Context::EnsureHiddenWindow(Screen::Width(), Screen::Height()));
+    FrameRenderer& renderer = FrameRenderer::Instance();
+    // Plays on, drawing every frame to the window; the frames not drawn again.
+    const auto play = [&] {
         int again = 0;
         for (int frame = 0; frame < Frames; ++frame) {
             runner.Step();
-            const bool drawn = FrameRenderer::Instance().DrawToWindow();
-            const Bitmap picture = Graphics::Capture();
-            if (drawn) {
-                shown = picture;
-                continue;
-            }
-            ++again;
-            EXPECT_TRUE(picture.pixels == shown.pixels) << open << ", frame " << frame;
+            again += !renderer.DrawToWindow();
         }
-        EXPECT_GE(again, Frames - 3) << open;
+        return again;
+    };
+    for (const auto& [screen, open, change] : {std::tuple{"skip-tutorials\nscene LS", "press Options", "press Sound"},
+                                               std::tuple{"level Level_2", "press Pause", ""}}) {
+        Play(Concat(screen, "\nwait 3\n", open, "\nwait 6"));
+        EXPECT_GE(play(), Frames - 3) << open;
+        EXPECT_TRUE(ShowsTheSame(renderer.ReadWindow(), Graphics::Capture())) << open;
+        if (*change) {
+            Play(change);
+            play();
+            EXPECT_TRUE(ShowsTheSame(renderer.ReadWindow(), Graphics::Capture())) << change;
+        }
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/base/Log.h"
 
 namespace pelto {
 namespace {
 
 SDL_GLContext context = nullptr;
+SDL_Window* hidden = nullptr;  ///< When the context was made without a display.
 Graphics::Statistics statistics;
 
 SDL_Window* Create(const std::string& title, glm::ivec2 size, std::optional<glm::ivec2> corner, Uint32 flags) {
@@ -43,9 +46,32 @@ bool Context::Ensure() {
     if (!context) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        Create("", glm::ivec2(1), std::nullopt, SDL_WINDOW_HIDDEN);
+        hidden = Create("", glm::ivec2(1), std::nullopt, SDL_WINDOW_HIDDEN);
     }
     return context != nullptr;
+}
+
+bool Context::EnsureHiddenWindow(int width, int height) {
+    if (!Ensure()) {
+        return false;
+    }
+    int shownWidth = 0;
+    int shownHeight = 0;
+    if (!hidden ||
+        (SDL_GL_GetDrawableSize(hidden, &shownWidth, &shownHeight), shownWidth >= width && shownHeight >= height)) {
+        return true;
+    }
+    // The context goes over to a larger window of the same kind, and the small one goes.
+    SDL_Window* larger = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!larger || SDL_GL_MakeCurrent(larger, context) != 0) {
+        Log::Error("A hidden window of ", width, "x", height, " could not be made: ", SDL_GetError());
+        SDL_DestroyWindow(larger);
+        SDL_GL_MakeCurrent(hidden, context);
+        return false;
+    }
+    SDL_DestroyWindow(std::exchange(hidden, larger));
+    return true;
 }
 
 Graphics::Statistics& Context::Statistics() {

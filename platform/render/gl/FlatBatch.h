@@ -20,6 +20,9 @@ public:
 
     FlatBatch();
 
+    /// From a screen layer's pixels to the clip space. Without depth, so that a layer's elements may lie at any z.
+    static Mat4 LayerToClip(const Vec2& size) { return Compose({-1, -1, 0}, {}, {2.0f / size, 0}); }
+
     Atlas atlas;
 
     GLuint Texture() const { return _texture; }

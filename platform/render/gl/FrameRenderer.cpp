@@ -14,11 +14,6 @@
 namespace pelto {
 namespace {
 
-/// From a screen layer's pixels to the clip space. Without depth, so that a layer's elements may lie at any z.
-Mat4 LayerToClip(const Vec2& size) {
-    return Compose({-1, -1, 0}, {}, {2.0f / size, 0});
-}
-
 const ResetHook keepStillPictures([] { FrameRenderer::keepStillPictures = true; });
 
 /// The bound framebuffer's pixels.
@@ -35,11 +30,7 @@ Bitmap ReadPixels() {
 }
 
 void Blit(GLuint from, GLuint to) {
-    const int width = Screen::Width();
-    const int height = Screen::Height();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Gl::CopyColour(from, to, Screen::Width(), Screen::Height());
 }
 
 void ClearTo(const Color& color) {
@@ -95,11 +86,15 @@ Bitmap FrameRenderer::DrawToBitmap() {
     return ReadPixels();
 }
 
+Bitmap FrameRenderer::ReadWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadPixels();
+}
+
 // What the window is about to show, beside the same frame drawn afresh.
 void FrameRenderer::CheckLaidFrame() {
     const Graphics::Statistics drawn = Context::Statistics();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Bitmap laid = ReadPixels();
+    const Bitmap laid = ReadWindow();
     const bool keep = std::exchange(keepStillPictures, false);
     const Bitmap fresh = DrawToBitmap();
     keepStillPictures = keep;
@@ -114,10 +109,23 @@ bool FrameRenderer::Draw(GLuint destination) {
     _flat.atlas.Trim();
 
     std::vector<Camera*> cameras = Roster<Camera>::All();
-    Layers layers = Roster<ScreenLayer>::All();
+    BackdropPictures::Layers layers = Roster<ScreenLayer>::All();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     std::ranges::stable_sort(layers, {}, &ScreenLayer::DrawOrder);
+    PrepareTargets(destination, cameras);
+    _stillConsidered = false;
 
+    const auto backdrop = _backdrops.Find(layers, cameras, keepStillPictures);
+    const bool drawn = DrawLayers(layers, cameras, backdrop);
+    // A frame that no camera could lay from the picture of what stood still, whether drawn or shown again, lets it go.
+    if (!_stillConsidered) {
+        _still.Drop();
+        _stillWanted = false;
+    }
+    return drawn;
+}
+
+void FrameRenderer::PrepareTargets(GLuint destination, const std::vector<Camera*>& cameras) {
     const int samples = !cameras.empty() && cameras.front()->allowMSAA ? Quality::AntiAliasing() : 0;
     _destination = destination;
     _samples = samples > 1 ? samples : 0;
@@ -132,42 +140,47 @@ bool FrameRenderer::Draw(GLuint destination) {
     if (_samples == 0) {
         _multisampled.Release();
     }
-    if (destination == 0 && !throughOffscreen) {
-        _offscreen.Release();
+    if (destination == 0) {
+        KeepOffscreen(throughOffscreen);
     }
     if (destination == 0 && _samples == 0) {
         _plain.Release();
     }
-    _stillConsidered = false;
+}
 
-    auto [backdrop, tally] = FindBackdrop(layers, cameras);
-    NoteBackdrop(tally ? *backdrop : nullptr, tally ? &*tally : nullptr);
+// Whether a frame goes through the off-screen buffer follows whether the last could lay the picture of what stood
+// still, which may change from one frame to the next while rubble settles. So the buffer is kept until the quality or
+// the screen's size changes, or it has gone unused for a while.
+void FrameRenderer::KeepOffscreen(bool used) {
+    const std::uint64_t shape = Fingerprint().Add(Quality::DrawnLevel()).Add(Screen::Size()).Value();
+    const bool reshaped = std::exchange(_offscreenShape, shape) != shape;
+    _offscreenIdle = used ? 0 : _offscreenIdle + 1;
+    if (!used && (reshaped || _offscreenIdle > OffscreenIdleFrames)) {
+        _offscreen.Release();
+    }
+}
 
+bool FrameRenderer::DrawLayers(BackdropPictures::Layers& layers, const std::vector<Camera*>& cameras,
+                               BackdropPictures::Layers::iterator backdrop) {
     auto layer = layers.begin();
     FlatBatch::Place from;
-    if (FramePicture* laid = _overBackdrop.CanLay()    ? &_overBackdrop
-                             : _underBackdrop.CanLay() ? &_underBackdrop
-                                                       : nullptr) {
+    if (BackdropPictures::FramePicture* laid = _backdrops.Laid()) {
+        Context::Statistics().keptBackdrop = true;
+        Context::Statistics().keptOverBackdrop = _backdrops.LaysOver(*laid);
         // A window keeps what it was last shown, so a frame that shows the same need not be drawn nor presented.
-        const std::uint64_t frame = destination == 0 ? LaidFrame(*laid, backdrop, layers.end(), *tally) : 0;
+        const std::uint64_t frame = _destination == 0 ? _backdrops.LaidFrame(*laid, layers.end()) : 0;
         if (frame != 0 && std::exchange(_inWindow, frame) == frame) {
-            Context::Statistics().keptBackdrop = true;
-            Context::Statistics().keptOverBackdrop = laid == &_overBackdrop;
             Context::Statistics().shownAgain = true;
-            _still.Drop();
-            _stillWanted = false;
             return false;
         }
-        _target = destination;
+        _target = _destination;
         _samples = 0;
         laid->Lay(_target);
         BindTarget();
-        Context::Statistics().keptBackdrop = true;
-        Context::Statistics().keptOverBackdrop = laid == &_overBackdrop;
         layer = backdrop;
         from = laid->place;
     } else {
-        _inWindow = destination == 0 ? 0 : _inWindow;
+        _inWindow = _destination == 0 ? 0 : _inWindow;
         BindTarget();
         ClearTo(Color::Black());
         for (const Camera* camera : cameras) {
@@ -181,10 +194,6 @@ bool FrameRenderer::Draw(GLuint destination) {
     }
     for (; layer != layers.end(); ++layer) {
         DrawLayer(**layer, layer == backdrop ? from : FlatBatch::Place{}, layer == backdrop);
-    }
-    if (!_stillConsidered) {
-        _still.Drop();
-        _stillWanted = false;
     }
     return true;
 }
@@ -395,100 +404,16 @@ void FrameRenderer::DrawBlended(DrawList& list) {
     _flat.Flush();
 }
 
-void FrameRenderer::FramePicture::Take(GLuint from, std::uint64_t take) {
-    Blit(from, target.Prepare(Screen::Width(), Screen::Height(), 0));
-    shown = drawn;
-    taken = take;
-}
-
-void FrameRenderer::FramePicture::Lay(GLuint to) {
-    Blit(target.Prepare(Screen::Width(), Screen::Height(), 0), to);
-}
-
-// The topmost layer over all that the cameras draw that has a backdrop, and what it draws.
-std::pair<FrameRenderer::Layers::iterator, std::optional<FlatBatch::Tally>> FrameRenderer::FindBackdrop(
-    Layers& layers, const std::vector<Camera*>& cameras) {
-    const auto afterCameras =
-        cameras.empty() ? layers.begin() : std::ranges::find_if(layers, [&](const ScreenLayer* layer) {
-            return layer->DrawOrder() >= cameras.back()->depth;
-        });
-    for (auto layer = layers.end(); keepStillPictures && layer != afterCameras;) {
-        --layer;
-        if (FlatBatch::Tally tally = TallyLayer(**layer); tally.backdrops > 0) {
-            return {layer, tally};
-        }
-    }
-    return {layers.end(), std::nullopt};
-}
-
-// A picture is taken in the first frame that draws the same as the last up to its place, and laid from the next. A
-// frame drawn afresh leaves them as they were.
-void FrameRenderer::NoteBackdrop(const ScreenLayer* layer, const FlatBatch::Tally* tally) {
-    _underBackdrop.steady = _overBackdrop.steady = false;
-    if (!keepStillPictures) {
-        return;
-    }
-    if (!layer) {
-        _underBackdrop.drawn = _underBackdrop.shown = _overBackdrop.shown = 0;
-        _lastAfter.clear();
-        _underBackdrop.target.Release();
-        _overBackdrop.target.Release();
-        return;
-    }
-    const std::uint64_t under = Fingerprint()
-                                    .Add(reinterpret_cast<std::uintptr_t>(layer))
-                                    .Add(tally->beneathBackdrop)
-                                    .Add(Screen::Size())
-                                    .Add(Quality::DrawnLevel())
-                                    .Add(Quality::AntiAliasing())
-                                    .Value();
-    _underBackdrop.steady = std::exchange(_underBackdrop.drawn, under) == under;
-    _underBackdrop.place = {tally->backdrops, 0};
-    const auto same = static_cast<int>(std::ranges::mismatch(tally->after, _lastAfter).in1 - tally->after.begin());
-    _lastAfter = tally->after;
-    _overBackdrop.steady = _underBackdrop.steady && same > 0;
-    _overBackdrop.place = {tally->backdrops, same};
-    _overBackdrop.drawn = Fingerprint().Add(under).Add(same).Add(same > 0 ? tally->after[same - 1] : 0).Value();
-    for (FramePicture* picture : {&_underBackdrop, &_overBackdrop}) {
-        picture->shown = picture->steady ? picture->shown : 0;
-    }
-}
-
-// The backdrop's layer and those over it are told in full, as the frame draws them from the picture's place onwards.
-std::uint64_t FrameRenderer::LaidFrame(const FramePicture& laid, Layers::iterator backdrop, Layers::iterator end,
-                                       const FlatBatch::Tally& tally) {
-    Fingerprint frame;
-    frame.Add(laid.taken).Add(laid.place.triangles).Add(tally.drawn.Value());
-    for (auto layer = std::next(backdrop); layer != end; ++layer) {
-        frame.Add(TallyLayer(**layer).drawn.Value());
-    }
-    return frame.Value();
-}
-
-// A layer is painted first only to tell what it draws, which costs little beside drawing it.
-FlatBatch::Tally FrameRenderer::TallyLayer(ScreenLayer& layer) {
-    const Vec2 size = Screen::Size();
-    Painter painter(_flat, LayerToClip(size), size);
-    _flat.StartTally();
-    layer.Draw(painter);
-    return _flat.EndTally();
-}
-
 void FrameRenderer::DrawLayer(ScreenLayer& layer, FlatBatch::Place from, bool backdrop) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    std::vector<std::pair<FlatBatch::Place, std::function<void()>>> takes;
-    for (FramePicture* picture : {&_underBackdrop, &_overBackdrop}) {
-        if (backdrop && picture->ToTake() && picture->place.triangles >= from.triangles) {
-            takes.emplace_back(picture->place, [this, picture] {
-                picture->Take(_target, ++_takes);
-                BindTarget();
-            });
-        }
+    BackdropPictures::Takes takes;
+    if (backdrop) {
+        takes = _backdrops.TakesFrom(from, _target, [this] { BindTarget(); });
     }
     _flat.StartLayer(from, std::move(takes));
     const Vec2 size = Screen::Size();
-    Painter painter(_flat, LayerToClip(size), size);
+    Painter painter(_flat, FlatBatch::LayerToClip(size), size);
     layer.Draw(painter);
     _flat.Flush();
     _flat.EndLayer();

@@ -78,4 +78,10 @@ void Gl::Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
+void Gl::CopyColour(GLuint from, GLuint to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace pelto

@@ -20,6 +20,8 @@ void BindTexture(Unit unit, GLenum target, GLuint texture);
 /// Describes one attribute of the bound array buffer. Bytes are read as 0 to 1.
 void Attribute(GLuint location, int size, size_t stride, size_t offset, GLenum type = GL_FLOAT);
 void Switch(GLenum feature, bool on);
+/// Copies the colour of a framebuffer's lower left `width` by `height` pixels to another's.
+void CopyColour(GLuint from, GLuint to, int width, int height);
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage = GL_STREAM_DRAW) {

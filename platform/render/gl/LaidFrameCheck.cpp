@@ -43,8 +43,9 @@ void LaidFrameCheck::Compare(const Bitmap& laid, const Bitmap& fresh, const Grap
         return;
     }
     const std::string what =
-        Concat(frame, ", differs from the same drawn afresh at ", difference.pixels, " pixels, ", difference.patched,
-               " of them in patches, by up to ", difference.largest, " levels");
+        Concat(frame, ", differs from the same drawn afresh at ", difference.pixels, " pixels by up to ",
+               difference.largest, " levels, at ", difference.stale, " of them in lines away from edges by up to ",
+               difference.largestStale, ", and at ", difference.patched, " in patches");
     if (difference.IsFault()) {
         Log::Error("Drawing: ", what);
     } else {

@@ -1,5 +1,7 @@
 #include "platform/render/gl/RenderTarget.h"
 
+#include "platform/render/gl/Context.h"
+
 namespace pelto {
 
 GLuint RenderTarget::Prepare(int width, int height, int samples) {
@@ -10,6 +12,7 @@ GLuint RenderTarget::Prepare(int width, int height, int samples) {
         return _framebuffer;
     }
     _shape = {width, height, samples};
+    ++Context::Statistics().buffersMade;
     if (!_framebuffer) {
         glGenFramebuffers(1, &_framebuffer);
     }

@@ -624,48 +624,98 @@ TEST_F(DrawingTest, UnderASettledBackdropOnlyWhatLiesOverItIsDrawn) {
     }
 }
 
-// The window is not drawn to again while it would show what it shows, though what moves under the popup goes on.
+// The window is not drawn to again while it would show what it shows, though what moves under the popup goes on; and
+// whatever the popup itself shows anew reaches the window. The window's own buffer is read, since drawing the frame
+// elsewhere to look at it would take pictures of its own.
 TEST_F(DrawingTest, AWindowThatShowsTheFrameAlreadyIsNotDrawnAgain) {
     MeshRenderer& cube = Cube({-6, 2, 0}, Vec3(2), R"({"color": "#ff0000", "unlit": true})");
-    Color over(1, 1, 0, 0.5f);
-    Color above(0, 0, 1, 0.5f);
+    // Opaque, so that what the window shows there is known whatever moves under the popup.
+    Color over(1, 1, 0);
+    Color last(0, 1, 0);  ///< Drawn after `over`, in a draw of its own.
+    Color above(0, 0, 1);
+    const Rect overAt{{150, 80}, {170, 95}};
+    const Rect lastAt{{170, 80}, {190, 95}};
+    const Rect aboveAt{{0, 0}, {20, 10}};
     const PaintedLayer popup([&](Painter& painter) {
         painter.FillRect({{}, Screen::Size()}, Color(0, 0, 0, 0.5f));
         painter.MarkBackdrop();
-        painter.FillRect({{150, 80}, {190, 95}}, over);
+        painter.FillRect(overAt, over);
+        painter.SetScissor(lastAt);
+        painter.FillRect(lastAt, last);
     });
-    const PaintedLayer counter([&](Painter& painter) { painter.FillRect({{0, 0}, {20, 10}}, above); }, 1);
-    ASSERT_TRUE(Context::Ensure());
+    const PaintedLayer counter([&](Painter& painter) { painter.FillRect(aboveAt, above); }, 1);
+    ASSERT_TRUE(Context::EnsureHiddenWindow(240, 120));
     FrameRenderer& renderer = FrameRenderer::Instance();
+    const auto flip = [](Color& colour) { colour = Color(1 - colour.r, 1 - colour.g, colour.b); };
     struct Case {
         std::string_view what;
         std::function<void()> change;
+        bool everyFrame = false;  ///< The change goes on in every frame.
     };
     const std::vector<Case> cases{
         {"it settles", [] {}},
-        {"what lies over the backdrop changes", [&] { over = Color(0, 1, 1, 0.5f); }},
-        {"a layer over the popup changes", [&] { above = Color(1, 0, 1, 0.5f); }},
+        {"what lies over the backdrop changes", [&] { flip(over); }},
+        {"what lies over the backdrop changes in every frame", [&] { flip(over); }, true},
+        {"the last of what lies over it changes in every frame", [&] { flip(last); }, true},
+        {"a layer over the popup changes", [&] { above = Color(1, 0, 1); }},
         {"the window loses its picture", [&] { renderer.ForgetWindow(); }},
         {"the screen grows", [] { Screen::SetSize(240, 120); }},
     };
-    Bitmap shown;
+    const auto shows = [](const Bitmap& window, const Rect& rect, const Color& colour) {
+        const Pixel pixel =
+            window.At(static_cast<int>(rect.Center().x), window.height - 1 - static_cast<int>(rect.Center().y));
+        const glm::ivec3 wanted(glm::round(glm::vec3(colour.r, colour.g, colour.b) * 255.0f));
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec3(pixel) - wanted), glm::ivec3(1)));
+    };
     for (const Case& test : cases) {
         test.change();
         std::vector<bool> drawn;
         for (int frame = 0; frame < 6; ++frame) {
             cube.Object().SetPosition(cube.Object().Position() + Vec3(0.5f, 0, 0));
+            if (test.everyFrame && frame > 0) {
+                test.change();
+            }
             drawn.push_back(renderer.DrawToWindow());
             EXPECT_EQ(Graphics::LastFrame().shownAgain, !drawn.back()) << test.what << ", frame " << frame;
-            const Bitmap picture = Graphics::Capture();
-            if (drawn.back()) {
-                shown = picture;
-            } else {
-                EXPECT_TRUE(picture.pixels == shown.pixels) << test.what << ", frame " << frame;
-            }
+            const Bitmap window = renderer.ReadWindow();
+            EXPECT_TRUE(shows(window, overAt, over)) << test.what << ", frame " << frame;
+            EXPECT_TRUE(shows(window, lastAt, last)) << test.what << ", frame " << frame;
+            EXPECT_TRUE(shows(window, aboveAt, above)) << test.what << ", frame " << frame;
         }
         EXPECT_TRUE(drawn.front()) << test.what;
-        EXPECT_FALSE(drawn.back()) << test.what;
+        EXPECT_EQ(drawn.back(), test.everyFrame) << test.what;
     }
+}
+
+// Whether a frame goes to the window through a buffer of its own, into which the picture of what stands still can be
+// laid with its depths, follows whether the frame before could use the picture. While rubble settles that changes
+// from frame to frame, and the buffer is not made anew each time; it gives its memory back once it has gone unused for
+// a while.
+TEST_F(DrawingTest, TheBufferOnTheWayToTheWindowOutlastsFramesThatCannotUseThePicture) {
+    Quality::SetLevel(0);
+    Cube({0, -1, 0}, {40, 2, 40}, R"({"pattern": "grass"})");
+    Cube({-4, 2, 0}, {2, 4, 2}, R"({"pattern": "stone"})");
+    ASSERT_TRUE(Context::EnsureHiddenWindow(200, 100));
+    FrameRenderer& renderer = FrameRenderer::Instance();
+    // With the camera moved in one of every `stirred` frames; a camera that moves sees nothing stand still.
+    const auto draw = [&](int frames, int stirred) {
+        int made = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (stirred > 0 && frame % stirred == 0) {
+                camera.Object().SetPosition(camera.Object().Position() + Vec3(0.01f, 0, 0));
+            }
+            renderer.DrawToWindow();
+            made += Graphics::LastFrame().buffersMade;
+        }
+        return made;
+    };
+    draw(5, 0);
+    EXPECT_EQ(Graphics::LastFrame().keptPixels, 200 * 100) << "the picture serves";
+    EXPECT_LE(draw(20, 2), 1) << "frames that can and cannot use the picture by turns";
+    EXPECT_EQ(draw(20, 2), 0) << "and on";
+    EXPECT_EQ(draw(10, 0), 0) << "while the picture serves";
+    draw(150, 1);
+    EXPECT_EQ(draw(3, 0), 1) << "made again after it went unused for a while";
 }
 
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsBordersAndIsClipped) {
