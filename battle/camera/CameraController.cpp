@@ -79,7 +79,7 @@ void CameraController::Stop() {
 }
 
 bool CameraController::IsNotTooFar() const {
-    return Position().z > NotTooFarZ;
+    return _castle_camera && _castle_camera->Seat().z > NotTooFarZ;
 }
 
 void CameraController::OnLateUpdate() {
