@@ -48,8 +48,7 @@ void CastleCamera::Reframe() {
     if (!_level_params) {
         return;
     }
-    const float span = MaxX() - MinX();
-    const float along = std::abs(span) > ShortestRail ? Clamp01((Position().x - MinX()) / span) : 0;
+    const float along = ShareOfRail();
     // Until a pinch the viewpoints are the standard ones, whatever the scale says.
     const bool zoomed = _weapon_pos != _def_weapon_pos || _castle_pos != _def_castle_pos;
     SetDefaultCornerPoints();
@@ -192,6 +191,11 @@ float CastleCamera::StandardRailSpan() const {
     }
     const float weaponX = GetWorldLeftX() + GetViewHeightAtDistance(defaultDistanceToWeapon) * SeatAspect / 2;
     return std::abs(Seat().x - weaponX);
+}
+
+float CastleCamera::ShareOfRail() const {
+    const float span = MaxX() - MinX();
+    return std::abs(span) > ShortestRail ? Clamp01((Position().x - MinX()) / span) : 0;
 }
 
 bool CastleCamera::IsCastleInView() const {

@@ -87,6 +87,8 @@ public:
     Vec3 Seat() const;
     /// World units across from the launcher's viewpoint to the castle's, as a 16:9 screen lays the rail out.
     float StandardRailSpan() const;
+    /// Where the camera stands along the rail: 0 at the launcher, 1 at the castle.
+    float ShareOfRail() const;
 
 private:
     void SetDefaultCornerPoints();

@@ -310,6 +310,8 @@ TEST_F(BattleFlowTest, ABattleFallsTheSameOnEveryShapeOfScreen) {
         "level Level_15\nload ArmoredStone\nshoot 1.588\nwait 9",
         // Its crushed blocks throw chunks at the player, and its second shot follows a swipe to the launcher.
         "level Level_3\nload Stone\nshoot 1.461\nsettle\nload Multistone\nshoot 1.472\nsettle",
+        // A tap at the castle, not a swipe, brings the launcher.
+        "level Level_15\nwait 3\ntap 0.5 0.55\nshoot 1.588\nwait 9",
     };
     const char* sizes[] = {"1280x720", "480x270", "1024x768", "2520x1080"};
     for (const char* battle : battles) {
