@@ -79,7 +79,7 @@ void CameraController::Stop() {
 }
 
 bool CameraController::IsNotTooFar() const {
-    return Position().z > NotTooFarZ;
+    return _castle_camera && _castle_camera->Seat().z > NotTooFarZ;
 }
 
 void CameraController::OnLateUpdate() {
@@ -197,8 +197,11 @@ void CameraController::EndFollow() {
 }
 
 void CameraController::TweenToWeapon(Action on_complete) {
+    // Timed by the way along the rail of a 16:9 screen, so that a tap at the castle brings the launcher into reach as
+    // soon on every screen.
     const Vec3& target = _castle_camera->WeaponPos();
-    StartTween(target, GetTweenTimeTo(target) * ToWeaponTimeShare);
+    const float way = _castle_camera->ShareOfRail() * _castle_camera->StandardRailSpan();
+    StartTween(target, way / cameraSpeed * ToWeaponTimeShare);
     _on_tween_complete = std::move(on_complete);
 }
 

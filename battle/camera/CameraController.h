@@ -70,7 +70,7 @@ public:
     void LookAfterSecondTap(const std::optional<Vec3>& shot);
     bool IsTweening() const { return _tween.IsRunning(); }
     bool IsZoomyawing() const { return _zoomyawing; }
-    /// Near enough for chunks to be thrown at it.
+    /// The castle's seat (`CastleCamera::Seat`) is near enough for chunks to be thrown at it.
     bool IsNotTooFar() const;
     bool Locked() const { return _locked; }
     void SetLocked(bool locked) { _locked = locked; }

@@ -54,8 +54,10 @@ void CameraController::CheckSwipe() {
         (seconds > FlickSeconds && std::abs(moved) / seconds < FlickSpeed)) {
         return;
     }
+    // However far along the rail the flick began, the way to its end takes the same time on every screen: a swipe
+    // covers less of the field on a narrower one, and the launcher must not come into reach later there.
     const Vec3& end = moved > 0 ? _castle_camera->CastlePos() : _castle_camera->WeaponPos();
-    StartTween(end, GetTweenTimeTo(end) * FlickTimeShare);
+    StartTween(end, _castle_camera->StandardRailSpan() / cameraSpeed * FlickTimeShare);
 }
 
 }  // namespace pelto

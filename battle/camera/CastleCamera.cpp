@@ -19,6 +19,7 @@ constexpr Vec3 ApproachPerAspect{0, -2, 10};
 /// The launcher's viewpoint shows, on a narrower screen, as much of the field to its right as on this one: from no
 /// farther, a 4:3 screen would aim at a castle out of sight.
 constexpr float WeaponViewAspect = 16.0f / 9;
+constexpr float SeatAspect = 16.0f / 9;
 
 }  // namespace
 
@@ -47,8 +48,7 @@ void CastleCamera::Reframe() {
     if (!_level_params) {
         return;
     }
-    const float span = MaxX() - MinX();
-    const float along = std::abs(span) > ShortestRail ? Clamp01((Position().x - MinX()) / span) : 0;
+    const float along = ShareOfRail();
     // Until a pinch the viewpoints are the standard ones, whatever the scale says.
     const bool zoomed = _weapon_pos != _def_weapon_pos || _castle_pos != _def_castle_pos;
     SetDefaultCornerPoints();
@@ -69,16 +69,16 @@ void CastleCamera::SetDefaultCornerPoints() {
     const float width = GetWorldRightX() - left;
     const float weaponDistance = defaultDistanceToWeapon * std::max(WeaponViewAspect / Screen::Aspect(), 1.0f);
     const Vec2 weaponView = GetFrustumAtDistance(weaponDistance);
-    _def_castle_pos =
-        _level_params->zoomParams.castlePos + GetRatioCorrection() + Axis::Right * _level_params->castlePosX;
+    _def_castle_pos = _level_params->zoomParams.castlePos + GetRatioCorrection(Screen::Aspect()) +
+                      Axis::Right * _level_params->castlePosX;
     _def_weapon_pos = {left + weaponView.x / 2, weaponView.y * heightToYRatio, -weaponDistance};
     _convergence_pos = {left + width / 2, ConvergenceHeightShare * _def_castle_pos.y, GetZAtViewWidth(width)};
     _weapon_pos = _def_weapon_pos;
     _castle_pos = _def_castle_pos;
 }
 
-Vec3 CastleCamera::GetRatioCorrection() const {
-    const float excess = _level_params->zoomParams.use_ratio_adjustment ? Screen::Aspect() - WideAspect : 0;
+Vec3 CastleCamera::GetRatioCorrection(float aspect) const {
+    const float excess = _level_params->zoomParams.use_ratio_adjustment ? aspect - WideAspect : 0;
     return ApproachPerAspect * std::max(excess, 0.0f);
 }
 
@@ -176,6 +176,26 @@ bool CastleCamera::IsAtMaxScale() const {
 
 bool CastleCamera::IsWeaponInView() const {
     return Position().x - _view_size.x / 2 <= _level_params->weaponPosX - weaponWidth / 2;
+}
+
+Vec3 CastleCamera::Seat() const {
+    if (!_level_params) {
+        return Position();
+    }
+    return _level_params->zoomParams.seat + GetRatioCorrection(SeatAspect) + Axis::Right * _level_params->castlePosX;
+}
+
+float CastleCamera::StandardRailSpan() const {
+    if (!_level_params) {
+        return 0;
+    }
+    const float weaponX = GetWorldLeftX() + GetViewHeightAtDistance(defaultDistanceToWeapon) * SeatAspect / 2;
+    return std::abs(Seat().x - weaponX);
+}
+
+float CastleCamera::ShareOfRail() const {
+    const float span = MaxX() - MinX();
+    return std::abs(span) > ShortestRail ? Clamp01((Position().x - MinX()) / span) : 0;
 }
 
 bool CastleCamera::IsCastleInView() const {

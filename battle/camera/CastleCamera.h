@@ -82,10 +82,17 @@ public:
     bool IsAtWeapon() const { return Distance(Position(), _weapon_pos) < Epsilon; }
     bool IsWeaponInView() const;
     bool IsCastleInView() const;
+    /// The castle's standard viewpoint as a 16:9 screen places it. A chunk thrown at the player flies there, and may
+    /// knock others on its way, so it must not follow the player's screen or zoom.
+    Vec3 Seat() const;
+    /// World units across from the launcher's viewpoint to the castle's, as a 16:9 screen lays the rail out.
+    float StandardRailSpan() const;
+    /// Where the camera stands along the rail: 0 at the launcher, 1 at the castle.
+    float ShareOfRail() const;
 
 private:
     void SetDefaultCornerPoints();
-    Vec3 GetRatioCorrection() const;
+    Vec3 GetRatioCorrection(float aspect) const;
     /// Follows the rail from one coordinate to another.
     float AlongRail(int fromAxis, float value, int toAxis) const;
 

@@ -1,4 +1,5 @@
 #include "battle/camera/CameraController.h"
+#include "battle/camera/CastleCamera.h"
 #include "battle/recordings/TimelineRecorder.h"
 #include "castle/blocks/BlockPrototype.h"
 #include "castle/blocks/BlockTally.h"
@@ -201,7 +202,8 @@ void CastleBlock::LaunchChunk(CastleBlock& chunk) {
     RigidBody& body = *chunk._body;
     body.SetAngularVelocity(_body->AngularVelocity());
     if (ShouldThrowAtCamera(chunk)) {
-        PhysicsUtils::ThrowRigidbodyAtCamera(body, Random::Chance(PreciseThrowChance), info->cameraShakeStrength);
+        PhysicsUtils::ThrowRigidbodyAtCamera(body, Engine::camera->CastleCamera()->Seat(),
+                                             Random::Chance(PreciseThrowChance), info->cameraShakeStrength);
     } else if (lastContactInfo.explosion) {
         body.SetVelocity(_body->PointVelocity(body.WorldCenterOfMass()));
         body.AddExplosionForce(Length(lastContactInfo.velocityVector) * BlastForcePerSpeed, lastContactInfo.point,

@@ -9,7 +9,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Camera.h"
 #include "weapons/effects/ShakeCameraOnTrigger.h"
 
 namespace pelto::PhysicsUtils {
@@ -146,17 +145,12 @@ Vec3 GetTrajectoryPoint(const Vec3& startPosition, const Vec3& startVelocity, fl
            Physics::Gravity() * ((steps * steps + steps) / 2 * step * step);
 }
 
-void ThrowRigidbodyAtCamera(RigidBody& body, bool precisely, float cameraShakeStrength) {
-    const Camera* camera = Camera::Main();
-    if (!camera) {
-        return;
-    }
-    Vec3 target = camera->Position();
+void ThrowRigidbodyAtCamera(RigidBody& body, const Vec3& seat, bool precisely, float cameraShakeStrength) {
+    Vec3 target = seat;
     if (!precisely) {
         target += Normalized(Vec3(Random::InsideCircle(), 0)) * NearMissDistance;
     }
-    body.SetVelocity(
-        AimAllowingForGravity(body.WorldCenterOfMass(), target, camera->Position().z * ThrowSpeedPerDepth));
+    body.SetVelocity(AimAllowingForGravity(body.WorldCenterOfMass(), target, seat.z * ThrowSpeedPerDepth));
     body.SetAngularVelocity(Random::InsideSphere() * ThrowSpin);
     if (precisely && !body.Get<ShakeCameraOnTrigger>()) {
         body.Object().Add<ShakeCameraOnTrigger>().strength = cameraShakeStrength;

@@ -37,8 +37,10 @@ float SignedVolumeOfTriangle(const Vec3& p1, const Vec3& p2, const Vec3& p3);
 
 /// Where something thrown is after that many physics steps.
 Vec3 GetTrajectoryPoint(const Vec3& startPosition, const Vec3& startVelocity, float steps);
-/// Thrown `precisely`, the body hits the camera and shakes it; otherwise it whistles past.
-void ThrowRigidbodyAtCamera(RigidBody& body, bool precisely, float cameraShakeStrength);
+/// Throws the body at the player's seat, the camera's place at rest, which the caller gives from the level alone so
+/// that the throw is the same on every screen. Thrown `precisely`, the body hits the camera there and shakes it;
+/// otherwise it whistles past.
+void ThrowRigidbodyAtCamera(RigidBody& body, const Vec3& seat, bool precisely, float cameraShakeStrength);
 
 /// Switches the subtree's colliders and gravity.
 void EnablePhysics(SceneObject& object, bool enabled, bool kinematic);

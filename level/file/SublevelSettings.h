@@ -16,6 +16,9 @@ struct CameraZoomParams {
     Vec3 castlePos;                     ///< x from the castle's own; y the height; z minus the distance.
     bool automatic = true;              ///< The loader frames the castle, replacing `castlePos`.
     bool use_ratio_adjustment = false;  ///< Come closer on wide screens.
+    /// `castlePos` as the loader frames it on a 16:9 screen, whatever the screen: where chunks are thrown at the
+    /// player from. Not stored.
+    Vec3 seat;
 
     void Describe(Fields& fields);
 };

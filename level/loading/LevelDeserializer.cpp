@@ -21,6 +21,8 @@ namespace {
 constexpr float ViewHeights = 1.65f;
 constexpr float ViewWidths = 1.45f;
 constexpr float EyeShare = 0.25f;
+/// The shape of screen that the castles are framed on for what must not depend on the player's screen.
+constexpr float StandardAspect = 16.0f / 9;
 
 /// Null unless it is filed in that folder of "Prefabs", or below it.
 Template TemplateIn(std::string_view folder, std::string_view name) {
@@ -97,9 +99,7 @@ void LevelDeserializer::LoadLevel(const Level& level, SceneObject* levels_object
         }
         UpdateBGDecors(sublevel, runningBG);
         UpdateLightSources(sublevel, runningBG);
-        if (sublevel.cameraZoomParams.automatic) {
-            CalcCameraPosition(sublevel);
-        }
+        CalcCameraPosition(sublevel);
         sublevel.Object().SetActive(first);
     }
 }
@@ -242,14 +242,21 @@ void LevelDeserializer::UpdateLightSources(Sublevel& sublevel, LevelBGType bg) {
 }
 
 void LevelDeserializer::CalcCameraPosition(Sublevel& sublevel) const {
+    CameraZoomParams& params = sublevel.cameraZoomParams;
+    params.seat = params.castlePos;
     const Camera* camera = Camera::Main();
-    if (!camera) {
+    if (!camera || !params.automatic) {
         return;
     }
     const Vec2 viewPerDistance = camera->ViewSizeAt(1);
+    params.castlePos = Viewpoint(viewPerDistance);
+    params.seat = Viewpoint({viewPerDistance.y * StandardAspect, viewPerDistance.y});
+}
+
+Vec3 LevelDeserializer::Viewpoint(const Vec2& viewPerDistance) const {
     const float distance = std::max(ViewHeights * _y_bounds.max / viewPerDistance.y,
                                     ViewWidths * (_x_bounds.max - _x_bounds.min) / viewPerDistance.x);
-    sublevel.cameraZoomParams.castlePos = {0, EyeShare * distance * viewPerDistance.y, -distance};
+    return {0, EyeShare * distance * viewPerDistance.y, -distance};
 }
 
 template <class Identified, class Record>

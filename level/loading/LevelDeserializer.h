@@ -63,6 +63,8 @@ public:
     /// Puts out the castle's lamps by day.
     static void UpdateLightSources(Sublevel& sublevel, LevelBGType bg);
     void CalcCameraPosition(Sublevel& sublevel) const;
+    /// Frames the castle for a view of that width and height a unit away.
+    Vec3 Viewpoint(const Vec2& viewPerDistance) const;
 
 private:
     /// Creates the object of a record that passes its checks and reads the record onto it; an `Identified` component of

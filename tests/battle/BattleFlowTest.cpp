@@ -303,6 +303,32 @@ TEST_F(BattleFlowTest, ACastleFallsTheSameWhateverIsSeenOrHeard) {
     }
 }
 
+// The proofs are made on a 16:9 screen, and a player on another must find the same castles: where the camera stands,
+// what it sees and where the birds fly may follow the screen, what the castle does may not.
+TEST_F(BattleFlowTest, ABattleFallsTheSameOnEveryShapeOfScreen) {
+    const char* battles[] = {
+        "level Level_15\nload ArmoredStone\nshoot 1.588\nwait 9",
+        // Its crushed blocks throw chunks at the player, and its second shot follows a swipe to the launcher.
+        "level Level_3\nload Stone\nshoot 1.461\nsettle\nload Multistone\nshoot 1.472\nsettle",
+        // A tap at the castle, not a swipe, brings the launcher.
+        "level Level_15\nwait 3\ntap 0.5 0.55\nshoot 1.588\nwait 9",
+    };
+    const char* sizes[] = {"1280x720", "480x270", "1024x768", "2520x1080"};
+    for (const char* battle : battles) {
+        SCOPED_TRACE(battle);
+        std::vector<std::string> standard;
+        for (const char* size : sizes) {
+            SCOPED_TRACE(size);
+            Play(Concat("resize ", size, "\n", battle));
+            if (standard.empty()) {
+                standard = GameAtRest(runner);
+            } else {
+                ExpectSameWorld(GameAtRest(runner), standard);
+            }
+        }
+    }
+}
+
 TEST_F(BattleFlowTest, RestartReloadsTheSameFileAndIsReportedAsOne) {
     const std::filesystem::path events = runner.Settings().data / "events";
     Settings::Current().analytics_file = events;

@@ -199,7 +199,7 @@ TEST_F(DamageTest, LitBombIsNeverWaitedForInVain) {
 TEST_F(DamageTest, ChunkThrownPreciselyReachesTheCamera) {
     const Vec3 eye = Build(R"({"position": [0, 12, -50], "components": {"Camera": {}}})").Position();
     CastleBlock& chunk = PlaceBlock("Wood", {5, 6, 0}, Vec3(1));
-    PhysicsUtils::ThrowRigidbodyAtCamera(*chunk.Body(), true, 1);
+    PhysicsUtils::ThrowRigidbodyAtCamera(*chunk.Body(), eye, true, 1);
 
     ASSERT_TRUE(RunUntil([&] { return chunk.Position().z <= eye.z; }, 2));
     EXPECT_LT(Distance(chunk.Position(), eye), 1.5f);
