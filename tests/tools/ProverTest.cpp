@@ -79,8 +79,9 @@ TEST_F(ProverTest, EachSeedBuildsAWorldOfItsOwn) {
     EXPECT_NE(castleIn(5), castleIn(6));
 }
 
-// A plan fitted to the worlds that its search played would look fairer there than a player will find it. The first
-// search, and the check of the win that is written, play the world that the tests replay.
+// A plan fitted to the worlds that its search played would look fairer there than a player will find it, and the best
+// of several on the mistimed worlds is lucky on those: the kept one is judged again on castles that chose nothing. The
+// first search, and the check of the win that is written, play the world that the tests replay.
 TEST_F(ProverTest, NoTrialPlaysTheWorldOfASearchOrOfAnotherTrial) {
     using Use = prover::Proof::Use;
     constexpr std::size_t Trials = 3;
@@ -94,12 +95,13 @@ TEST_F(ProverTest, NoTrialPlaysTheWorldOfASearchOrOfAnotherTrial) {
     EXPECT_EQ(worlds[Use::Search], std::vector{replayed});
     EXPECT_EQ(worlds[Use::Mistiming].size(), Trials);
     EXPECT_EQ(worlds[Use::Random].size(), Trials);
+    EXPECT_EQ(worlds[Use::Judging].size(), Trials);
     EXPECT_FALSE(worlds[std::nullopt].empty());
     for (const double world : worlds[std::nullopt]) {
         EXPECT_EQ(world, replayed);
     }
     std::set<double> apart{replayed};
-    for (const Use use : {Use::Mistiming, Use::Random}) {
+    for (const Use use : {Use::Mistiming, Use::Random, Use::Judging}) {
         for (const double world : worlds[use]) {
             EXPECT_TRUE(apart.insert(world).second) << static_cast<int>(use) << " " << world;
         }

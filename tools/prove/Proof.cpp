@@ -17,8 +17,8 @@ namespace pelto::prover {
 namespace {
 
 constexpr int GentleLevels = 6;
-constexpr int GentleWinsInTwenty = 16;
-constexpr int FairWinsInTwenty = 6;
+constexpr int GentleWinsInTwenty = 18;
+constexpr int FairWinsInTwenty = 9;
 constexpr int MostRandomWinsInTwenty = 4;
 /// Seeds apart between the worlds of one use and the next; no proof plays nearly so many.
 constexpr std::uint64_t WorldsPerUse = 1'000'000;
@@ -56,6 +56,7 @@ Proof::Proof(ScriptRunner& runner, std::string level, Effort effort, Watcher wat
     SearchForPlans(runner);
     _randomWins = CountWins(runner, Use::Random, [&](RandomStream dice) { return PlayAtRandom(runner, dice); });
     ChooseScript(runner);
+    JudgeWrittenPlan(runner);
 }
 
 std::uint64_t Proof::WorldSeed(Use use, int index) {
@@ -110,6 +111,14 @@ void Proof::ChooseScript(ScriptRunner& runner) {
     _written = _scriptWins ? written->plan : _best;
 }
 
+void Proof::JudgeWrittenPlan(ScriptRunner& runner) {
+    // The best of several plans on the worlds that chose it is luckier there than it will be on a player's castle.
+    if (IsWon()) {
+        _mistimedWins =
+            CountWins(runner, Use::Judging, [&](RandomStream dice) { return PlayMistimed(runner, _written, dice); });
+    }
+}
+
 bool Proof::ScriptWins(ScriptRunner& runner, const Plan& plan) const {
     try {
         return InWorld(runner, std::nullopt, ScriptRunner::Options{}.seed, [&] {
@@ -157,7 +166,8 @@ std::string Proof::TableRow() const {
     }
     return Concat("| ", _number, " | ", _level, " | ", _ammunition, " | ", _fewestShots, " | ", medals, " | ",
                   _mistimedWins, "/", _effort.trials, " | ", _randomWins, "/", _effort.trials, " | ",
-                  _best.outcome.score, " | ", RoundToInt(_best.outcome.destruction * 100), "% | ", Faults(), " |\n");
+                  _written.outcome.score, " | ", RoundToInt(_written.outcome.destruction * 100), "% | ", Faults(),
+                  " |\n");
 }
 
 std::string Proof::Script() const {

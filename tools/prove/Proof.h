@@ -20,8 +20,9 @@ public:
     };
 
     /// What a world is played for. Each gets worlds of its own, so that a plan is judged on castles it was not fitted
-    /// to.
-    enum class Use { Search, Mistiming, Random };
+    /// to: the mistimed worlds choose among the searches' wins, and the kept one is judged afresh in worlds of
+    /// `Judging`, which chose nothing.
+    enum class Use { Search, Mistiming, Random, Judging };
     /// Of the `index`th world (from 1) of that use. The first search plays with the tests' seed.
     static std::uint64_t WorldSeed(Use use, int index);
     /// Told of every battle once it is entered, before the first shot: what it is played for, or nothing for a look at
@@ -52,6 +53,8 @@ private:
     int CountWins(ScriptRunner& runner, Use use, const std::function<Outcome(RandomStream)>& play);
     /// The best win whose script, `finish` and all, wins in the world that the tests replay.
     void ChooseScript(ScriptRunner& runner);
+    /// Replaces the mistimed wins that chose the written plan by its wins in fresh worlds.
+    void JudgeWrittenPlan(ScriptRunner& runner);
     bool ScriptWins(ScriptRunner& runner, const Plan& plan) const;
     bool IsTutorial() const;
     bool IsFair() const;
@@ -73,7 +76,7 @@ private:
     std::vector<JudgedPlan> _wins;  ///< Of the searches.
     Plan _written;
     int _fewestShots = 0;
-    int _mistimedWins = 0;
+    int _mistimedWins = 0;  ///< Of the plan in hand; once it is chosen, in worlds that played no part in choosing it.
     int _randomWins = 0;
     int _lostOverRuins = 0;  ///< Of all the battles played, those lost with a required goal outlasting the defenders.
     bool _openGoalsExplained = false;
