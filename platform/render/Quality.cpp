@@ -140,6 +140,9 @@ void Quality::Hold(int level) {
     SetAutomatic(false);
     state->held = state->level;
 }
+bool Quality::IsHeld() {
+    return state->held >= 0;
+}
 
 void Quality::NoteSceneChange() {
     state->changing = true;

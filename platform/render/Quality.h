@@ -35,6 +35,7 @@ void SetAutomatic(bool automatic);
 /// Draws at this level from now on, whatever `SetLevel` and `SetAutomatic` ask for and however slow the machine is,
 /// so that the drawing of one level can be looked at on every screen. Until the next `Runtime::Reset`.
 void Hold(int level);
+bool IsHeld();
 
 /// What the window saw of a frame it presented or kept.
 struct Frame {

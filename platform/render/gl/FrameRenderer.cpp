@@ -103,6 +103,7 @@ void FrameRenderer::CheckLaidFrame() {
 }
 
 bool FrameRenderer::Draw(GLuint destination) {
+    LaidFrameCheck::HoldQuality();
     Context::Statistics() = {};
     MeshBuffers::ReleaseQueued();
     MeshBuffers::UploadWaiting();

@@ -20,6 +20,16 @@ LaidFrameCheck::LaidFrameCheck() {
     if (_every > 0) {
         Log::Info("One in ", _every, " frames laid from pictures is drawn afresh too, to compare");
     }
+    HoldAskedQuality();
+}
+
+void LaidFrameCheck::HoldQuality() {
+    if (Log::AssertionsOn && !Quality::IsHeld()) {
+        HoldAskedQuality();
+    }
+}
+
+void LaidFrameCheck::HoldAskedQuality() {
     if (const char* quality = std::getenv("PELTO_CHECK_QUALITY")) {
         Quality::Hold(std::atoi(quality));
     }

@@ -15,6 +15,7 @@
 #include "platform/render/gl/Context.h"
 #include "platform/render/gl/FrameRenderer.h"
 #include "platform/render/gl/LaidFrameCheck.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/support/SceneTest.h"
 
 namespace pelto {
@@ -302,10 +303,22 @@ TEST_F(DrawingTest, AHeldLevelIsDrawnWhateverTheGameAsksAndHoweverSlowTheFrames)
     EXPECT_EQ(Quality::DrawnLevel(), 1);
 
     if constexpr (Log::AssertionsOn) {
+        Graphics::Capture();  // The window's renderer, with its own check, is made before the switch is set.
         ::setenv("PELTO_CHECK_QUALITY", "2", 1);
         const LaidFrameCheck check;
-        ::unsetenv("PELTO_CHECK_QUALITY");
         EXPECT_EQ(Quality::DrawnLevel(), 2) << "the check of laid frames holds the level that it is asked to";
+
+        // The script runner opens the window, and with it the check, before each game it starts with a reset; the
+        // game then asks for its own level and the map comes in.
+        Runtime::Reset();
+        Quality::SetLevel(Quality::Highest);
+        Quality::SetAutomatic(true);
+        Quality::NoteSceneChange();
+        Graphics::Capture();
+        PlayFrames(3, 0.2f);
+        EXPECT_EQ(Quality::Level(), 2) << "the hold is taken again after a reset";
+        EXPECT_EQ(Quality::DrawnLevel(), 2);
+        ::unsetenv("PELTO_CHECK_QUALITY");
     }
 }
 
