@@ -64,6 +64,9 @@ std::string ShopProductCard::GetCost() const {
 }
 
 std::string ShopProductCard::GetCount() const {
+    if (!product) {
+        return "";
+    }
     const auto first = std::ranges::find(product->loot.items, false, &DataInfoLootItem::subItem);
     return first == product->loot.items.end() ? "" : GetCountDesription(*first);
 }

@@ -183,8 +183,11 @@ TEST_F(MapAndShopTest, TheCardOfOneBoostShowsOneBoost) {
 
 TEST_F(MapAndShopTest, TheWaitForTheNextVideoCountsDownInItsDialogUntilTheVideoIsReady) {
     const int cooldown = Engine::GameInfo().settings.free_chest_cooldown_seconds;
+    const std::int64_t watched = Clock::UtcTicks();
     AdManager::ShopRewardVideoWatched();
     SimpleDialog& dialog = *OpenMap().simpleDialog;
+    // From half a second after the video the calendar follows the game's clock, however long the map took to open.
+    Clock::UseVirtualCalendar(watched + Clock::TicksPerSecond / 2);
     EXPECT_FALSE(Notices::RequireShopVideo(dialog));
     const auto shows = [&](const char* title, const std::string& subtitle) {
         Run(0.1f);
