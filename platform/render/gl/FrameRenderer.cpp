@@ -280,6 +280,7 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     BindTarget();
     if (_samples > 0) {
         _pictureCopy.Draw(_still.Target());
+        DrawUnderMoving(camera, list, still);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
         glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
@@ -289,8 +290,24 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     return true;
 }
 
-// Samples are drawn where they are kept, in the target, and the picture keeps only their blend.
-void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area) {
+// The scissor of each area lets some samples of the pixels round it through, where the picture is laid again.
+void FrameRenderer::DrawUnderMoving(const Camera& camera, const DrawList& list, const StillPicture::Still& still) {
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    std::vector<StillPicture::Area> rings;
+    int& kept = Context::Statistics().keptPixels;
+    for (const StillPicture::Area& area : StillPicture::Moving(list, screen)) {
+        kept = std::max(kept - area.Pixels(), 0);
+        DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area, false);
+        std::ranges::copy(area.Ring(screen), std::back_inserter(rings));
+    }
+    BindTarget();
+    _pictureCopy.Draw(_still.Target(), rings, screen);
+}
+
+// Samples are drawn where they are kept, in the target, and the picture keeps only their blend, unless they are drawn
+// only for the frame.
+void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area,
+                              bool keep) {
     const GLuint picture = _still.Framebuffer(Screen::Width(), Screen::Height());
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _target : picture);
     glEnable(GL_SCISSOR_TEST);
@@ -310,7 +327,7 @@ void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& s
         DrawSky();
     }
     DrawOutlined(still.outlined, still.rims);
-    if (_samples > 0) {
+    if (_samples > 0 && keep) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
         glBlitFramebuffer(area.low.x, area.low.y, area.high.x, area.high.y, area.low.x, area.low.y, area.high.x,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/render/Renderer.h"
+
 namespace pelto {
 namespace {
 
@@ -55,6 +57,22 @@ bool StillPicture::Area::Overlaps(const Area& other) const {
 
 StillPicture::Area StillPicture::Area::With(const Area& other) const {
     return {glm::min(low, other.low), glm::max(high, other.high)};
+}
+
+std::vector<StillPicture::Area> StillPicture::Area::Ring(glm::ivec2 screen) const {
+    const glm::ivec2 outerLow = glm::max(low - 1, 0);
+    const glm::ivec2 outerHigh = glm::min(high + 1, screen);
+    std::vector<Area> ring;
+    const auto add = [&](const Area& band) {
+        if (band.high.x > band.low.x && band.high.y > band.low.y) {
+            ring.push_back(band);
+        }
+    };
+    add({outerLow, {outerHigh.x, low.y}});
+    add({{outerLow.x, high.y}, outerHigh});
+    add({{outerLow.x, low.y}, {low.x, high.y}});
+    add({{high.x, low.y}, {outerHigh.x, high.y}});
+    return ring;
 }
 
 StillPicture::Compared StillPicture::Compare(std::span<const MeshBatch> batches, int kind,
@@ -171,6 +189,40 @@ void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
         }
     }
+}
+
+std::vector<StillPicture::Area> StillPicture::Moving(const DrawList& list, glm::ivec2 screen) {
+    std::vector<Area> areas;
+    const auto include = [&](const Bounds& bounds) {
+        if (const std::optional<Area> area = Covered(bounds, list.view.viewProjection, screen)) {
+            Include(areas, *area);
+        }
+    };
+    for (const std::vector<MeshBatch>* batches :
+         {&list.smallSolids, &list.solid.list, &list.outlined.list, &list.rims.list}) {
+        for (const MeshBatch& batch : *batches) {
+            include(batch.bounds);
+        }
+    }
+    for (const DrawList::Blended& item : list.blended) {
+        if (item.renderer->sortingLayer != SortingLayer::Message) {
+            include(item.batch.mesh ? item.batch.bounds : item.renderer->WorldBounds());
+        }
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i) {
+            const Area grown{areas[i].low - 1, areas[i].high + 1};
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                merged = grown.Overlaps(areas[j]);
+                if (merged) {
+                    areas[i] = areas[i].With(areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+            }
+        }
+    }
+    return areas;
 }
 
 StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, const Mat4& viewProjection,

@@ -25,6 +25,8 @@ public:
         int Pixels() const { return (high.x - low.x) * (high.y - low.y); }
         bool Overlaps(const Area& other) const;
         Area With(const Area& other) const;
+        /// The pixels that border it, within the screen, as up to four areas.
+        std::vector<Area> Ring(glm::ivec2 screen) const;
     };
 
     /// What the picture holds of a list.
@@ -62,6 +64,11 @@ public:
     }
     /// Where the shadows have changed since the picture was last laid, to be drawn anew.
     std::vector<Area> TakeShaded() { return std::exchange(_shaded, {}); }
+    /// Where what is left in `list` once the still things are taken out may be drawn, but for what nothing hides. Of
+    /// a picture with samples, a pixel keeps one colour and one depth where the frame has several, so along a still
+    /// edge something that moves behind it would be hidden, or shown, in the whole pixel: there the still things are
+    /// drawn afresh, sample by sample, before it. No area lies in the ring of another.
+    static std::vector<Area> Moving(const DrawList& list, glm::ivec2 screen);
     /// What of `still` shows in `area`.
     static Still ShownIn(const Still& still, const Area& area, const Mat4& viewProjection, glm::ivec2 screen);
     GLuint Framebuffer(int width, int height) { return _target.Prepare(width, height, 0); }
