@@ -268,7 +268,8 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     const GLuint picture = _still.Framebuffer(screen.x, screen.y);
     int& kept = Context::Statistics().keptPixels;
     kept = screen.x * screen.y;
-    if (!_still.IsDrawn()) {
+    const bool drawnNow = !_still.IsDrawn();
+    if (drawnNow) {
         DrawStill(camera, still, {{0, 0}, screen});
         _still.Drawn();
         kept = 0;
@@ -278,23 +279,26 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
         DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area);
     }
     BindTarget();
-    if (_samples > 0) {
-        _pictureCopy.Draw(_still.Target());
-        DrawUnderMoving(camera, list, still);
-    } else {
+    if (_samples == 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
         glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
         BindTarget();
+    } else if (!drawnNow) {
+        LayWithSamples(camera, list, still);
     }
     return true;
 }
 
-// The scissor of each area lets some samples of the pixels round it through, where the picture is laid again.
-void FrameRenderer::DrawUnderMoving(const Camera& camera, const DrawList& list, const StillPicture::Still& still) {
+// A picture drawn in this frame leaves the samples of what stands still in the target. Otherwise the picture is laid,
+// and under what moves the still things are drawn afresh, sample by sample. The scissor of each area lets some
+// samples of the pixels round it through, where the picture is laid again. Where what moves covers much of the
+// screen, as the title's clouds do, this still costs well under drawing the frame afresh.
+void FrameRenderer::LayWithSamples(const Camera& camera, const DrawList& list, const StillPicture::Still& still) {
     const glm::ivec2 screen(Screen::Width(), Screen::Height());
-    std::vector<StillPicture::Area> rings;
+    _pictureCopy.Draw(_still.Target());
     int& kept = Context::Statistics().keptPixels;
+    std::vector<StillPicture::Area> rings;
     for (const StillPicture::Area& area : StillPicture::Moving(list, screen)) {
         kept = std::max(kept - area.Pixels(), 0);
         DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area, false);

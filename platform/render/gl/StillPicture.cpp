@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/render/Renderer.h"
-
 namespace pelto {
 namespace {
 
@@ -47,6 +45,32 @@ std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip,
         return std::nullopt;
     }
     return StillPicture::Area{from, to};
+}
+
+/// The boxes round the parts of a batch that may lie far apart: its copies, as the sails of two windmills, or the
+/// sections of a wide mesh, as a sky's clouds.
+std::vector<Bounds> Parts(const MeshBatch& batch) {
+    if (batch.instances.size() > 1) {
+        std::vector<Bounds> copies;
+        for (const MeshInstance& instance : batch.instances) {
+            copies.push_back(batch.mesh->LocalBounds().Transformed(instance.Matrix()));
+        }
+        return copies;
+    }
+    const std::vector<Mesh::Section>* sections =
+        batch.slot == MeshBatch::AllSlots ? nullptr : &batch.mesh->Sections(batch.slot);
+    if (!sections || sections->size() < 2 || batch.instances.empty()) {
+        return {batch.bounds};
+    }
+    const Mat4 matrix = batch.instances.front().Matrix();
+    const int first = batch.sections.first;
+    const int end =
+        batch.sections.count == SectionRange::All ? static_cast<int>(sections->size()) : first + batch.sections.count;
+    std::vector<Bounds> parts;
+    for (int i = first; i < end; ++i) {
+        parts.push_back((*sections)[i].bounds.Transformed(matrix));
+    }
+    return parts;
 }
 
 }  // namespace
@@ -193,22 +217,17 @@ void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
 
 std::vector<StillPicture::Area> StillPicture::Moving(const DrawList& list, glm::ivec2 screen) {
     std::vector<Area> areas;
-    const auto include = [&](const Bounds& bounds) {
-        if (const std::optional<Area> area = Covered(bounds, list.view.viewProjection, screen)) {
-            Include(areas, *area);
-        }
-    };
     for (const std::vector<MeshBatch>* batches :
          {&list.smallSolids, &list.solid.list, &list.outlined.list, &list.rims.list}) {
         for (const MeshBatch& batch : *batches) {
-            include(batch.bounds);
+            for (const Bounds& part : Parts(batch)) {
+                if (const std::optional<Area> area = Covered(part, list.view.viewProjection, screen)) {
+                    Include(areas, *area);
+                }
+            }
         }
     }
-    for (const DrawList::Blended& item : list.blended) {
-        if (item.renderer->sortingLayer != SortingLayer::Message) {
-            include(item.batch.mesh ? item.batch.bounds : item.renderer->WorldBounds());
-        }
-    }
+    // Areas that touch, or lie a pixel apart, are drawn as one.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < areas.size() && !merged; ++i) {

@@ -64,10 +64,11 @@ public:
     }
     /// Where the shadows have changed since the picture was last laid, to be drawn anew.
     std::vector<Area> TakeShaded() { return std::exchange(_shaded, {}); }
-    /// Where what is left in `list` once the still things are taken out may be drawn, but for what nothing hides. Of
-    /// a picture with samples, a pixel keeps one colour and one depth where the frame has several, so along a still
-    /// edge something that moves behind it would be hidden, or shown, in the whole pixel: there the still things are
-    /// drawn afresh, sample by sample, before it. No area lies in the ring of another.
+    /// Where the solid things left in `list` once the still ones are taken out may be drawn. Of a picture with
+    /// samples, a pixel keeps one colour and one depth where the frame has several, so along a still edge a solid
+    /// thing that moves behind it would be hidden, or shown, in the whole pixel: there the still things are drawn
+    /// afresh, sample by sample, before it. See-through things are left out: drawn in every frame, whether they move
+    /// or not, they cover most of the map. No area lies in the ring of another.
     static std::vector<Area> Moving(const DrawList& list, glm::ivec2 screen);
     /// What of `still` shows in `area`.
     static Still ShownIn(const Still& still, const Area& area, const Mat4& viewProjection, glm::ivec2 screen);

@@ -539,42 +539,32 @@ TEST_F(DrawingTest, WithSamplesThePictureOfWhatStandsStillIsKeptToo) {
 TEST_F(DrawingTest, WithSamplesAThingThatMovesBehindAStillEdgeIsSeenThereAsInAFreshFrame) {
     Quality::SetLevel(Quality::Highest);
     ASSERT_GT(Quality::AntiAliasing(), 0);
-    SceneObject& tower = Cube({0, 2, 0}, {3, 8, 3}, R"({"color": "#ffffff", "unlit": true, "fog": false})").Object();
+    constexpr std::string_view White = R"({"color": "#ffffff", "unlit": true, "fog": false})";
+    SceneObject& tower = Cube({0, 2, 0}, {3, 8, 3}, White).Object();
     tower.SetRotation(FromEuler({0, 0, 6}));
-    // Neither casts a shadow, whose moves would renew the picture round it.
+    // Neither casts a shadow, whose moves would renew the picture round it. Not a cube, which would share a batch with
+    // the tower and keep it from standing still.
     tower.Get<MeshRenderer>()->castShadows = false;
-    const struct {
-        std::string_view what;
-        std::string_view material;
-    } cases[] = {
-        {"a solid disc", R"({"color": "#ffffff", "unlit": true, "fog": false})"},
-        {"a see-through disc", R"({"color": [1, 1, 1, 0.95], "unlit": true, "fog": false})"},
-    };
-    for (const auto& [what, material] : cases) {
-        // Not a cube, which would share a batch with the tower and keep it from standing still.
-        SceneObject& disc =
-            Build(Concat(R"({"components": {"MeshRenderer": {"mesh": "Sphere", "castShadows": false, "material": )",
-                         material, "}}}"));
-        disc.SetLocalScale({6, 10, 0.5f});
-        for (float x = -6; x < 6; x += 1.5f) {
-            // Drawing afresh lets go of the picture, which takes a few frames to be kept again.
-            for (int frame = 0; frame < 3; ++frame) {
-                disc.SetPosition({x + 0.25f * static_cast<float>(frame), 2, 4});
-                Graphics::Capture();
-            }
-            disc.SetPosition({x + 0.75f, 2, 4});
-            const Bitmap laid = Graphics::Capture();
-            ASSERT_GT(Graphics::LastFrame().keptPixels, 0) << what;
-            Graphics::KeepStillPictures(false);
-            const Bitmap fresh = Graphics::Capture();
-            Graphics::KeepStillPictures(true);
-            const PictureDifference difference = PictureDifference::Between(laid, fresh, false);
-            // The still things drawn afresh under it leave the pixels round them as the picture has them.
-            EXPECT_EQ(difference.pixels, 0) << what << " at " << x << ", by up to " << difference.largest;
-            EXPECT_FALSE(difference.IsFault())
-                << what << " at " << x << ": " << difference.stale << " stale by up to " << difference.largestStale;
+    SceneObject& disc = Build(Concat(
+        R"({"components": {"MeshRenderer": {"mesh": "Sphere", "castShadows": false, "material": )", White, "}}}"));
+    disc.SetLocalScale({6, 10, 0.5f});
+    for (float x = -6; x < 6; x += 1.5f) {
+        // Drawing afresh lets go of the picture, which takes a few frames to be kept again.
+        for (int frame = 0; frame < 3; ++frame) {
+            disc.SetPosition({x + 0.25f * static_cast<float>(frame), 2, 4});
+            Graphics::Capture();
         }
-        disc.Get<MeshRenderer>()->SetEnabled(false);
+        disc.SetPosition({x + 0.75f, 2, 4});
+        const Bitmap laid = Graphics::Capture();
+        ASSERT_GT(Graphics::LastFrame().keptPixels, 0) << x;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        const PictureDifference difference = PictureDifference::Between(laid, fresh, false);
+        EXPECT_FALSE(difference.IsFault())
+            << "at " << x << ": " << difference.stale << " stale by up to " << difference.largestStale;
+        // The still things drawn afresh under it leave the pixels round them as the picture has them.
+        EXPECT_EQ(difference.pixels, 0) << "at " << x << ", by up to " << difference.largest;
     }
 }
 
