@@ -47,28 +47,43 @@ std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip,
     return StillPicture::Area{from, to};
 }
 
+/// The run of sections that a batch of a single copy of a wide mesh of scenery draws, from `first` up to, not
+/// including, `end`; none for one that is not cut into several.
+struct SectionRun {
+    const std::vector<Mesh::Section>& sections;
+    int first;
+    int end;
+};
+
+std::optional<SectionRun> SectionsOf(const MeshBatch& batch) {
+    if (batch.slot == MeshBatch::AllSlots || batch.instances.size() != 1) {
+        return std::nullopt;
+    }
+    const std::vector<Mesh::Section>& sections = batch.mesh->Sections(batch.slot);
+    if (sections.size() < 2) {
+        return std::nullopt;
+    }
+    const int first = batch.sections.first;
+    const int count =
+        batch.sections.count == SectionRange::All ? static_cast<int>(sections.size()) - first : batch.sections.count;
+    return SectionRun{sections, first, first + count};
+}
+
 /// The boxes round the parts of a batch that may lie far apart: its copies, as the sails of two windmills, or the
 /// sections of a wide mesh, as a sky's clouds.
 std::vector<Bounds> Parts(const MeshBatch& batch) {
-    if (batch.instances.size() > 1) {
-        std::vector<Bounds> copies;
-        for (const MeshInstance& instance : batch.instances) {
-            copies.push_back(batch.mesh->LocalBounds().Transformed(instance.Matrix()));
-        }
-        return copies;
-    }
-    const std::vector<Mesh::Section>* sections =
-        batch.slot == MeshBatch::AllSlots ? nullptr : &batch.mesh->Sections(batch.slot);
-    if (!sections || sections->size() < 2 || batch.instances.empty()) {
-        return {batch.bounds};
-    }
-    const Mat4 matrix = batch.instances.front().Matrix();
-    const int first = batch.sections.first;
-    const int end =
-        batch.sections.count == SectionRange::All ? static_cast<int>(sections->size()) : first + batch.sections.count;
     std::vector<Bounds> parts;
-    for (int i = first; i < end; ++i) {
-        parts.push_back((*sections)[i].bounds.Transformed(matrix));
+    if (const std::optional<SectionRun> run = SectionsOf(batch)) {
+        const Mat4 matrix = batch.instances.front().Matrix();
+        for (int i = run->first; i < run->end; ++i) {
+            parts.push_back(run->sections[i].bounds.Transformed(matrix));
+        }
+    } else if (batch.instances.size() > 1) {
+        for (const MeshInstance& instance : batch.instances) {
+            parts.push_back(batch.mesh->LocalBounds().Transformed(instance.Matrix()));
+        }
+    } else {
+        parts.push_back(batch.bounds);
     }
     return parts;
 }
@@ -259,18 +274,14 @@ StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, 
         }
         MeshBatch& kept = within.solid.list.emplace_back(batch);
         // Of a wide mesh of scenery, only the run of its sections that shows there, which may be a small part.
-        const std::vector<Mesh::Section>* sections =
-            batch.slot == MeshBatch::AllSlots ? nullptr : &batch.mesh->Sections(batch.slot);
-        if (!sections || sections->size() < 2 || batch.instances.size() != 1) {
+        const std::optional<SectionRun> sections = SectionsOf(batch);
+        if (!sections) {
             continue;
         }
         const Mat4 matrix = batch.instances.front().Matrix();
-        const int first = batch.sections.first;
-        const int end = batch.sections.count == SectionRange::All ? static_cast<int>(sections->size())
-                                                                  : first + batch.sections.count;
         std::optional<SectionRange> run;
-        for (int i = first; i < end; ++i) {
-            if (shows((*sections)[i].bounds.Transformed(matrix))) {
+        for (int i = sections->first; i < sections->end; ++i) {
+            if (shows(sections->sections[i].bounds.Transformed(matrix))) {
                 run = SectionRange{run ? run->first : i, i - (run ? run->first : i) + 1};
             }
         }
