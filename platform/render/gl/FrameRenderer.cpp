@@ -299,7 +299,7 @@ void FrameRenderer::LayWithSamples(const Camera& camera, const DrawList& list, c
     _pictureCopy.Draw(_still.Target());
     int& kept = Context::Statistics().keptPixels;
     std::vector<StillPicture::Area> rings;
-    for (const StillPicture::Area& area : StillPicture::Moving(list, screen)) {
+    for (const StillPicture::Area& area : StillPicture::Moving(list, still, screen)) {
         kept = std::max(kept - area.Pixels(), 0);
         DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area, false);
         std::ranges::copy(area.Ring(screen), std::back_inserter(rings));

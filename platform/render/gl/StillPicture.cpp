@@ -88,6 +88,30 @@ std::vector<Bounds> Parts(const MeshBatch& batch) {
     return parts;
 }
 
+/// Where a part of a batch shows on the screen, and how far its nearest and farthest points may lie along the view.
+struct Seen {
+    StillPicture::Area area;
+    float nearest;
+    float farthest;
+};
+
+std::vector<Seen> SeenParts(std::initializer_list<const std::vector<MeshBatch>*> lists, const View& view,
+                            glm::ivec2 screen) {
+    std::vector<Seen> seen;
+    for (const std::vector<MeshBatch>* batches : lists) {
+        for (const MeshBatch& batch : *batches) {
+            for (const Bounds& part : Parts(batch)) {
+                if (const std::optional<StillPicture::Area> area = Covered(part, view.viewProjection, screen)) {
+                    const float depth = view.DepthOf(part.Center());
+                    const float reach = glm::dot(part.Extents(), glm::abs(view.forward));
+                    seen.push_back({*area, depth - reach, depth + reach});
+                }
+            }
+        }
+    }
+    return seen;
+}
+
 }  // namespace
 
 bool StillPicture::Area::Overlaps(const Area& other) const {
@@ -96,6 +120,10 @@ bool StillPicture::Area::Overlaps(const Area& other) const {
 
 StillPicture::Area StillPicture::Area::With(const Area& other) const {
     return {glm::min(low, other.low), glm::max(high, other.high)};
+}
+
+StillPicture::Area StillPicture::Area::Within(const Area& other) const {
+    return {glm::max(low, other.low), glm::min(high, other.high)};
 }
 
 std::vector<StillPicture::Area> StillPicture::Area::Ring(glm::ivec2 screen) const {
@@ -230,16 +258,22 @@ void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
     }
 }
 
-std::vector<StillPicture::Area> StillPicture::Moving(const DrawList& list, glm::ivec2 screen) {
+std::vector<StillPicture::Area> StillPicture::Moving(const DrawList& list, const Still& still, glm::ivec2 screen) {
+    const std::vector<Seen> stills =
+        SeenParts({&still.small, &still.solid.list, &still.outlined.list, &still.rims.list}, list.view, screen);
     std::vector<Area> areas;
-    for (const std::vector<MeshBatch>* batches :
-         {&list.smallSolids, &list.solid.list, &list.outlined.list, &list.rims.list}) {
-        for (const MeshBatch& batch : *batches) {
-            for (const Bounds& part : Parts(batch)) {
-                if (const std::optional<Area> area = Covered(part, list.view.viewProjection, screen)) {
-                    Include(areas, *area);
-                }
+    for (const Seen& moving :
+         SeenParts({&list.smallSolids, &list.solid.list, &list.outlined.list, &list.rims.list}, list.view, screen)) {
+        // Only where something still may lie in front of it: elsewhere no depth of the picture can hide it.
+        std::optional<Area> hidden;
+        for (const Seen& standing : stills) {
+            if (standing.nearest < moving.farthest && standing.area.Overlaps(moving.area)) {
+                const Area part = moving.area.Within(standing.area);
+                hidden = hidden ? hidden->With(part) : part;
             }
+        }
+        if (hidden) {
+            Include(areas, *hidden);
         }
     }
     // Areas that touch, or lie a pixel apart, are drawn as one.
