@@ -291,9 +291,9 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
 }
 
 // A picture drawn in this frame leaves the samples of what stands still in the target. Otherwise the picture is laid,
-// and under what moves the still things are drawn afresh, sample by sample. The scissor of each area lets some
-// samples of the pixels round it through, where the picture is laid again. Where what moves covers much of the
-// screen, as the title's clouds do, this still costs well under drawing the frame afresh.
+// and under what moves the still things are drawn afresh, sample by sample. The software rasteriser's scissor lets
+// some samples of the pixels round each area through, where the picture is laid again. Where what moves covers much of
+// the screen, as the title's clouds do, this still costs well under drawing the frame afresh.
 void FrameRenderer::LayWithSamples(const Camera& camera, const DrawList& list, const StillPicture::Still& still) {
     const glm::ivec2 screen(Screen::Width(), Screen::Height());
     _pictureCopy.Draw(_still.Target());
