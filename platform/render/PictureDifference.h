@@ -7,8 +7,8 @@ namespace pelto {
 /// How a frame laid from pictures differs from the same frame drawn afresh. Some pixels may differ along edges: where
 /// a moving thing touches a still one at the very same depth, as a flag does its pole, the picture's depth wins a tie
 /// that drawing order decides in a fresh frame; and with anti-aliasing a picture keeps one colour and one depth for
-/// each pixel where the frame had several samples, so where something that moves meets the edge of something still, a
-/// pixel of that edge may differ. Those lie on an edge of the fresh frame, or within a pixel of one, or are dots
+/// each pixel where the frame had several samples, so where something see-through meets the edge of something still,
+/// a pixel of that edge may differ. Those lie on an edge of the fresh frame, or within a pixel of one, or are dots
 /// along a still edge that something of much the same colour passes behind. A part of a picture drawn wrong, or left
 /// as it was, differs in a patch, or in a band away from the edges even where it is a pixel wide, as an area drawn
 /// anew a pixel too small leaves.

@@ -268,7 +268,8 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
     const GLuint picture = _still.Framebuffer(screen.x, screen.y);
     int& kept = Context::Statistics().keptPixels;
     kept = screen.x * screen.y;
-    if (!_still.IsDrawn()) {
+    const bool drawnNow = !_still.IsDrawn();
+    if (drawnNow) {
         DrawStill(camera, still, {{0, 0}, screen});
         _still.Drawn();
         kept = 0;
@@ -278,19 +279,39 @@ bool FrameRenderer::LayStillPicture(const Camera& camera, DrawList& list, const 
         DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area);
     }
     BindTarget();
-    if (_samples > 0) {
-        _pictureCopy.Draw(_still.Target());
-    } else {
+    if (_samples == 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
         glBlitFramebuffer(0, 0, screen.x, screen.y, 0, 0, screen.x, screen.y,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
         BindTarget();
+    } else if (!drawnNow) {
+        LayWithSamples(camera, list, still);
     }
     return true;
 }
 
-// Samples are drawn where they are kept, in the target, and the picture keeps only their blend.
-void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area) {
+// A picture drawn in this frame leaves the samples of what stands still in the target. Otherwise the picture is laid,
+// and under what moves the still things are drawn afresh, sample by sample. The software rasteriser's scissor lets
+// some samples of the pixels round each area through, where the picture is laid again. Where what moves covers much of
+// the screen, as the title's clouds do, this still costs well under drawing the frame afresh.
+void FrameRenderer::LayWithSamples(const Camera& camera, const DrawList& list, const StillPicture::Still& still) {
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    _pictureCopy.Draw(_still.Target());
+    int& kept = Context::Statistics().keptPixels;
+    std::vector<StillPicture::Area> rings;
+    for (const StillPicture::Area& area : StillPicture::Moving(list, still, screen)) {
+        kept = std::max(kept - area.Pixels(), 0);
+        DrawStill(camera, StillPicture::ShownIn(still, area, list.view.viewProjection, screen), area, false);
+        std::ranges::copy(area.Ring(screen), std::back_inserter(rings));
+    }
+    BindTarget();
+    _pictureCopy.Draw(_still.Target(), rings, screen);
+}
+
+// Samples are drawn where they are kept, in the target, and the picture keeps only their blend, unless they are drawn
+// only for the frame.
+void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area,
+                              bool keep) {
     const GLuint picture = _still.Framebuffer(Screen::Width(), Screen::Height());
     glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _target : picture);
     glEnable(GL_SCISSOR_TEST);
@@ -310,7 +331,7 @@ void FrameRenderer::DrawStill(const Camera& camera, const StillPicture::Still& s
         DrawSky();
     }
     DrawOutlined(still.outlined, still.rims);
-    if (_samples > 0) {
+    if (_samples > 0 && keep) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
         glBlitFramebuffer(area.low.x, area.low.y, area.high.x, area.high.y, area.low.x, area.low.y, area.high.x,

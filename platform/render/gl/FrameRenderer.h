@@ -42,7 +42,9 @@ private:
     void Resolve();
     void DrawCamera(const Camera& camera);
     bool LayStillPicture(const Camera& camera, DrawList& list, const std::optional<ShadowMap::Fit>& shadow);
-    void DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area);
+    void LayWithSamples(const Camera& camera, const DrawList& list, const StillPicture::Still& still);
+    void DrawStill(const Camera& camera, const StillPicture::Still& still, const StillPicture::Area& area,
+                   bool keep = true);
     void DrawBatches(const MeshBatches& batches, bool hides);
     void DrawSolids(const DrawList& list, bool sky);
     void DrawOutlined(const MeshBatches& outlined, const MeshBatches& rims);

@@ -47,6 +47,71 @@ std::optional<StillPicture::Area> Covered(const Bounds& box, const Mat4& toClip,
     return StillPicture::Area{from, to};
 }
 
+/// The run of sections that a batch of a single copy of a wide mesh of scenery draws, from `first` up to, not
+/// including, `end`; none for one that is not cut into several.
+struct SectionRun {
+    const std::vector<Mesh::Section>& sections;
+    int first;
+    int end;
+};
+
+std::optional<SectionRun> SectionsOf(const MeshBatch& batch) {
+    if (batch.slot == MeshBatch::AllSlots || batch.instances.size() != 1) {
+        return std::nullopt;
+    }
+    const std::vector<Mesh::Section>& sections = batch.mesh->Sections(batch.slot);
+    if (sections.size() < 2) {
+        return std::nullopt;
+    }
+    const int first = batch.sections.first;
+    const int count =
+        batch.sections.count == SectionRange::All ? static_cast<int>(sections.size()) - first : batch.sections.count;
+    return SectionRun{sections, first, first + count};
+}
+
+/// The boxes round the parts of a batch that may lie far apart: its copies, as the sails of two windmills, or the
+/// sections of a wide mesh, as a sky's clouds.
+std::vector<Bounds> Parts(const MeshBatch& batch) {
+    std::vector<Bounds> parts;
+    if (const std::optional<SectionRun> run = SectionsOf(batch)) {
+        const Mat4 matrix = batch.instances.front().Matrix();
+        for (int i = run->first; i < run->end; ++i) {
+            parts.push_back(run->sections[i].bounds.Transformed(matrix));
+        }
+    } else if (batch.instances.size() > 1) {
+        for (const MeshInstance& instance : batch.instances) {
+            parts.push_back(batch.mesh->LocalBounds().Transformed(instance.Matrix()));
+        }
+    } else {
+        parts.push_back(batch.bounds);
+    }
+    return parts;
+}
+
+/// Where a part of a batch shows on the screen, and how far its nearest and farthest points may lie along the view.
+struct Seen {
+    StillPicture::Area area;
+    float nearest;
+    float farthest;
+};
+
+std::vector<Seen> SeenParts(std::initializer_list<const std::vector<MeshBatch>*> lists, const View& view,
+                            glm::ivec2 screen) {
+    std::vector<Seen> seen;
+    for (const std::vector<MeshBatch>* batches : lists) {
+        for (const MeshBatch& batch : *batches) {
+            for (const Bounds& part : Parts(batch)) {
+                if (const std::optional<StillPicture::Area> area = Covered(part, view.viewProjection, screen)) {
+                    const float depth = view.DepthOf(part.Center());
+                    const float reach = glm::dot(part.Extents(), glm::abs(view.forward));
+                    seen.push_back({*area, depth - reach, depth + reach});
+                }
+            }
+        }
+    }
+    return seen;
+}
+
 }  // namespace
 
 bool StillPicture::Area::Overlaps(const Area& other) const {
@@ -55,6 +120,26 @@ bool StillPicture::Area::Overlaps(const Area& other) const {
 
 StillPicture::Area StillPicture::Area::With(const Area& other) const {
     return {glm::min(low, other.low), glm::max(high, other.high)};
+}
+
+StillPicture::Area StillPicture::Area::Within(const Area& other) const {
+    return {glm::max(low, other.low), glm::min(high, other.high)};
+}
+
+std::vector<StillPicture::Area> StillPicture::Area::Ring(glm::ivec2 screen) const {
+    const glm::ivec2 outerLow = glm::max(low - 1, 0);
+    const glm::ivec2 outerHigh = glm::min(high + 1, screen);
+    std::vector<Area> ring;
+    const auto add = [&](const Area& band) {
+        if (band.high.x > band.low.x && band.high.y > band.low.y) {
+            ring.push_back(band);
+        }
+    };
+    add({outerLow, {outerHigh.x, low.y}});
+    add({{outerLow.x, high.y}, outerHigh});
+    add({{outerLow.x, low.y}, {low.x, high.y}});
+    add({{high.x, low.y}, {outerHigh.x, high.y}});
+    return ring;
 }
 
 StillPicture::Compared StillPicture::Compare(std::span<const MeshBatch> batches, int kind,
@@ -173,6 +258,41 @@ void StillPicture::Include(std::vector<Area>& areas, const Area& area) {
     }
 }
 
+std::vector<StillPicture::Area> StillPicture::Moving(const DrawList& list, const Still& still, glm::ivec2 screen) {
+    const std::vector<Seen> stills =
+        SeenParts({&still.small, &still.solid.list, &still.outlined.list, &still.rims.list}, list.view, screen);
+    std::vector<Area> areas;
+    for (const Seen& moving :
+         SeenParts({&list.smallSolids, &list.solid.list, &list.outlined.list, &list.rims.list}, list.view, screen)) {
+        // Only where something still may lie in front of it: elsewhere no depth of the picture can hide it.
+        std::optional<Area> hidden;
+        for (const Seen& standing : stills) {
+            if (standing.nearest < moving.farthest && standing.area.Overlaps(moving.area)) {
+                const Area part = moving.area.Within(standing.area);
+                hidden = hidden ? hidden->With(part) : part;
+            }
+        }
+        if (hidden) {
+            Include(areas, *hidden);
+        }
+    }
+    // Areas that touch, or lie a pixel apart, are drawn as one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i) {
+            const Area grown{areas[i].low - 1, areas[i].high + 1};
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                merged = grown.Overlaps(areas[j]);
+                if (merged) {
+                    areas[i] = areas[i].With(areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+            }
+        }
+    }
+    return areas;
+}
+
 StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, const Mat4& viewProjection,
                                           glm::ivec2 screen) {
     const auto shows = [&](const Bounds& bounds) {
@@ -188,18 +308,14 @@ StillPicture::Still StillPicture::ShownIn(const Still& still, const Area& area, 
         }
         MeshBatch& kept = within.solid.list.emplace_back(batch);
         // Of a wide mesh of scenery, only the run of its sections that shows there, which may be a small part.
-        const std::vector<Mesh::Section>* sections =
-            batch.slot == MeshBatch::AllSlots ? nullptr : &batch.mesh->Sections(batch.slot);
-        if (!sections || sections->size() < 2 || batch.instances.size() != 1) {
+        const std::optional<SectionRun> sections = SectionsOf(batch);
+        if (!sections) {
             continue;
         }
         const Mat4 matrix = batch.instances.front().Matrix();
-        const int first = batch.sections.first;
-        const int end = batch.sections.count == SectionRange::All ? static_cast<int>(sections->size())
-                                                                  : first + batch.sections.count;
         std::optional<SectionRange> run;
-        for (int i = first; i < end; ++i) {
-            if (shows((*sections)[i].bounds.Transformed(matrix))) {
+        for (int i = sections->first; i < sections->end; ++i) {
+            if (shows(sections->sections[i].bounds.Transformed(matrix))) {
                 run = SectionRange{run ? run->first : i, i - (run ? run->first : i) + 1};
             }
         }

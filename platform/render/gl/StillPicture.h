@@ -25,6 +25,10 @@ public:
         int Pixels() const { return (high.x - low.x) * (high.y - low.y); }
         bool Overlaps(const Area& other) const;
         Area With(const Area& other) const;
+        /// What of it lies within the other, which it must overlap.
+        Area Within(const Area& other) const;
+        /// The pixels that border it, within the screen, as up to four areas.
+        std::vector<Area> Ring(glm::ivec2 screen) const;
     };
 
     /// What the picture holds of a list.
@@ -62,6 +66,13 @@ public:
     }
     /// Where the shadows have changed since the picture was last laid, to be drawn anew.
     std::vector<Area> TakeShaded() { return std::exchange(_shaded, {}); }
+    /// Where the solid things left in `list` once the `still` ones are taken out may be drawn behind one of those.
+    /// Of a picture with samples, a pixel keeps one colour and one depth where the frame has several, so along a still
+    /// edge a solid thing that moves behind it would be hidden, or shown, in the whole pixel: there the still things
+    /// are drawn afresh, sample by sample, before it. Where it passes in front of all, only the pixels along its own
+    /// edge may come out a shade apart. See-through things are left out: drawn in every frame, whether they move or
+    /// not, they cover most of the map. No area lies in the ring of another.
+    static std::vector<Area> Moving(const DrawList& list, const Still& still, glm::ivec2 screen);
     /// What of `still` shows in `area`.
     static Still ShownIn(const Still& still, const Area& area, const Mat4& viewProjection, glm::ivec2 screen);
     GLuint Framebuffer(int width, int height) { return _target.Prepare(width, height, 0); }

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Painter.h"
+#include "platform/render/PictureDifference.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenLayer.h"
@@ -528,6 +529,42 @@ TEST_F(DrawingTest, WithSamplesThePictureOfWhatStandsStillIsKeptToo) {
             }
         }
         EXPECT_EQ(apart, 0) << turn;
+    }
+}
+
+// With samples the picture keeps one colour and one depth a pixel, where a fresh frame has a few samples of each. A
+// white disc slides behind the slanted edge of a white tower against a blue sky: drawn over the picture, it would be
+// hidden in every pixel of the edge whose depth the tower kept, leaving a blue line along the edge that a fresh frame
+// does not have, as a cloud behind a snowy peak did on the map. Under what moves, the frame is as if drawn afresh.
+TEST_F(DrawingTest, WithSamplesAThingThatMovesBehindAStillEdgeIsSeenThereAsInAFreshFrame) {
+    Quality::SetLevel(Quality::Highest);
+    ASSERT_GT(Quality::AntiAliasing(), 0);
+    constexpr std::string_view White = R"({"color": "#ffffff", "unlit": true, "fog": false})";
+    SceneObject& tower = Cube({0, 2, 0}, {3, 8, 3}, White).Object();
+    tower.SetRotation(FromEuler({0, 0, 6}));
+    // Neither casts a shadow, whose moves would renew the picture round it. Not a cube, which would share a batch with
+    // the tower and keep it from standing still.
+    tower.Get<MeshRenderer>()->castShadows = false;
+    SceneObject& disc = Build(Concat(
+        R"({"components": {"MeshRenderer": {"mesh": "Sphere", "castShadows": false, "material": )", White, "}}}"));
+    disc.SetLocalScale({6, 10, 0.5f});
+    for (float x = -6; x < 6; x += 1.5f) {
+        // Drawing afresh lets go of the picture, which takes a few frames to be kept again.
+        for (int frame = 0; frame < 3; ++frame) {
+            disc.SetPosition({x + 0.25f * static_cast<float>(frame), 2, 4});
+            Graphics::Capture();
+        }
+        disc.SetPosition({x + 0.75f, 2, 4});
+        const Bitmap laid = Graphics::Capture();
+        ASSERT_GT(Graphics::LastFrame().keptPixels, 0) << x;
+        Graphics::KeepStillPictures(false);
+        const Bitmap fresh = Graphics::Capture();
+        Graphics::KeepStillPictures(true);
+        const PictureDifference difference = PictureDifference::Between(laid, fresh, false);
+        EXPECT_FALSE(difference.IsFault())
+            << "at " << x << ": " << difference.stale << " stale by up to " << difference.largestStale;
+        // The still things drawn afresh under it leave the pixels round them as the picture has them.
+        EXPECT_EQ(difference.pixels, 0) << "at " << x << ", by up to " << difference.largest;
     }
 }
 
