@@ -197,6 +197,11 @@ std::string PoseOf(const RigidBody& body) {
     return line;
 }
 
+/// A level and the shots played in it.
+struct Battle {
+    std::string level, shots;
+};
+
 // Every moving thing's pose and speed after what the script runner tells of the battle.
 std::vector<std::string> WorldAtRest(const ScriptRunner& runner) {
     std::vector<std::string> world{runner.State().Dump()};
@@ -219,10 +224,7 @@ void ExpectSameWorld(const std::vector<std::string>& again, const std::vector<st
 // same seed and taps however many came before it: the sounds, dust and birds of one battle must not reach into the
 // next.
 TEST_F(BattleFlowTest, ACampaignBattleFallsTheSameWhateverWasPlayedBefore) {
-    struct Case {
-        std::string level, shots;
-    };
-    const Case cases[] = {
+    const Battle cases[] = {
         {"Level_2", "load Stone\nshoot 1.491\nsettle\nload Stone\nshoot 1.472\nsettle"},
         {"Level_22.2", "load ArmoredStone\nshoot 1.524\nsettle\nload Stone\nshoot 1.568\nsettle"},
         // Its first castle falls to the boulder, and the stone is thrown at the second.
@@ -231,7 +233,7 @@ TEST_F(BattleFlowTest, ACampaignBattleFallsTheSameWhateverWasPlayedBefore) {
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& [level, shots] = cases[row];
         SCOPED_TRACE(level);
-        const auto play = [&](const Case& battle) {
+        const auto play = [&](const Battle& battle) {
             Play("level " + battle.level + "\n" + battle.shots);
             return WorldAtRest(runner);
         };
@@ -263,9 +265,6 @@ std::vector<std::string> GameAtRest(const ScriptRunner& runner) {
 // Birds, debris and sounds come and go by dice of their own; whether the player sees the particles, hears the sound,
 // or has those dice thrown more often must not move a single block.
 TEST_F(BattleFlowTest, ACastleFallsTheSameWhateverIsSeenOrHeard) {
-    struct Battle {
-        std::string level, shots;
-    };
     // Their proven wins, but for what the prover throws last.
     const Battle battles[] = {
         {"Level_22.2", "load ArmoredStone\nshoot 1.476\nsettle\nload Stone\nshoot 1.538\nsettle"},
